@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Installs what the project needs, builds the program and runs it. Arguments go to the program.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+bash scripts/build.sh build -DABE_BUILD_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
+exec build/bin/address-book-editor "$@"

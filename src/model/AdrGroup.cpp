@@ -1,0 +1,111 @@
+#include "model/AdrGroup.h"
+
+#include "model/AdrMember.h"
+#include "model/ModelError.h"
+#include "resources/StringTable.h"
+
+#include <algorithm>
+
+void CAdrGroup::SetId(quint16 newId)
+{
+    if (!IsIdInRange(newId, MaxId()))
+        ThrowModelError();
+    id = newId;
+}
+
+QString CAdrGroup::GetIdText() const
+{
+    return FormatIdText(id);
+}
+
+void CAdrGroup::AddMember(quint16 entryId)
+{
+    if (members.size() >= Capacity())
+        return;
+    members.insert(entryId, 1);
+}
+
+void CAdrGroup::RemoveMember(quint16 entryId)
+{
+    members.remove(entryId);
+}
+
+bool CAdrGroup::IsMember(quint16 entryId) const
+{
+    return members.value(entryId, 0) != 0;
+}
+
+QList<quint16> CAdrGroup::GetMemberIds() const
+{
+    QList<quint16> ids;
+    ids.reserve(members.size());
+    for (auto it = members.cbegin(); it != members.cend(); ++it) {
+        if (it.value() != 0)
+            ids.append(it.key());
+    }
+    return ids;
+}
+
+int CAdrGroup::GetMemberCount() const
+{
+    int count = 0;
+    for (const qint32 mark : members)
+        count += mark != 0 ? 1 : 0;
+    return count;
+}
+
+QString CAdrGroup::GetMemberCountText() const
+{
+    return FormatResource(LoadString(IDS_MEMBER_COUNT), {QString::number(GetMemberCount())});
+}
+
+void CAdrGroup::DiffMembers(const CAdrGroup* other, QList<quint16>& ids) const
+{
+    if (!other)
+        return;
+    ids.clear();
+    for (const quint16 member : GetMemberIds()) {
+        if (!other->IsMember(member))
+            ids.append(member);
+    }
+    for (const quint16 member : other->GetMemberIds()) {
+        if (!IsMember(member))
+            ids.append(member);
+    }
+}
+
+void CAdrGroup::CopyGroupFrom(const CAdrGroup* source)
+{
+    if (!source)
+        ThrowModelError();
+    if (source == this)
+        return;
+    SetId(source->id);
+    name = source->name;
+    members.clear();
+    const quint16 maxMember = MaxMemberId();
+    for (auto it = source->members.cbegin(); it != source->members.cend(); ++it) {
+        if (it.value() != 0 && IsIdInRange(it.key(), maxMember))
+            members.insert(it.key(), 1);
+    }
+    changed = source->changed;
+}
+
+bool CAdrGroup::IsGroupEqual(const CAdrGroup* other) const
+{
+    if (!other)
+        ThrowModelError();
+    if (other == this)
+        return true;
+    if (id != other->id || name != other->name)
+        return false;
+    const quint16 maxMember = MaxMemberId();
+    const auto inRangeMembers = [maxMember](const CAdrGroup& group) {
+        QList<quint16> ids = group.GetMemberIds();
+        ids.erase(std::remove_if(ids.begin(), ids.end(),
+                                 [maxMember](quint16 member) { return !IsIdInRange(member, maxMember); }),
+                  ids.end());
+        return ids;
+    };
+    return inRangeMembers(*this) == inRangeMembers(*other);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "model/AdrGroup.h"
+
+// A fax group of the printer address book: a broadcast to several speed dials.
+class CAdrGroupAioFax : public CAdrGroup
+{
+public:
+    static constexpr quint16 kMaxId = 6;
+    static constexpr quint16 kMaxMemberId = 200;
+    static constexpr int kCapacity = 200;
+
+    CAdrGroupAioFax() = default;
+    CAdrGroupAioFax(const CAdrGroupAioFax& source);
+
+    quint16 Kind() const override;
+    quint16 MaxId() const override { return kMaxId; }
+    quint16 MaxMemberId() const override { return kMaxMemberId; }
+    int Capacity() const override { return kCapacity; }
+
+    void CopyFrom(const CAdrGroupAioFax* source) { CopyGroupFrom(source); }
+    bool IsEqual(const CAdrGroupAioFax* other) const { return IsGroupEqual(other); }
+};

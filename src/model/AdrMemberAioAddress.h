@@ -1,0 +1,18 @@
+#pragma once
+
+#include "model/AdrMember.h"
+
+// What the printer's fax and e-mail entries have in common: besides id and name, one address
+// text (the fax number or the e-mail address), copied and compared by one routine.
+class CAdrMemberAioAddress : public CAdrMember
+{
+protected:
+    CAdrMemberAioAddress() = default;
+
+    // Raises the model error for a null source; copying onto itself does nothing.
+    void CopyAddressFrom(const CAdrMemberAioAddress* source);
+    // False for a null argument, true for the same object.
+    bool IsAddressEqual(const CAdrMemberAioAddress* other) const;
+
+    QString address;
+};

@@ -1,0 +1,60 @@
+#include "model/AdrMemberPcFax.h"
+
+#include "model/KindCodes.h"
+#include "model/ModelError.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <QRegularExpression>
+
+CAdrMemberPcFax::CAdrMemberPcFax(const CAdrMemberPcFax& source) : CAdrMember()
+{
+    CopyOrKeepDefaults(*this, source);
+}
+
+quint16 CAdrMemberPcFax::Kind() const
+{
+    return kKindPcFax;
+}
+
+void CAdrMemberPcFax::CopyFrom(const CAdrMemberPcFax* source)
+{
+    if (!source)
+        ThrowModelError();
+    if (source == this)
+        return;
+    CopyBaseFrom(*source);
+    phoneNumber = source->phoneNumber;
+    company = source->company;
+    note = source->note;
+    commMode = source->commMode;
+    updatedOn = source->updatedOn;
+}
+
+bool CAdrMemberPcFax::IsEqual(const CAdrMemberPcFax* other) const
+{
+    if (!other)
+        return false;
+    if (other == this)
+        return true;
+    return IsBaseEqual(*other) && phoneNumber == other->phoneNumber && company == other->company
+           && note == other->note && commMode == other->commMode;
+}
+
+QString CAdrMemberPcFax::GetUpdatedOnText() const
+{
+    return FormatUpdatedOn(updatedOn);
+}
+
+QString FormatUpdatedOn(qint64 secondsSinceEpoch)
+{
+    if (secondsSinceEpoch == 0)
+        return QString();
+    const QDateTime local = QDateTime::fromSecsSinceEpoch(secondsSinceEpoch).toLocalTime();
+    const QLocale locale = QLocale::system();
+    QString timeFormat = locale.timeFormat(QLocale::ShortFormat);
+    // Some locales put seconds into the short format too; the column never shows them.
+    timeFormat.remove(QRegularExpression(QStringLiteral("[:.]ss?")));
+    return locale.toString(local.date(), QLocale::ShortFormat) + QLatin1Char(' ')
+           + locale.toString(local.time(), timeFormat);
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+// The device's default e-mail subject and message body. They carry no change mark.
+class CAdrSubComm
+{
+public:
+    static constexpr int kMaxSubject = 50;
+    static constexpr int kMaxBody = 200;
+
+    // Raises the model error for a null argument.
+    bool IsEqual(const CAdrSubComm* other) const;
+
+    QString subject;
+    QString body; // may hold line breaks
+};

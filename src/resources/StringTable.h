@@ -1,0 +1,19 @@
+#pragma once
+
+#include "resources/StringIds.h"
+
+#include <QString>
+#include <QStringList>
+
+// The text of a string resource in the user-interface language: the built-in English text,
+// translated through whichever translator the application has loaded. An unknown id gives an
+// empty string.
+QString LoadString(StringId id);
+
+// The English text of a string resource, untranslated (for settings value names and tests).
+QString LoadEnglishString(StringId id);
+
+// Fills the printf-style placeholders of a resource text (%s, %d, %u, %03d ...) in order with
+// values that are already text; "%%" stands for a percent sign. Translations keep the
+// placeholders of the English text, so the resource formats stay as they are.
+QString FormatResource(const QString& format, const QStringList& values);

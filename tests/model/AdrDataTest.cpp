@@ -1,0 +1,402 @@
+#include "model/AdrData.h"
+#include "model/ModelError.h"
+#include "model/TblMap.h"
+#include "support/FullBooks.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+CAdrMemberAioFax makeFax(quint16 id, const QString& name = QStringLiteral("fax"))
+{
+    CAdrMemberAioFax fax;
+    fax.SetId(id);
+    fax.SetName(name);
+    fax.SetPhoneNumber(QStringLiteral("100"));
+    return fax;
+}
+
+CAdrMemberAioServer makeServer(quint16 id)
+{
+    CAdrMemberAioServer server;
+    server.SetId(id);
+    server.SetName(QStringLiteral("server"));
+    server.SetShareName(QStringLiteral("SCAN"));
+    return server;
+}
+
+CAdrShareData makeShare(quint16 serverId)
+{
+    CAdrShareData share;
+    share.serverId = serverId;
+    share.folder = QStringLiteral("/home/user/scans");
+    share.shareName = QStringLiteral("SCAN_ABCDEFGH$");
+    share.shareActive = 1;
+    return share;
+}
+
+TEST(AdrDataTest, PutReplacesTheItemUnderItsIdAndKeepsTheMark)
+{
+    CAdrData data;
+    CAdrMemberAioFax fax = makeFax(5, QStringLiteral("first"));
+    fax.SetChanged(1);
+    data.Put(&fax);
+    const CAdrMemberAioFax replacement = makeFax(5, QStringLiteral("second"));
+    data.Put(&replacement);
+    EXPECT_EQ(1, data.FaxEntries().GetCount());
+
+    CAdrMemberAioFax out;
+    ASSERT_EQ(kAdrOk, data.Get(5, &out));
+    EXPECT_EQ(QStringLiteral("second"), out.GetName());
+    EXPECT_EQ(0, out.GetChanged());
+    EXPECT_EQ(kAdrNotFound, data.Get(6, &out));
+    EXPECT_EQ(kAdrNullArgument, data.Get(5, static_cast<CAdrMemberAioFax*>(nullptr)));
+}
+
+TEST(AdrDataTest, PutRefusesNullAndUnnumberedItems)
+{
+    CAdrData data;
+    EXPECT_THROW(data.Put(static_cast<const CAdrMemberPcFax*>(nullptr)), ModelError);
+    const CAdrMemberPcFax unnumbered;
+    EXPECT_THROW(data.Put(&unnumbered), ModelError);
+    EXPECT_TRUE(data.PcFaxEntries().IsEmpty());
+}
+
+TEST(AdrDataTest, StoredItemsAreCopies)
+{
+    CAdrData data;
+    CAdrMemberAioFax fax = makeFax(1);
+    data.Put(&fax);
+    fax.SetName(QStringLiteral("changed afterwards"));
+    EXPECT_EQ(QStringLiteral("fax"), data.FaxEntries().Lookup(1)->GetName());
+}
+
+TEST(AdrDataTest, ServerKeepsItsSharingRecordUnderItsOwnId)
+{
+    CAdrData data;
+    const CAdrMemberAioServer server = makeServer(3);
+    const CAdrShareData share = makeShare(9); // belongs to a server; renumbered to the entry's id
+    data.PutServer(&server, &share);
+
+    CAdrMemberAioServer out;
+    CAdrShareData outShare;
+    ASSERT_EQ(kAdrOk, data.GetServer(3, &out, &outShare));
+    EXPECT_EQ(3, outShare.serverId);
+    EXPECT_EQ(share.folder, outShare.folder);
+
+    // A record that belongs to no server drops the one held.
+    const CAdrShareData orphan;
+    data.PutServer(&server, &orphan);
+    EXPECT_EQ(nullptr, data.ShareData().Lookup(3));
+
+    data.PutServer(&server, &share);
+    data.Remove(kKindServer, 3);
+    EXPECT_EQ(nullptr, data.ServerEntries().Lookup(3));
+    EXPECT_EQ(nullptr, data.ShareData().Lookup(3));
+}
+
+TEST(AdrDataTest, RemovingAnEntryLeavesTheGroupsAlone)
+{
+    CAdrData data;
+    const CAdrMemberAioFax fax = makeFax(5);
+    data.Put(&fax);
+    CAdrGroupAioFax group;
+    group.SetId(1);
+    group.AddMember(5);
+    data.Put(&group);
+    data.Remove(kKindFax, 5);
+    data.Remove(kKindFax, 77); // absent: no error
+    EXPECT_TRUE(data.FaxGroups().Lookup(1)->IsMember(5));
+}
+
+TEST(AdrDataTest, ClearDeletesTheKindsOfTheBitSet)
+{
+    CAdrData data;
+    FillFullBooks(data);
+    data.Clear(kKindFax | kKindServer | kKindPcFaxGroup);
+    EXPECT_TRUE(data.FaxEntries().IsEmpty());
+    EXPECT_TRUE(data.ServerEntries().IsEmpty());
+    EXPECT_TRUE(data.PcFaxGroups().IsEmpty());
+    EXPECT_EQ(100, data.MailEntries().GetCount());
+    EXPECT_EQ(6, data.FaxGroups().GetCount());
+}
+
+TEST(AdrDataTest, CopyFromCopiesOnlyTheKindsAskedForAndKeepsOtherIds)
+{
+    CAdrData source;
+    FillFullBooks(source);
+    CAdrData target;
+    const CAdrMemberAioFax own = makeFax(7, QStringLiteral("own"));
+    target.Put(&own);
+
+    target.CopyFrom(&source, kKindSubComm);
+    EXPECT_TRUE(target.IsEqualSubComm(&source));
+    EXPECT_EQ(1, target.FaxEntries().GetCount());
+    EXPECT_TRUE(target.MailEntries().IsEmpty());
+
+    target.CopyFrom(&source, kKindFax);
+    EXPECT_TRUE(target.IsEqualFax(&source) == false) << "fax groups were not copied";
+    EXPECT_EQ(200, target.FaxEntries().GetCount());
+    EXPECT_EQ(source.FaxEntries().Lookup(7)->GetName(), target.FaxEntries().Lookup(7)->GetName());
+
+    EXPECT_THROW(target.CopyFrom(nullptr, kKindAll), ModelError);
+    target.CopyFrom(&target, kKindAll);
+}
+
+TEST(AdrDataTest, CopyFromKeepsIdsTheSourceDoesNotHold)
+{
+    CAdrData source;
+    const CAdrMemberAioFax fax1 = makeFax(1, QStringLiteral("from source"));
+    source.Put(&fax1);
+    CAdrData target;
+    const CAdrMemberAioFax fax2 = makeFax(2, QStringLiteral("own"));
+    target.Put(&fax2);
+    target.CopyFrom(&source, kKindFax);
+    EXPECT_EQ(2, target.FaxEntries().GetCount());
+}
+
+TEST(AdrDataTest, CopiedServersBringTheirSharingRecords)
+{
+    CAdrData source;
+    const CAdrMemberAioServer server = makeServer(2);
+    const CAdrShareData share = makeShare(2);
+    source.PutServer(&server, &share);
+    CAdrData target;
+    const CAdrMemberAioServer other = makeServer(5);
+    target.PutServer(&other, &share);
+    target.PutServer(&server, &share);
+    const CAdrMemberAioServer bare = makeServer(2);
+    CAdrData bareSource;
+    bareSource.PutServer(&bare, nullptr);
+
+    target.CopyFrom(&bareSource, kKindServer);
+    EXPECT_EQ(nullptr, target.ShareData().Lookup(2)) << "the copied server came without a record";
+    EXPECT_NE(nullptr, target.ShareData().Lookup(5));
+    target.CopyFrom(&source, kKindServer);
+    EXPECT_NE(nullptr, target.ShareData().Lookup(2));
+}
+
+TEST(AdrDataTest, ACopyIsIndependentOfItsSource)
+{
+    CAdrData source;
+    FillFullBooks(source);
+    CAdrData copy;
+    copy.CopyFrom(&source, kKindAll);
+    const CAdrMemberAioFax fax = makeFax(1, QStringLiteral("changed in the copy"));
+    copy.Put(&fax);
+    copy.Remove(kKindPcFax, 10);
+    EXPECT_NE(QStringLiteral("changed in the copy"), source.FaxEntries().Lookup(1)->GetName());
+    EXPECT_NE(nullptr, source.PcFaxEntries().Lookup(10));
+    EXPECT_FALSE(copy.IsEqualFax(&source));
+    EXPECT_FALSE(copy.IsEqualPcFaxBook(&source));
+    EXPECT_TRUE(copy.IsEqualMail(&source));
+}
+
+TEST(AdrDataTest, SectionComparisonsIgnoreChangeMarksAndSharingRecords)
+{
+    CAdrData first;
+    FillFullBooks(first);
+    CAdrData second;
+    FillFullBooks(second); // the same content, built separately
+    CAdrData reference;
+    second.MarkChanged(&reference); // everything marked
+    const CAdrMemberAioServer server(*second.ServerEntries().Lookup(1));
+    const CAdrShareData share = makeShare(1);
+    second.PutServer(&server, &share);
+
+    EXPECT_TRUE(first.IsEqualPcFaxBook(&second));
+    EXPECT_TRUE(first.IsEqualFax(&second));
+    EXPECT_TRUE(first.IsEqualMail(&second));
+    EXPECT_TRUE(first.IsEqualServers(&second));
+    EXPECT_TRUE(first.IsEqualSubComm(&second));
+    EXPECT_FALSE(first.IsEqualFax(nullptr));
+}
+
+TEST(AdrDataTest, ASectionDiffersWhenOneSideLacksAnItem)
+{
+    struct Case
+    {
+        const char* what;
+        quint16 kind;
+        quint16 id;
+        bool (CAdrData::*compare)(const CAdrData*) const;
+    };
+    const Case cases[] = {
+        {"fax entry", kKindFax, 200, &CAdrData::IsEqualFax},
+        {"fax group", kKindFaxGroup, 6, &CAdrData::IsEqualFax},
+        {"mail entry", kKindMail, 1, &CAdrData::IsEqualMail},
+        {"mail group", kKindMailGroup, 10, &CAdrData::IsEqualMail},
+        {"server", kKindServer, 32, &CAdrData::IsEqualServers},
+        {"PC Fax entry", kKindPcFax, 500, &CAdrData::IsEqualPcFaxBook},
+        {"PC Fax group", kKindPcFaxGroup, 1, &CAdrData::IsEqualPcFaxBook},
+    };
+    CAdrData full;
+    FillFullBooks(full);
+    for (const Case& c : cases) {
+        CAdrData partial;
+        partial.CopyFrom(&full, kKindAll);
+        partial.Remove(c.kind, c.id);
+        EXPECT_FALSE((partial.*c.compare)(&full)) << c.what;
+        EXPECT_FALSE((full.*c.compare)(&partial)) << c.what;
+    }
+}
+
+TEST(AdrDataTest, NextFreeIdAndCountFreeIdsInBothModes)
+{
+    CAdrData data;
+    for (const quint16 id : {quint16(1), quint16(2), quint16(5)}) {
+        const CAdrMemberAioFax fax = makeFax(id);
+        data.Put(&fax);
+    }
+    EXPECT_EQ(3, data.NextFreeId(false, kKindFax));
+    EXPECT_EQ(6, data.NextFreeId(true, kKindFax));
+    EXPECT_EQ(197, data.CountFreeIds(false, kKindFax));
+    EXPECT_EQ(195, data.CountFreeIds(true, kKindFax));
+}
+
+TEST(AdrDataTest, NextFreeIdWhenTheLargestIdIsTaken)
+{
+    CAdrData data;
+    const CAdrMemberAioFax fax = makeFax(200);
+    data.Put(&fax);
+    EXPECT_EQ(kNoFreeId, data.NextFreeId(true, kKindFax));
+    EXPECT_EQ(1, data.NextFreeId(false, kKindFax));
+    EXPECT_EQ(0, data.CountFreeIds(true, kKindFax));
+    EXPECT_EQ(199, data.CountFreeIds(false, kKindFax));
+}
+
+TEST(AdrDataTest, EmptyAndFullContainersForEveryKind)
+{
+    const quint16 kinds[] = {kKindFax,      kKindMail,      kKindServer,    kKindPcFax,
+                             kKindFaxGroup, kKindMailGroup, kKindPcFaxGroup};
+    const CAdrData empty;
+    CAdrData full;
+    FillFullBooks(full);
+    for (const quint16 kind : kinds) {
+        EXPECT_EQ(1, empty.NextFreeId(true, kind)) << kind;
+        EXPECT_EQ(1, empty.NextFreeId(false, kind)) << kind;
+        EXPECT_EQ(MaxIdOfKind(kind), empty.CountFreeIds(true, kind)) << kind;
+        EXPECT_EQ(kNoFreeId, full.NextFreeId(false, kind)) << kind;
+        EXPECT_EQ(kNoFreeId, full.NextFreeId(true, kind)) << kind;
+        EXPECT_EQ(0, full.CountFreeIds(false, kind)) << kind;
+    }
+    EXPECT_EQ(kNoFreeId, empty.NextFreeId(false, kKindSubComm));
+}
+
+TEST(AdrDataTest, MarkChangedMarksWhatDiffersFromTheReference)
+{
+    CAdrData reference;
+    FillFullBooks(reference);
+    CAdrData data;
+    data.CopyFrom(&reference, kKindAll);
+
+    CAdrMemberAioFax edited(*data.FaxEntries().Lookup(3));
+    edited.SetPhoneNumber(QStringLiteral("999"));
+    data.Put(&edited);
+    CAdrGroupPcFax newGroup;
+    newGroup.SetId(1);
+    reference.Remove(kKindPcFaxGroup, 1);
+    CAdrMemberAioServer server(*data.ServerEntries().Lookup(4));
+    server.SetPath(QStringLiteral("elsewhere"));
+    const CAdrShareData share = makeShare(4);
+    data.PutServer(&server, &share);
+
+    data.MarkChanged(&reference);
+    EXPECT_EQ(1, data.FaxEntries().Lookup(3)->GetChanged());
+    EXPECT_EQ(0, data.FaxEntries().Lookup(4)->GetChanged());
+    EXPECT_EQ(1, data.PcFaxGroups().Lookup(1)->GetChanged()) << "the reference lacks it";
+    EXPECT_EQ(0, data.PcFaxGroups().Lookup(2)->GetChanged());
+    EXPECT_EQ(1, data.ServerEntries().Lookup(4)->GetChanged());
+    EXPECT_EQ(nullptr, data.ShareData().Lookup(4)) << "a marked server is stored back without its record";
+    EXPECT_EQ(0, reference.FaxEntries().Lookup(3)->GetChanged()) << "the reference is untouched";
+}
+
+TEST(AdrDataTest, ClearChangedClearsOnlyTheSectionsNamed)
+{
+    CAdrData data;
+    FillFullBooks(data);
+    const CAdrShareData share = makeShare(1);
+    const CAdrMemberAioServer server(*data.ServerEntries().Lookup(1));
+    data.PutServer(&server, &share);
+    const CAdrData empty;
+    data.MarkChanged(&empty);
+
+    data.ClearChanged(kSectionFax | kSectionServers);
+    EXPECT_EQ(0, data.FaxEntries().Lookup(1)->GetChanged());
+    EXPECT_EQ(0, data.FaxGroups().Lookup(1)->GetChanged());
+    EXPECT_EQ(0, data.ServerEntries().Lookup(1)->GetChanged());
+    EXPECT_EQ(1, data.MailEntries().Lookup(1)->GetChanged());
+    EXPECT_EQ(1, data.PcFaxEntries().Lookup(1)->GetChanged());
+    data.ClearChanged(kSectionAll);
+    EXPECT_EQ(0, data.MailGroups().Lookup(1)->GetChanged());
+    EXPECT_EQ(0, data.PcFaxGroups().Lookup(1)->GetChanged());
+}
+
+TEST(AdrDataTest, ClearChangedKeepsTheSharingRecord)
+{
+    CAdrData data;
+    CAdrMemberAioServer server = makeServer(1);
+    server.SetChanged(1);
+    const CAdrShareData share = makeShare(1);
+    data.PutServer(&server, &share);
+    data.ClearChanged(kSectionServers);
+    EXPECT_EQ(0, data.ServerEntries().Lookup(1)->GetChanged());
+    EXPECT_NE(nullptr, data.ShareData().Lookup(1));
+}
+
+TEST(AdrDataTest, SubjectAndBodyCopyOutAndIn)
+{
+    CAdrData data;
+    CAdrSubComm subComm;
+    subComm.subject = QStringLiteral("Scan");
+    subComm.body = QStringLiteral("Line\r\nLine");
+    data.SetSubComm(&subComm);
+    CAdrSubComm out;
+    data.GetSubComm(&out);
+    EXPECT_TRUE(out.IsEqual(&subComm));
+    EXPECT_THROW(out.IsEqual(nullptr), ModelError);
+}
+
+TEST(ShareDataTest, ModeTwoIgnoresNumberAndServerId)
+{
+    CAdrShareData first = makeShare(1);
+    first.number = 1;
+    CAdrShareData second = makeShare(2);
+    second.number = 5;
+    EXPECT_FALSE(first.IsEqual(&second));
+    EXPECT_TRUE(first.IsEqual(&second, CAdrShareData::kCompareWithoutNumbers));
+    second.loginPassword = QStringLiteral("other");
+    EXPECT_FALSE(first.IsEqual(&second, CAdrShareData::kCompareWithoutNumbers));
+    EXPECT_FALSE(first.IsEqual(nullptr));
+}
+
+TEST(TblMapTest, NewTableMapsEveryServerToZero)
+{
+    const CTblMap table;
+    quint16 value = 99;
+    ASSERT_TRUE(table.Lookup(32, value));
+    EXPECT_EQ(0, value);
+    EXPECT_FALSE(table.Lookup(33, value));
+    EXPECT_EQ(32, table.slotCount);
+    EXPECT_EQ(33, table.firstExtraKey);
+    EXPECT_EQ(0, table.extraCount);
+}
+
+TEST(TblMapTest, EqualityCoversServerKeysExtraKeysAndCounters)
+{
+    CTblMap first;
+    CTblMap second;
+    EXPECT_TRUE(first.IsEqual(&second));
+    first.SetAt(4, 2);
+    EXPECT_FALSE(first.IsEqual(&second));
+    second.SetAt(4, 2);
+    first.AddExtra(7);
+    EXPECT_FALSE(first.IsEqual(&second));
+    second.AddExtra(8);
+    EXPECT_FALSE(first.IsEqual(&second));
+    CTblMap copy;
+    copy.CopyFrom(&first);
+    EXPECT_TRUE(copy.IsEqual(&first));
+    EXPECT_FALSE(copy.IsEqual(nullptr));
+}
+} // namespace

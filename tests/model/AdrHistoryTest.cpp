@@ -1,0 +1,476 @@
+#include "model/AdrHistory.h"
+#include "model/SharingPrompt.h"
+#include "support/FullBooks.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+class ScriptedSharingPrompt : public ISharingPrompt
+{
+public:
+    SharingAnswer AskCancelSharing(const QString& folder, const QString& shareName) override
+    {
+        askedFolder = folder;
+        askedShare = shareName;
+        ++asked;
+        return answer;
+    }
+
+    SharingAnswer answer = SharingAnswer::Yes;
+    int asked = 0;
+    QString askedFolder;
+    QString askedShare;
+};
+
+class AdrHistoryTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        history.SetSharingPrompt(&prompt);
+        CAdrData books;
+        FillFullBooks(books);
+        ASSERT_TRUE(history.Begin());
+        ASSERT_TRUE(history.ReplaceSections(&books, kSectionAll, 0));
+        ASSERT_TRUE(history.Commit());
+    }
+
+    // One edit transaction that renames a printer fax entry.
+    void renameFax(quint16 id, const QString& name)
+    {
+        ASSERT_TRUE(history.Begin());
+        CAdrMemberAioFax fax(*history.GetCurrent()->FaxEntries().Lookup(id));
+        fax.SetName(name);
+        ASSERT_TRUE(history.PutFax(&fax));
+        ASSERT_TRUE(history.Commit());
+    }
+
+    void renamePcFax(quint16 id, const QString& name)
+    {
+        ASSERT_TRUE(history.Begin());
+        CAdrMemberPcFax entry(*history.GetCurrent()->PcFaxEntries().Lookup(id));
+        entry.SetName(name);
+        ASSERT_TRUE(history.PutPcFax(&entry));
+        ASSERT_TRUE(history.Commit());
+    }
+
+    // Saving sections: the saved data is the current state with its marks cleared.
+    void save(quint16 sections)
+    {
+        CAdrData saved;
+        ASSERT_TRUE(history.CopyCurrentTo(&saved));
+        ASSERT_TRUE(history.Begin());
+        ASSERT_TRUE(history.SyncSections(&saved, sections));
+        ASSERT_TRUE(history.Commit());
+    }
+
+    QString faxName(quint16 id) const { return history.GetCurrent()->FaxEntries().Lookup(id)->GetName(); }
+    QString pcFaxName(quint16 id) const { return history.GetCurrent()->PcFaxEntries().Lookup(id)->GetName(); }
+
+    // Puts a sharing record on server 2 in a committed state.
+    void shareServerTwo(quint8 active)
+    {
+        CAdrShareData share;
+        share.serverId = 2;
+        share.shareActive = active;
+        share.folder = QStringLiteral("/srv/scans");
+        share.shareName = QStringLiteral("SCAN_ABCD1234$");
+        share.number = 4;
+        ASSERT_TRUE(history.Begin());
+        const CAdrMemberAioServer server(*history.GetCurrent()->ServerEntries().Lookup(2));
+        ASSERT_TRUE(history.PutServer(&server, &share));
+        ASSERT_TRUE(history.Commit());
+    }
+
+    // A sharing record matching server, renumbered into the share table as the only record.
+    void tieToShareRecord(const CAdrMemberAioServer& server)
+    {
+        CAdrShareData record;
+        record.serverId = server.GetId();
+        record.shareName = server.GetShareName();
+        record.path = server.GetPath();
+        record.loginName = server.GetLoginName();
+        record.loginPassword = server.GetLoginPassword();
+        history.SetShareRecords({record});
+        ASSERT_TRUE(history.Begin());
+        CAdrData data;
+        ASSERT_TRUE(history.CopyCurrentTo(&data));
+        ASSERT_TRUE(history.RenumberShareRecords(&data));
+        ASSERT_TRUE(history.ReplaceSections(&data, kSectionServers, 0));
+        ASSERT_TRUE(history.Commit());
+    }
+
+    ScriptedSharingPrompt prompt;
+    CAdrHistory history;
+};
+
+TEST_F(AdrHistoryTest, KeepsAtMostTenStates)
+{
+    for (int edit = 0; edit < 12; ++edit)
+        renameFax(1, QStringLiteral("edit %1").arg(edit));
+    EXPECT_EQ(10, history.StateCount());
+    EXPECT_EQ(9, history.CurrentIndex());
+    int undos = 0;
+    while (history.CanUndo()) {
+        history.Undo();
+        ++undos;
+    }
+    EXPECT_EQ(9, undos);
+    EXPECT_EQ(QStringLiteral("edit 2"), faxName(1));
+    history.Undo(); // nothing left to undo: no change
+    EXPECT_EQ(0, history.CurrentIndex());
+}
+
+TEST_F(AdrHistoryTest, UndoAndRedoMoveBetweenStates)
+{
+    const QString original = faxName(1);
+    renameFax(1, QStringLiteral("renamed"));
+    EXPECT_EQ(1, history.GetCurrent()->FaxEntries().Lookup(1)->GetChanged());
+    history.Undo();
+    EXPECT_EQ(original, faxName(1));
+    EXPECT_TRUE(history.CanRedo());
+    history.Redo();
+    EXPECT_EQ(QStringLiteral("renamed"), faxName(1));
+    EXPECT_FALSE(history.CanRedo());
+}
+
+TEST_F(AdrHistoryTest, AnEditAfterUndoDropsTheRedoBranch)
+{
+    renameFax(1, QStringLiteral("a"));
+    renameFax(1, QStringLiteral("b"));
+    history.Undo();
+    history.Undo();
+    renameFax(1, QStringLiteral("c"));
+    EXPECT_FALSE(history.CanRedo());
+    EXPECT_EQ(2, history.StateCount());
+    EXPECT_EQ(QStringLiteral("c"), faxName(1));
+}
+
+TEST_F(AdrHistoryTest, ATransactionWithoutStepsCommitsNothing)
+{
+    ASSERT_TRUE(history.Begin());
+    EXPECT_FALSE(history.Begin()) << "a second transaction is refused";
+    EXPECT_FALSE(history.Commit());
+    EXPECT_EQ(1, history.StateCount());
+    EXPECT_FALSE(history.IsTransactionOpen());
+    EXPECT_FALSE(history.Commit()) << "nothing open";
+}
+
+TEST_F(AdrHistoryTest, StepsOutsideATransactionOrRefusedByTheModelDoNotCount)
+{
+    const CAdrMemberAioFax unnumbered;
+    CAdrMemberAioFax numbered;
+    numbered.SetId(1);
+    EXPECT_FALSE(history.PutFax(&numbered));
+    ASSERT_TRUE(history.Begin());
+    EXPECT_FALSE(history.PutFax(&unnumbered));
+    EXPECT_FALSE(history.PutMail(nullptr));
+    EXPECT_FALSE(history.PutSubComm(nullptr));
+    EXPECT_FALSE(history.Commit()) << "failed steps leave the transaction untouched";
+}
+
+TEST_F(AdrHistoryTest, CommitHandsBackTheStateBefore)
+{
+    const QString original = faxName(2);
+    ASSERT_TRUE(history.Begin());
+    CAdrMemberAioFax fax(*history.GetCurrent()->FaxEntries().Lookup(2));
+    fax.SetName(QStringLiteral("after"));
+    ASSERT_TRUE(history.PutFax(&fax));
+    CAdrData before;
+    ASSERT_TRUE(history.Commit(&before));
+    EXPECT_EQ(original, before.FaxEntries().Lookup(2)->GetName());
+    EXPECT_EQ(QStringLiteral("after"), faxName(2));
+}
+
+TEST_F(AdrHistoryTest, DeletingAnEntryRemovesItFromEveryGroupInOneStep)
+{
+    ASSERT_TRUE(history.Begin());
+    for (quint16 groupId = 2; groupId <= 6; groupId += (groupId == 2 ? 2 : 1)) {
+        CAdrGroupAioFax group(*history.GetCurrent()->FaxGroups().Lookup(groupId));
+        group.RemoveMember(5);
+        ASSERT_TRUE(history.PutFaxGroup(&group));
+    }
+    ASSERT_TRUE(history.Commit());
+    save(kSectionAll); // clears the marks; fax 5 now belongs to groups 1 and 3 only
+
+    ASSERT_TRUE(history.Begin());
+    ASSERT_TRUE(history.Delete(kKindFax, 5));
+    ASSERT_TRUE(history.Commit());
+    const CAdrData* state = history.GetCurrent();
+    EXPECT_EQ(nullptr, state->FaxEntries().Lookup(5));
+    for (const quint16 groupId : {quint16(1), quint16(3)}) {
+        EXPECT_FALSE(state->FaxGroups().Lookup(groupId)->IsMember(5)) << groupId;
+        EXPECT_EQ(1, state->FaxGroups().Lookup(groupId)->GetChanged()) << groupId;
+    }
+    EXPECT_EQ(0, state->FaxGroups().Lookup(2)->GetChanged());
+
+    history.Undo();
+    EXPECT_NE(nullptr, history.GetCurrent()->FaxEntries().Lookup(5));
+    EXPECT_TRUE(history.GetCurrent()->FaxGroups().Lookup(1)->IsMember(5));
+}
+
+TEST_F(AdrHistoryTest, DeletingAGroupMarksItsMembers)
+{
+    save(kSectionAll);
+    ASSERT_TRUE(history.Begin());
+    ASSERT_TRUE(history.Delete(kKindPcFaxGroup, 1));
+    ASSERT_TRUE(history.Commit());
+    const CAdrData* state = history.GetCurrent();
+    EXPECT_EQ(nullptr, state->PcFaxGroups().Lookup(1));
+    int marked = 0;
+    for (quint16 id = 1; id <= CAdrMemberPcFax::kMaxId; ++id)
+        marked += state->PcFaxEntries().Lookup(id)->GetChanged();
+    EXPECT_EQ(30, marked);
+}
+
+TEST_F(AdrHistoryTest, DeletingASharedServerAsksFirst)
+{
+    struct Case
+    {
+        SharingAnswer answer;
+        bool deleted;
+        quint16 extraCount;
+    };
+    const Case cases[] = {
+        {SharingAnswer::Cancel, false, 0},
+        {SharingAnswer::No, true, 1},
+        {SharingAnswer::Yes, true, 0},
+    };
+    shareServerTwo(1);
+    for (const Case& c : cases) {
+        prompt.answer = c.answer;
+        prompt.asked = 0;
+        ASSERT_TRUE(history.Begin());
+        EXPECT_EQ(c.deleted, history.Delete(kKindServer, 2));
+        const bool committed = history.Commit();
+        EXPECT_EQ(c.deleted, committed);
+        EXPECT_EQ(1, prompt.asked);
+        EXPECT_EQ(QStringLiteral("/srv/scans"), prompt.askedFolder);
+        EXPECT_EQ(QStringLiteral("SCAN_ABCD1234$"), prompt.askedShare);
+        EXPECT_EQ(!c.deleted, history.GetCurrent()->ServerEntries().Lookup(2) != nullptr);
+        const CTblMap* table = history.GetCurrentShareTable();
+        EXPECT_EQ(c.extraCount, table->extraCount);
+        if (c.extraCount) {
+            quint16 number = 0;
+            ASSERT_TRUE(table->Lookup(table->firstExtraKey, number));
+            EXPECT_EQ(4, number) << "the kept sharing record's number";
+        }
+        if (committed)
+            history.Undo();
+    }
+}
+
+TEST_F(AdrHistoryTest, DeletingAServerWhoseSharingIsInactiveAsksNothing)
+{
+    shareServerTwo(0);
+    ASSERT_TRUE(history.Begin());
+    EXPECT_TRUE(history.Delete(kKindServer, 2));
+    ASSERT_TRUE(history.Commit());
+    EXPECT_EQ(0, prompt.asked);
+    EXPECT_EQ(nullptr, history.GetCurrent()->ShareData().Lookup(2));
+}
+
+TEST_F(AdrHistoryTest, SavingBothBooksLeavesASingleState)
+{
+    renameFax(1, QStringLiteral("a"));
+    renamePcFax(1, QStringLiteral("b"));
+    save(kSectionAll);
+    EXPECT_EQ(1, history.StateCount());
+    EXPECT_FALSE(history.CanUndo());
+    EXPECT_EQ(0, history.GetCurrent()->FaxEntries().Lookup(1)->GetChanged());
+    EXPECT_EQ(0, history.GetCurrent()->PcFaxEntries().Lookup(1)->GetChanged());
+}
+
+TEST_F(AdrHistoryTest, SavingThePcFaxBookKeepsThePrinterUndoSteps)
+{
+    const QString originalFax = faxName(1);
+    renamePcFax(1, QStringLiteral("pc edit"));
+    renameFax(1, QStringLiteral("printer edit"));
+    save(kSectionPcFax);
+
+    ASSERT_TRUE(history.CanUndo());
+    history.Undo();
+    EXPECT_EQ(originalFax, faxName(1)) << "the printer edit is undone";
+    EXPECT_EQ(QStringLiteral("pc edit"), pcFaxName(1)) << "the saved PC Fax state stays";
+    EXPECT_FALSE(history.CanUndo()) << "the state differing only in PC Fax data is gone";
+}
+
+TEST_F(AdrHistoryTest, SavingThePrinterBookKeepsThePcFaxUndoSteps)
+{
+    const QString originalPcFax = pcFaxName(1);
+    renameFax(1, QStringLiteral("printer edit"));
+    renamePcFax(1, QStringLiteral("pc edit"));
+    save(kSectionPrinter);
+
+    ASSERT_TRUE(history.CanUndo());
+    history.Undo();
+    EXPECT_EQ(originalPcFax, pcFaxName(1));
+    EXPECT_EQ(QStringLiteral("printer edit"), faxName(1));
+    EXPECT_EQ(0, history.GetCurrent()->FaxEntries().Lookup(1)->GetChanged());
+    EXPECT_FALSE(history.CanUndo());
+}
+
+TEST_F(AdrHistoryTest, SavingMailAndServersOnlyKeepsFaxAndPcFaxUndoSteps)
+{
+    renameFax(1, QStringLiteral("fax edit"));
+    ASSERT_TRUE(history.Begin());
+    CAdrMemberAioEmail mail(*history.GetCurrent()->MailEntries().Lookup(1));
+    mail.SetName(QStringLiteral("mail edit"));
+    ASSERT_TRUE(history.PutMail(&mail));
+    ASSERT_TRUE(history.Commit());
+    save(kSectionMail | kSectionServers);
+
+    EXPECT_EQ(2, history.StateCount())
+        << "the state before the mail edit equalled the one after the fax edit";
+    history.Undo();
+    EXPECT_EQ(QStringLiteral("mail edit"), history.GetCurrent()->MailEntries().Lookup(1)->GetName());
+    EXPECT_NE(QStringLiteral("fax edit"), faxName(1));
+}
+
+TEST_F(AdrHistoryTest, SavingThePcFaxBookWithOtherPrinterSectionsKeepsFaxUndoSteps)
+{
+    renameFax(1, QStringLiteral("fax edit"));
+    renamePcFax(1, QStringLiteral("pc edit"));
+    save(kSectionPcFax | kSectionMail);
+    EXPECT_EQ(2, history.StateCount());
+    history.Undo();
+    EXPECT_NE(QStringLiteral("fax edit"), faxName(1));
+    EXPECT_EQ(QStringLiteral("pc edit"), pcFaxName(1));
+}
+
+TEST_F(AdrHistoryTest, ReplaceSectionsMarksWhatDiffers)
+{
+    CAdrData imported;
+    ASSERT_TRUE(history.CopyCurrentTo(&imported));
+    CAdrMemberPcFax entry(*imported.PcFaxEntries().Lookup(9));
+    entry.SetCompany(QStringLiteral("imported"));
+    imported.Put(&entry);
+
+    ASSERT_TRUE(history.Begin());
+    ASSERT_TRUE(history.ReplaceSections(&imported, kSectionPcFax, CAdrHistory::kReplaceMarkChanged));
+    ASSERT_TRUE(history.Commit());
+    EXPECT_EQ(1, history.GetCurrent()->PcFaxEntries().Lookup(9)->GetChanged());
+    EXPECT_EQ(0, history.GetCurrent()->PcFaxEntries().Lookup(8)->GetChanged());
+}
+
+TEST_F(AdrHistoryTest, ClearAndReplaceDropsItemsTheSourceLacks)
+{
+    CAdrData restored;
+    const CAdrMemberAioFax only = [] {
+        CAdrMemberAioFax fax;
+        fax.SetId(9);
+        return fax;
+    }();
+    restored.Put(&only);
+    ASSERT_TRUE(history.Begin());
+    ASSERT_TRUE(history.ClearAndReplaceSections(&restored, kSectionFax, 0));
+    ASSERT_TRUE(history.Commit());
+    EXPECT_EQ(1, history.GetCurrent()->FaxEntries().GetCount());
+    EXPECT_TRUE(history.GetCurrent()->FaxGroups().IsEmpty());
+    EXPECT_EQ(100, history.GetCurrent()->MailEntries().GetCount());
+}
+
+TEST_F(AdrHistoryTest, ChangeServerIdMovesTheShareTableValue)
+{
+    const CAdrMemberAioServer old(*history.GetCurrent()->ServerEntries().Lookup(3));
+    tieToShareRecord(old);
+    ASSERT_TRUE(history.Begin());
+    ASSERT_TRUE(history.Delete(kKindServer, 20));
+    ASSERT_TRUE(history.Commit());
+
+    ASSERT_TRUE(history.Begin());
+    CAdrMemberAioServer moved(old);
+    moved.SetId(20);
+    ASSERT_TRUE(history.ChangeServerId(&moved, &old, nullptr));
+    ASSERT_TRUE(history.Commit());
+    const CAdrData* state = history.GetCurrent();
+    EXPECT_EQ(nullptr, state->ServerEntries().Lookup(3));
+    ASSERT_NE(nullptr, state->ServerEntries().Lookup(20));
+    EXPECT_EQ(old.GetName(), state->ServerEntries().Lookup(20)->GetName());
+    EXPECT_EQ(1, state->ServerEntries().Lookup(20)->GetChanged());
+    quint16 number = 99;
+    ASSERT_TRUE(history.GetCurrentShareTable()->Lookup(20, number));
+    EXPECT_EQ(1, number);
+    ASSERT_TRUE(history.GetCurrentShareTable()->Lookup(3, number));
+    EXPECT_EQ(0, number);
+}
+
+TEST_F(AdrHistoryTest, RenumberShareRecordsTiesServersToMatchingRecords)
+{
+    const CAdrMemberAioServer server(*history.GetCurrent()->ServerEntries().Lookup(5));
+    CAdrShareData matching;
+    matching.serverId = 5;
+    matching.shareName = server.GetShareName();
+    matching.path = server.GetPath();
+    matching.loginName = server.GetLoginName();
+    matching.loginPassword = server.GetLoginPassword();
+    CAdrShareData stale = matching;
+    stale.loginPassword = QStringLiteral("old password");
+    history.SetShareRecords({stale, std::nullopt, matching});
+
+    ASSERT_TRUE(history.Begin());
+    CAdrData data;
+    ASSERT_TRUE(history.CopyCurrentTo(&data));
+    ASSERT_TRUE(history.RenumberShareRecords(&data));
+    ASSERT_TRUE(history.ReplaceSections(&data, kSectionServers, 0));
+    ASSERT_TRUE(history.Commit());
+
+    CAdrShareArray records;
+    history.CopyShareRecords(records);
+    ASSERT_EQ(3, records.size());
+    EXPECT_EQ(1, records[0]->number);
+    EXPECT_FALSE(records[1].has_value());
+    EXPECT_EQ(2, records[2]->number);
+    quint16 number = 0;
+    ASSERT_TRUE(history.GetCurrentShareTable()->Lookup(5, number));
+    EXPECT_EQ(2, number);
+    ASSERT_TRUE(history.GetCurrentShareTable()->Lookup(6, number));
+    EXPECT_EQ(0, number);
+    ASSERT_NE(nullptr, history.GetCurrent()->ShareData().Lookup(5));
+    EXPECT_EQ(2, history.GetCurrent()->ShareData().Lookup(5)->number);
+}
+
+TEST_F(AdrHistoryTest, AssignNewIdTakesTheNextFreeIdOfTheWorkingCopy)
+{
+    ASSERT_TRUE(history.Begin());
+    ASSERT_TRUE(history.Delete(kKindFax, 7));
+    ASSERT_TRUE(history.Delete(kKindPcFax, 300));
+    CAdrMemberAioFax fax;
+    EXPECT_TRUE(history.AssignNewId(&fax, false));
+    EXPECT_EQ(7, fax.GetId());
+    EXPECT_FALSE(history.AssignNewId(&fax, true)) << "200 is held: no id above it";
+    CAdrMemberPcFax pcFax;
+    EXPECT_TRUE(history.AssignNewId(&pcFax));
+    EXPECT_EQ(300, pcFax.GetId());
+    CAdrGroupAioEmail group;
+    EXPECT_FALSE(history.AssignNewId(&group, false)) << "all ten e-mail groups are held";
+    history.Commit();
+}
+
+TEST_F(AdrHistoryTest, ResetEmptiesEverything)
+{
+    renameFax(1, QStringLiteral("x"));
+    history.SetShareRecords({CAdrShareData()});
+    ASSERT_TRUE(history.Begin());
+    history.Reset();
+    EXPECT_EQ(nullptr, history.GetCurrent());
+    EXPECT_EQ(-1, history.CurrentIndex());
+    EXPECT_FALSE(history.IsTransactionOpen());
+    CAdrShareArray records;
+    history.CopyShareRecords(records);
+    EXPECT_TRUE(records.isEmpty());
+    CAdrData out;
+    EXPECT_FALSE(history.CopyCurrentTo(&out));
+}
+
+TEST(AdrHistoryEmptyTest, DeletingAServerNeedsACurrentState)
+{
+    CAdrHistory history;
+    ASSERT_TRUE(history.Begin());
+    EXPECT_FALSE(history.Delete(kKindServer, 1));
+    EXPECT_TRUE(history.Delete(kKindFax, 1)) << "other kinds need no current state";
+    EXPECT_TRUE(history.Commit());
+    EXPECT_EQ(1, history.StateCount());
+}
+} // namespace
