@@ -1,0 +1,6 @@
+#include "app/Version.h"
+
+QString ProgramVersion()
+{
+    return QStringLiteral(ABE_VERSION);
+}
