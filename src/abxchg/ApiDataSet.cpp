@@ -1,0 +1,186 @@
+// The data set calls of the C API.
+#include "abxchg/HandleRegistry.h"
+#include "abxchg/RecordCheck.h"
+#include "abxchg/abxchgif.h"
+
+#include <cstring>
+
+namespace
+{
+int32_t countOf(AbifDataHandle handle, RecordKind kind)
+{
+    int32_t count = -1;
+    HandleRegistry::read(handle, [&](const DataSet& set) {
+        count = set.count(kind);
+        return ABIF_OK;
+    });
+    return count;
+}
+
+int32_t getAt(AbifDataHandle handle, RecordKind kind, int32_t index, void* record)
+{
+    if (!record)
+        return ABIF_E_INVALID_ARGUMENT;
+    return HandleRegistry::read(handle, [&](const DataSet& set) {
+        const uint8_t* held = set.at(kind, index);
+        if (!held)
+            return ABIF_E_NOT_FOUND;
+        std::memcpy(record, held, static_cast<size_t>(recordSize(kind)));
+        return ABIF_OK;
+    });
+}
+
+// All or nothing: every record is checked before any is added, so that a set never holds a record
+// that its own files could not be read back with.
+int32_t add(AbifDataHandle handle, RecordKind kind, int32_t count, const void* records)
+{
+    if (count < 0 || (count > 0 && !records))
+        return ABIF_E_INVALID_ARGUMENT;
+    const auto* bytes = static_cast<const uint8_t*>(records);
+    return HandleRegistry::write(handle, [&](DataSet& set) {
+        for (int32_t i = 0; i < count; ++i) {
+            if (!isSoundRecord(kind, bytes + qsizetype(i) * recordSize(kind)))
+                return ABIF_E_INVALID_ARGUMENT;
+        }
+        return count == 0 || set.append(kind, bytes, count) ? ABIF_OK : ABIF_E_INVALID_ARGUMENT;
+    });
+}
+
+int32_t setLimit(AbifDataHandle handle, RecordKind kind, int32_t limit)
+{
+    return HandleRegistry::write(handle, [&](DataSet& set) {
+        set.setLimit(kind, limit);
+        return ABIF_OK;
+    });
+}
+} // namespace
+
+extern "C" {
+
+AbifDataHandle ABIFData_Create(void)
+{
+    return HandleRegistry::create();
+}
+
+int32_t ABIFData_Delete(AbifDataHandle set)
+{
+    return HandleRegistry::remove(set);
+}
+
+int32_t ABIFData_GetCount_Fax(AbifDataHandle set)
+{
+    return countOf(set, RecordKind::Fax);
+}
+int32_t ABIFData_GetCount_FaxGroup(AbifDataHandle set)
+{
+    return countOf(set, RecordKind::FaxGroup);
+}
+int32_t ABIFData_GetCount_EMail(AbifDataHandle set)
+{
+    return countOf(set, RecordKind::EMail);
+}
+int32_t ABIFData_GetCount_EMailGroup(AbifDataHandle set)
+{
+    return countOf(set, RecordKind::EMailGroup);
+}
+int32_t ABIFData_GetCount_ServerAddress(AbifDataHandle set)
+{
+    return countOf(set, RecordKind::ServerAddress);
+}
+int32_t ABIFData_GetCount_MyFax(AbifDataHandle set)
+{
+    return countOf(set, RecordKind::MyFax);
+}
+int32_t ABIFData_GetCount_MyFaxGroup(AbifDataHandle set)
+{
+    return countOf(set, RecordKind::MyFaxGroup);
+}
+
+int32_t ABIFData_GetAt_Fax(AbifDataHandle set, int32_t index, AbifFaxRecord* record)
+{
+    return getAt(set, RecordKind::Fax, index, record);
+}
+int32_t ABIFData_GetAt_FaxGroup(AbifDataHandle set, int32_t index, AbifFaxGroupRecord* record)
+{
+    return getAt(set, RecordKind::FaxGroup, index, record);
+}
+int32_t ABIFData_GetAt_EMail(AbifDataHandle set, int32_t index, AbifEMailRecord* record)
+{
+    return getAt(set, RecordKind::EMail, index, record);
+}
+int32_t ABIFData_GetAt_EMailGroup(AbifDataHandle set, int32_t index, AbifEMailGroupRecord* record)
+{
+    return getAt(set, RecordKind::EMailGroup, index, record);
+}
+int32_t ABIFData_GetAt_ServerAddress(AbifDataHandle set, int32_t index, AbifServerAddressRecord* record)
+{
+    return getAt(set, RecordKind::ServerAddress, index, record);
+}
+int32_t ABIFData_GetAt_MyFax(AbifDataHandle set, int32_t index, AbifMyFaxRecord* record)
+{
+    return getAt(set, RecordKind::MyFax, index, record);
+}
+int32_t ABIFData_GetAt_MyFaxGroup(AbifDataHandle set, int32_t index, AbifMyFaxGroupRecord* record)
+{
+    return getAt(set, RecordKind::MyFaxGroup, index, record);
+}
+int32_t ABIFData_GetAt_EMailSubject(AbifDataHandle set, int32_t index, AbifEMailSubjectRecord* record)
+{
+    return getAt(set, RecordKind::EMailSubject, index, record);
+}
+int32_t ABIFData_GetAt_EMailBody(AbifDataHandle set, int32_t index, AbifEMailBodyRecord* record)
+{
+    return getAt(set, RecordKind::EMailBody, index, record);
+}
+
+int32_t ABIFData_Add_Fax(AbifDataHandle set, int32_t count, const AbifFaxRecord* records)
+{
+    return add(set, RecordKind::Fax, count, records);
+}
+int32_t ABIFData_Add_FaxGroup(AbifDataHandle set, int32_t count, const AbifFaxGroupRecord* records)
+{
+    return add(set, RecordKind::FaxGroup, count, records);
+}
+int32_t ABIFData_Add_EMail(AbifDataHandle set, int32_t count, const AbifEMailRecord* records)
+{
+    return add(set, RecordKind::EMail, count, records);
+}
+int32_t ABIFData_Add_EMailGroup(AbifDataHandle set, int32_t count, const AbifEMailGroupRecord* records)
+{
+    return add(set, RecordKind::EMailGroup, count, records);
+}
+int32_t ABIFData_Add_ServerAddress(AbifDataHandle set, int32_t count, const AbifServerAddressRecord* records)
+{
+    return add(set, RecordKind::ServerAddress, count, records);
+}
+int32_t ABIFData_Add_MyFax(AbifDataHandle set, int32_t count, const AbifMyFaxRecord* records)
+{
+    return add(set, RecordKind::MyFax, count, records);
+}
+int32_t ABIFData_Add_MyFaxGroup(AbifDataHandle set, int32_t count, const AbifMyFaxGroupRecord* records)
+{
+    return add(set, RecordKind::MyFaxGroup, count, records);
+}
+int32_t ABIFData_Add_EMailSubject(AbifDataHandle set, int32_t count, const AbifEMailSubjectRecord* records)
+{
+    return add(set, RecordKind::EMailSubject, count, records);
+}
+int32_t ABIFData_Add_EMailBody(AbifDataHandle set, int32_t count, const AbifEMailBodyRecord* records)
+{
+    return add(set, RecordKind::EMailBody, count, records);
+}
+
+int32_t ABIFData_SetLimit_MyFax(AbifDataHandle set, int32_t limit)
+{
+    return setLimit(set, RecordKind::MyFax, limit);
+}
+int32_t ABIFData_SetLimit_Fax(AbifDataHandle set, int32_t limit)
+{
+    return setLimit(set, RecordKind::Fax, limit);
+}
+int32_t ABIFData_SetLimit_EMail(AbifDataHandle set, int32_t limit)
+{
+    return setLimit(set, RecordKind::EMail, limit);
+}
+
+} // extern "C"

@@ -1,0 +1,110 @@
+// The file calls of the C API: PC Fax file, backup, import and export.
+#include "abxchg/Backup.h"
+#include "abxchg/CsvWriter.h"
+#include "abxchg/FileIo.h"
+#include "abxchg/HandleRegistry.h"
+#include "abxchg/Import.h"
+#include "abxchg/PcFaxFile.h"
+#include "abxchg/abxchgif.h"
+
+namespace
+{
+// Replaces every record of the set by those of content; the limits stay.
+int32_t replaceRecords(AbifDataHandle handle, const DataSet& content)
+{
+    return HandleRegistry::write(handle, [&](DataSet& set) {
+        for (const RecordKind kind : kAllRecordKinds)
+            set.setBytes(kind, content.bytes(kind));
+        return ABIF_OK;
+    });
+}
+} // namespace
+
+extern "C" {
+
+int32_t AbifGADFile_Read(const AbifChar* path, AbifDataHandle set, uint32_t)
+{
+    QString file;
+    if (!textArgument(path, file))
+        return ABIF_E_INVALID_ARGUMENT;
+    DataSet current;
+    if (!HandleRegistry::snapshot(set, current))
+        return ABIF_E_INVALID_HANDLE;
+    const int32_t result = readPcFaxFile(file, current);
+    return result == ABIF_OK ? replaceRecords(set, current) : result;
+}
+
+int32_t AbifGADFile_Write(const AbifChar* path, AbifDataHandle set, uint32_t)
+{
+    QString file;
+    if (!textArgument(path, file))
+        return ABIF_E_INVALID_ARGUMENT;
+    DataSet current;
+    if (!HandleRegistry::snapshot(set, current))
+        return ABIF_E_INVALID_HANDLE;
+    return writePcFaxFile(file, current);
+}
+
+int32_t AbifGADFile_Update(const AbifChar* path, AbifDataHandle lastRead, AbifDataHandle newSet,
+                           AbifDataHandle resultSet, uint32_t)
+{
+    QString file;
+    if (!textArgument(path, file))
+        return ABIF_E_INVALID_ARGUMENT;
+    DataSet base;
+    DataSet mine;
+    DataSet result;
+    if (!HandleRegistry::snapshot(lastRead, base) || !HandleRegistry::snapshot(newSet, mine)
+        || !HandleRegistry::snapshot(resultSet, result))
+        return ABIF_E_INVALID_HANDLE;
+    const int32_t updated = updatePcFaxFile(file, base, mine, result);
+    return updated == ABIF_OK ? replaceRecords(resultSet, result) : updated;
+}
+
+int32_t Abif_Import(void* owner, const AbifChar* fileName, uint32_t targets, AbifDataHandle set, uint32_t)
+{
+    QString proposed;
+    if (fileName && !textArgument(fileName, proposed))
+        return ABIF_E_INVALID_ARGUMENT;
+    return runImport(owner, proposed, targets, set);
+}
+
+int32_t Abif_Export(const AbifChar* path, uint32_t kind, AbifDataHandle set, uint32_t)
+{
+    QString file;
+    if (!textArgument(path, file))
+        return ABIF_E_INVALID_ARGUMENT;
+    DataSet current;
+    if (!HandleRegistry::snapshot(set, current))
+        return ABIF_E_INVALID_HANDLE;
+    QByteArray csv;
+    const int32_t result = writeCsvExport(current, kind, csv);
+    return result == ABIF_OK ? saveWholeFile(file, csv, false) : result;
+}
+
+int32_t Abif_PabBackup(const AbifChar* path, AbifDataHandle set, uint32_t kinds)
+{
+    QString file;
+    const QList<RecordKind> named = backupKinds(kinds);
+    if (!textArgument(path, file) || named.isEmpty())
+        return ABIF_E_INVALID_ARGUMENT;
+    DataSet current;
+    if (!HandleRegistry::snapshot(set, current))
+        return ABIF_E_INVALID_HANDLE;
+    return writeBackup(file, current, named);
+}
+
+int32_t Abif_PabRestore(const AbifChar* path, AbifDataHandle set, uint32_t kinds)
+{
+    QString file;
+    const QList<RecordKind> named = backupKinds(kinds);
+    if (!textArgument(path, file) || named.isEmpty())
+        return ABIF_E_INVALID_ARGUMENT;
+    DataSet current;
+    if (!HandleRegistry::snapshot(set, current))
+        return ABIF_E_INVALID_HANDLE;
+    const int32_t result = readBackup(file, named, current);
+    return result == ABIF_OK ? replaceRecords(set, current) : result;
+}
+
+} // extern "C"

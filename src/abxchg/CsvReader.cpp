@@ -1,0 +1,296 @@
+#include "abxchg/CsvReader.h"
+
+#include "abxchg/CsvColumns.h"
+#include "abxchg/TextDecoding.h"
+#include "abxchg/abxchgif.h"
+
+#include <QRegularExpression>
+
+#include <array>
+
+namespace
+{
+// What a column holds.
+enum class Column {
+    Ignored,
+    Name,
+    FirstName,
+    MiddleName,
+    LastName,
+    Fax,
+    Phone,
+    Email,
+    Company,
+    Note,
+    CommMode,
+    PhoneType,  // "Phone 1 - Type" of a numbered phone ...
+    PhoneValue, // ... and its "Phone 1 - Value"
+};
+
+struct ColumnName
+{
+    const char* normalized;
+    Column column;
+};
+
+// Titles with everything but letters and digits removed, in lower case. Besides our own: the
+// exports of the common mail programs and web address books.
+constexpr std::array<ColumnName, 40> kColumnNames = {{
+    {"name", Column::Name},
+    {"displayname", Column::Name},
+    {"fullname", Column::Name},
+    {"formattedname", Column::Name},
+    {"firstname", Column::FirstName},
+    {"givenname", Column::FirstName},
+    {"middlename", Column::MiddleName},
+    {"additionalname", Column::MiddleName},
+    {"lastname", Column::LastName},
+    {"familyname", Column::LastName},
+    {"surname", Column::LastName},
+    {"fax", Column::Fax},
+    {"faxnumber", Column::Fax},
+    {"businessfax", Column::Fax},
+    {"workfax", Column::Fax},
+    {"homefax", Column::Fax},
+    {"otherfax", Column::Fax},
+    {"phone", Column::Phone},
+    {"phonenumber", Column::Phone},
+    {"telephone", Column::Phone},
+    {"telephonenumber", Column::Phone},
+    {"businessphone", Column::Phone},
+    {"workphone", Column::Phone},
+    {"homephone", Column::Phone},
+    {"mobilephone", Column::Phone},
+    {"mobile", Column::Phone},
+    {"primaryphone", Column::Phone},
+    {"email", Column::Email},
+    {"emailaddress", Column::Email},
+    {"mail", Column::Email},
+    {"primaryemail", Column::Email},
+    {"email1value", Column::Email},
+    {"company", Column::Company},
+    {"companyname", Column::Company},
+    {"organization", Column::Company},
+    {"organisation", Column::Company},
+    {"organization1name", Column::Company},
+    {"note", Column::Note},
+    {"notes", Column::Note},
+    {"communicationmode", Column::CommMode},
+}};
+
+QString normalizedTitle(const QString& title)
+{
+    QString out;
+    for (const QChar c : title) {
+        if (c.isLetterOrNumber())
+            out.append(c.toLower());
+    }
+    return out;
+}
+
+struct HeaderColumn
+{
+    Column column = Column::Ignored;
+    int phoneIndex = 0; // for PhoneType and PhoneValue: the N of "Phone N"
+};
+
+HeaderColumn classify(const QString& title)
+{
+    const QString normalized = normalizedTitle(title);
+    for (const ColumnName& known : kColumnNames) {
+        if (normalized == QLatin1String(known.normalized))
+            return {known.column, 0};
+    }
+    static const QRegularExpression numberedPhone(QStringLiteral("^phone(\\d{1,3})(type|value)$"));
+    const QRegularExpressionMatch match = numberedPhone.match(normalized);
+    if (match.hasMatch()) {
+        const Column column =
+            match.captured(2) == QLatin1String("type") ? Column::PhoneType : Column::PhoneValue;
+        return {column, match.captured(1).toInt()};
+    }
+    return {};
+}
+
+QChar separatorOf(const QString& text)
+{
+    int commas = 0;
+    int semicolons = 0;
+    int tabs = 0;
+    bool quoted = false;
+    for (const QChar c : text) {
+        if (c == QLatin1Char('"'))
+            quoted = !quoted;
+        else if (!quoted && (c == QLatin1Char('\n') || c == QLatin1Char('\r')))
+            break;
+        else if (!quoted && c == QLatin1Char(','))
+            ++commas;
+        else if (!quoted && c == QLatin1Char(';'))
+            ++semicolons;
+        else if (!quoted && c == QLatin1Char('\t'))
+            ++tabs;
+    }
+    if (semicolons > commas && semicolons >= tabs)
+        return QLatin1Char(';');
+    if (tabs > commas)
+        return QLatin1Char('\t');
+    return QLatin1Char(',');
+}
+
+void setOnce(QString& target, const QString& value)
+{
+    if (target.isEmpty())
+        target = value;
+}
+
+ImportRow rowOf(const CsvRecord& record, const QList<HeaderColumn>& header)
+{
+    ImportRow row;
+    row.damaged = record.unterminated;
+    QString first;
+    QString middle;
+    QString last;
+    QMap<int, QString> phoneTypes;
+    QMap<int, QString> phoneValues;
+    for (int i = 0; i < header.size() && i < record.fields.size(); ++i) {
+        const QString& value = record.fields.at(i);
+        switch (header.at(i).column) {
+        case Column::Name:
+            setOnce(row.name, value);
+            break;
+        case Column::FirstName:
+            setOnce(first, value);
+            break;
+        case Column::MiddleName:
+            setOnce(middle, value);
+            break;
+        case Column::LastName:
+            setOnce(last, value);
+            break;
+        case Column::Fax:
+            setOnce(row.fax, value);
+            break;
+        case Column::Phone:
+            setOnce(row.phone, value);
+            break;
+        case Column::Email:
+            setOnce(row.email, value);
+            break;
+        case Column::Company:
+            setOnce(row.company, value);
+            break;
+        case Column::Note:
+            setOnce(row.note, value);
+            break;
+        case Column::CommMode:
+            setOnce(row.commMode, value);
+            break;
+        case Column::PhoneType:
+            phoneTypes.insert(header.at(i).phoneIndex, value);
+            break;
+        case Column::PhoneValue:
+            phoneValues.insert(header.at(i).phoneIndex, value);
+            break;
+        case Column::Ignored:
+            break;
+        }
+    }
+    for (auto it = phoneValues.cbegin(); it != phoneValues.cend(); ++it) {
+        if (phoneTypes.value(it.key()).contains(QLatin1String("fax"), Qt::CaseInsensitive))
+            setOnce(row.fax, it.value());
+        else
+            setOnce(row.phone, it.value());
+    }
+    if (row.name.isEmpty()) {
+        const QStringList parts{first, middle, last};
+        QStringList present;
+        for (const QString& part : parts) {
+            if (!part.isEmpty())
+                present.append(part);
+        }
+        row.name = present.join(QLatin1Char(' '));
+    }
+    return row;
+}
+
+bool isBlank(const CsvRecord& record)
+{
+    return !record.unterminated && record.fields.size() == 1 && record.fields.first().isEmpty();
+}
+} // namespace
+
+QList<CsvRecord> parseCsv(const QString& text)
+{
+    const QChar separator = separatorOf(text);
+    QList<CsvRecord> records;
+    CsvRecord current;
+    QString field;
+    bool inQuotes = false;
+    bool fieldWasQuoted = false;
+    const qsizetype length = text.size();
+    for (qsizetype i = 0; i < length; ++i) {
+        const QChar c = text.at(i);
+        if (inQuotes) {
+            const bool doubledQuote =
+                c == QLatin1Char('"') && i + 1 < length && text.at(i + 1) == QLatin1Char('"');
+            if (c != QLatin1Char('"') || doubledQuote)
+                field.append(c);
+            if (doubledQuote)
+                ++i;
+            else if (c == QLatin1Char('"'))
+                inQuotes = false;
+            continue;
+        }
+        if (c == QLatin1Char('"') && field.isEmpty() && !fieldWasQuoted) {
+            inQuotes = true;
+            fieldWasQuoted = true;
+        } else if (c == separator) {
+            current.fields.append(field);
+            field.clear();
+            fieldWasQuoted = false;
+        } else if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            if (c == QLatin1Char('\r') && i + 1 < length && text.at(i + 1) == QLatin1Char('\n'))
+                ++i;
+            current.fields.append(field);
+            records.append(current);
+            current = CsvRecord();
+            field.clear();
+            fieldWasQuoted = false;
+        } else {
+            field.append(c);
+        }
+    }
+    if (inQuotes || !field.isEmpty() || fieldWasQuoted || !current.fields.isEmpty()) {
+        current.fields.append(field);
+        current.unterminated = inQuotes;
+        records.append(current);
+    }
+    return records;
+}
+
+int32_t readCsvRows(QByteArrayView bytes, ImportRows& rows)
+{
+    const QList<CsvRecord> records = parseCsv(decodeTextFile(bytes));
+    qsizetype first = 0;
+    while (first < records.size() && isBlank(records.at(first)))
+        ++first;
+    if (first == records.size())
+        return ABIF_E_CORRUPT;
+    QList<HeaderColumn> header;
+    bool usable = false;
+    for (const QString& title : records.at(first).fields) {
+        header.append(classify(title));
+        const Column column = header.last().column;
+        usable = usable
+                 || (column != Column::Ignored && column != Column::Company && column != Column::Note
+                     && column != Column::CommMode && column != Column::PhoneType);
+    }
+    if (!usable || records.at(first).unterminated)
+        return ABIF_E_CORRUPT;
+    ImportRows found;
+    for (qsizetype i = first + 1; i < records.size(); ++i) {
+        if (!isBlank(records.at(i)))
+            found.append(rowOf(records.at(i), header));
+    }
+    rows = std::move(found);
+    return ABIF_OK;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "abxchg/ImportRow.h"
+
+#include <QByteArrayView>
+#include <QStringList>
+
+// CSV as RFC 4180 writes it (quoted fields with doubled quotes and line breaks, CRLF or LF), read
+// leniently: a comma, semicolon or tab as separator (whichever the header row uses), a stray
+// quote inside an unquoted field taken as a character. Each record carries whether it ended
+// inside an open quote, which only the last record of a file can.
+struct CsvRecord
+{
+    QStringList fields;
+    bool unterminated = false;
+};
+
+QList<CsvRecord> parseCsv(const QString& text);
+
+// The contacts of an address book CSV: a header row names the columns (our own export's titles
+// and those of the common address book exports, matched without regard to case, blanks and
+// punctuation), every further non-empty record is one contact. ABIF_OK, or ABIF_E_CORRUPT when
+// the header names no name, fax, phone or e-mail column.
+int32_t readCsvRows(QByteArrayView bytes, ImportRows& rows);

@@ -1,0 +1,64 @@
+#include "abxchg/FileIo.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+bool textArgument(const AbifChar* text, QString& out)
+{
+    if (!text)
+        return false;
+    for (int length = 0; length < ABIF_TEXT_BUFFER_CHARS; ++length) {
+        if (text[length] == 0) {
+            out = QString::fromUtf16(text, length);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool copyToTextBuffer(const QString& text, AbifChar* buffer)
+{
+    if (!buffer || text.size() >= ABIF_TEXT_BUFFER_CHARS)
+        return false;
+    for (int i = 0; i < text.size(); ++i)
+        buffer[i] = text.at(i).unicode();
+    buffer[text.size()] = 0;
+    return true;
+}
+
+int32_t readWholeFile(const QString& path, qint64 maxSize, QByteArray& out)
+{
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return ABIF_E_READ;
+    if (file.size() > maxSize)
+        return ABIF_E_CORRUPT;
+    // Read up to one byte past the limit: a file that grew since size() was asked is caught too.
+    QByteArray content = file.read(maxSize + 1);
+    if (file.error() != QFileDevice::NoError)
+        return ABIF_E_READ;
+    if (content.size() > maxSize)
+        return ABIF_E_CORRUPT;
+    out = std::move(content);
+    return ABIF_OK;
+}
+
+int32_t saveWholeFile(const QString& path, const QByteArray& content, bool ownerOnly)
+{
+    if (path.isEmpty())
+        return ABIF_E_WRITE;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return ABIF_E_WRITE;
+    // Set on the temporary file before a byte is written, so the content is never readable by
+    // others, not even for a moment.
+    if (ownerOnly && !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        file.cancelWriting();
+        return ABIF_E_WRITE;
+    }
+    if (file.write(content) != content.size()) {
+        file.cancelWriting();
+        return ABIF_E_WRITE;
+    }
+    return file.commit() ? ABIF_OK : ABIF_E_WRITE;
+}

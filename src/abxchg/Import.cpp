@@ -1,0 +1,66 @@
+#include "abxchg/Import.h"
+
+#include "abxchg/CsvReader.h"
+#include "abxchg/FileIo.h"
+#include "abxchg/HandleRegistry.h"
+#include "abxchg/ImportBuilder.h"
+#include "abxchg/UiHooks.h"
+#include "abxchg/VCardReader.h"
+
+#include <array>
+
+namespace
+{
+// Far above any real address book export; keeps a wrong file from filling the memory.
+constexpr qint64 kMaxFileSize = 64 * 1024 * 1024;
+constexpr uint32_t kAllTargets = ABIF_IMPORT_PCFAX | ABIF_IMPORT_FAX | ABIF_IMPORT_EMAIL;
+
+bool isSingleTarget(uint32_t target, uint32_t allowed)
+{
+    return target != 0 && (target & (target - 1)) == 0 && (target & allowed) == target;
+}
+} // namespace
+
+int32_t readImportRows(const QByteArray& bytes, ImportRows& rows)
+{
+    return looksLikeVCard(bytes) ? readVCardRows(bytes, rows) : readCsvRows(bytes, rows);
+}
+
+int32_t runImport(void* owner, const QString& proposedFile, uint32_t targets, AbifDataHandle set)
+{
+    if (targets == 0 || (targets & ~kAllTargets) != 0)
+        return ABIF_E_INVALID_ARGUMENT;
+    if (HandleRegistry::read(set, [](const DataSet&) { return ABIF_OK; }) != ABIF_OK)
+        return ABIF_E_INVALID_HANDLE;
+    const AbifUiHooks hooks = UiHooks::current();
+    if (!hooks.chooseImportFile)
+        return ABIF_E_CANCELLED;
+
+    std::array<AbifChar, ABIF_TEXT_BUFFER_CHARS> pathBuffer{};
+    copyToTextBuffer(proposedFile, pathBuffer.data());
+    uint32_t target = 0;
+    if (hooks.chooseImportFile(hooks.userData, owner, targets, pathBuffer.data(), &target) != ABIF_OK)
+        return ABIF_E_CANCELLED;
+    pathBuffer.back() = 0; // whatever the hook wrote, the path ends within the buffer
+    QString path;
+    textArgument(pathBuffer.data(), path);
+    if (!isSingleTarget(target, targets))
+        return ABIF_E_INVALID_ARGUMENT;
+
+    QByteArray bytes;
+    int32_t result = readWholeFile(path, kMaxFileSize, bytes);
+    if (result != ABIF_OK)
+        return result;
+    ImportRows rows;
+    result = readImportRows(bytes, rows);
+    if (result != ABIF_OK)
+        return result;
+    AbifImportReport report{};
+    result = HandleRegistry::write(set, [&](DataSet& data) {
+        appendImportRecords(rows, target, data, report);
+        return ABIF_OK;
+    });
+    if (result == ABIF_OK && hooks.reportImport)
+        hooks.reportImport(hooks.userData, &report);
+    return result;
+}

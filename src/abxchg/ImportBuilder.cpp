@@ -1,0 +1,111 @@
+#include "abxchg/ImportBuilder.h"
+
+#include "abxchg/RecordFields.h"
+
+#include <vector>
+
+namespace
+{
+QString dialableNumber(const ImportRow& row)
+{
+    QString number = row.fax.isEmpty() ? row.phone : row.fax;
+    QString kept;
+    for (const QChar c : number) {
+        if (c != QLatin1Char(' ') && c != QLatin1Char('(') && c != QLatin1Char(')') && c != QLatin1Char('.')
+            && c != QLatin1Char('/'))
+            kept.append(c);
+    }
+    for (const QChar c : kept) {
+        const bool allowed = (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('*')
+                             || c == QLatin1Char('#') || c == QLatin1Char(':') || c == QLatin1Char('=')
+                             || c == QLatin1Char('-');
+        if (!allowed)
+            return QString();
+    }
+    return kept;
+}
+
+bool isMailAddressText(const QString& address)
+{
+    if (address.isEmpty())
+        return false;
+    for (const QChar c : address) {
+        if (c.unicode() <= 0x20 || c.unicode() >= 0x7F)
+            return false;
+    }
+    return true;
+}
+
+// The communication mode of our own PC Fax export; empty is the default mode 0.
+bool commModeOf(const QString& text, int& mode)
+{
+    if (text.isEmpty()) {
+        mode = 0;
+        return true;
+    }
+    bool ok = false;
+    mode = text.toInt(&ok);
+    return ok && mode >= 0 && mode <= 255;
+}
+
+// Fills the record for the target; false when the row cannot be used.
+bool buildRecord(const ImportRow& row, uint32_t target, quint16 id, uint8_t* record)
+{
+    if (row.damaged || row.name.isEmpty())
+        return false;
+    if (target == ABIF_IMPORT_EMAIL) {
+        abif::writeU16(record, ABIF_EMAIL_ID, id);
+        return isMailAddressText(row.email) && abif::writeText(record, ABIF_EMAIL_NAME, 33, row.name)
+               && abif::writeText(record, ABIF_EMAIL_ADDRESS, 65, row.email);
+    }
+    const QString number = dialableNumber(row);
+    if (number.isEmpty())
+        return false;
+    if (target == ABIF_IMPORT_FAX) {
+        abif::writeU16(record, ABIF_FAX_ID, id);
+        return abif::writeText(record, ABIF_FAX_NAME, 33, row.name)
+               && abif::writeText(record, ABIF_FAX_NUMBER, 51, number);
+    }
+    int mode = 0;
+    if (!commModeOf(row.commMode, mode))
+        return false;
+    abif::writeU16(record, ABIF_MYFAX_ID, id);
+    record[ABIF_MYFAX_COMM_MODE] = static_cast<uint8_t>(mode);
+    return abif::writeText(record, ABIF_MYFAX_NAME, 33, row.name)
+           && abif::writeText(record, ABIF_MYFAX_NUMBER, 51, number)
+           && abif::writeText(record, ABIF_MYFAX_COMPANY, 65, row.company)
+           && abif::writeText(record, ABIF_MYFAX_NOTE, 255, row.note);
+}
+
+RecordKind kindOfTarget(uint32_t target)
+{
+    if (target == ABIF_IMPORT_EMAIL)
+        return RecordKind::EMail;
+    return target == ABIF_IMPORT_FAX ? RecordKind::Fax : RecordKind::MyFax;
+}
+} // namespace
+
+void appendImportRecords(const ImportRows& rows, uint32_t target, DataSet& set, AbifImportReport& report)
+{
+    const RecordKind kind = kindOfTarget(target);
+    const int size = recordSize(kind);
+    const int limit = set.limit(kind);
+    report = AbifImportReport{};
+    std::vector<uint8_t> records;
+    std::vector<uint8_t> record(static_cast<size_t>(size));
+    quint16 imported = 0;
+    for (const ImportRow& row : rows) {
+        ++report.rowsRead;
+        std::fill(record.begin(), record.end(), 0);
+        if (!buildRecord(row, target, static_cast<quint16>(imported + 1), record.data())) {
+            ++report.rowsSkipped;
+        } else if (imported >= limit) {
+            ++report.rowsOverLimit;
+        } else {
+            records.insert(records.end(), record.begin(), record.end());
+            ++imported;
+        }
+    }
+    report.rowsImported = imported;
+    set.append(kind, records.data(), imported);
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QString>
+#include <QtEndian>
+
+#include <cstdint>
+#include <cstring>
+
+// Field access for the library's records: little-endian numbers at any offset (the records are
+// packed, so numbers are often unaligned) and fixed-size UTF-16LE text fields with terminator.
+// Shared by the library and by the converters of the program, so both read the same bytes the
+// same way.
+namespace abif
+{
+inline quint16 readU16(const uint8_t* record, int offset)
+{
+    return qFromLittleEndian<quint16>(record + offset);
+}
+
+inline void writeU16(uint8_t* record, int offset, quint16 value)
+{
+    qToLittleEndian(value, record + offset);
+}
+
+inline qint64 readI64(const uint8_t* record, int offset)
+{
+    return qFromLittleEndian<qint64>(record + offset);
+}
+
+inline void writeI64(uint8_t* record, int offset, qint64 value)
+{
+    qToLittleEndian(value, record + offset);
+}
+
+// The text of a field of `chars` UTF-16 characters (terminator included). False when the field
+// holds no terminator: such a field was never written by a sound writer.
+inline bool readText(const uint8_t* record, int offset, int chars, QString& text)
+{
+    const uint8_t* field = record + offset;
+    for (int length = 0; length < chars; ++length) {
+        if (readU16(field, 2 * length) == 0) {
+            text.resize(length);
+            for (int i = 0; i < length; ++i)
+                text[i] = QChar(readU16(field, 2 * i));
+            return true;
+        }
+    }
+    return false;
+}
+
+// Writes the text with its terminator and zero-fills the rest of the field. False, with the
+// field untouched, when the text does not fit (at most chars - 1 characters) or holds a NUL,
+// which would cut it short on reading.
+inline bool writeText(uint8_t* record, int offset, int chars, const QString& text)
+{
+    if (text.size() >= chars || text.contains(QChar(0)))
+        return false;
+    uint8_t* field = record + offset;
+    std::memset(field, 0, static_cast<size_t>(chars) * 2);
+    for (int i = 0; i < text.size(); ++i)
+        writeU16(field, 2 * i, text.at(i).unicode());
+    return true;
+}
+} // namespace abif

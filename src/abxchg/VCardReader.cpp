@@ -1,0 +1,344 @@
+#include "abxchg/VCardReader.h"
+
+#include "abxchg/TextDecoding.h"
+#include "abxchg/abxchgif.h"
+
+#include <QByteArrayList>
+
+namespace
+{
+// One content line taken apart: "group.NAME;PARAM=a,b;BARE:value".
+struct Property
+{
+    QByteArray name;      // upper case, group removed
+    QByteArrayList types; // TYPE values and 2.1's bare parameters, upper case
+    QByteArray charset;
+    bool quotedPrintable = false;
+    bool binary = false; // base64: never a text we import
+    bool preferred = false;
+    QByteArray rawValue;
+};
+
+// The byte index of the first ':' outside a double-quoted parameter value, or -1.
+qsizetype valueSeparator(const QByteArray& line)
+{
+    bool quoted = false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        if (line.at(i) == '"')
+            quoted = !quoted;
+        else if (line.at(i) == ':' && !quoted)
+            return i;
+    }
+    return -1;
+}
+
+QByteArrayList splitOutsideQuotes(const QByteArray& text, char separator)
+{
+    QByteArrayList parts;
+    QByteArray part;
+    bool quoted = false;
+    for (const char c : text) {
+        if (c == '"') {
+            quoted = !quoted;
+        } else if (c == separator && !quoted) {
+            parts.append(part);
+            part.clear();
+        } else {
+            part.append(c);
+        }
+    }
+    parts.append(part);
+    return parts;
+}
+
+void addParameter(Property& property, const QByteArray& parameter)
+{
+    const qsizetype equals = parameter.indexOf('=');
+    const QByteArray key = (equals < 0 ? parameter : parameter.left(equals)).trimmed().toUpper();
+    const QByteArray value = equals < 0 ? QByteArray() : parameter.mid(equals + 1).trimmed();
+    if (equals < 0) {
+        // vCard 2.1 writes types and encodings bare: "TEL;WORK;FAX:", "NOTE;QUOTED-PRINTABLE:".
+        if (key == "QUOTED-PRINTABLE")
+            property.quotedPrintable = true;
+        else if (key == "BASE64")
+            property.binary = true;
+        else
+            property.types.append(key);
+    } else if (key == "TYPE") {
+        for (const QByteArray& type : value.split(','))
+            property.types.append(type.trimmed().toUpper());
+    } else if (key == "ENCODING") {
+        const QByteArray encoding = value.toUpper();
+        property.quotedPrintable = encoding == "QUOTED-PRINTABLE";
+        property.binary = encoding == "BASE64" || encoding == "B";
+    } else if (key == "CHARSET") {
+        property.charset = value;
+    } else if (key == "PREF") {
+        property.preferred = true;
+    }
+    if (property.types.contains("PREF"))
+        property.preferred = true;
+}
+
+bool parseProperty(const QByteArray& line, Property& property)
+{
+    const qsizetype colon = valueSeparator(line);
+    if (colon <= 0)
+        return false;
+    const QByteArrayList head = splitOutsideQuotes(line.left(colon), ';');
+    QByteArray name = head.first().trimmed().toUpper();
+    const qsizetype dot = name.lastIndexOf('.');
+    property.name = dot < 0 ? name : name.mid(dot + 1);
+    for (qsizetype i = 1; i < head.size(); ++i)
+        addParameter(property, head.at(i));
+    property.rawValue = line.mid(colon + 1);
+    return true;
+}
+
+int hexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
+QByteArray decodeQuotedPrintable(const QByteArray& encoded)
+{
+    QByteArray decoded;
+    decoded.reserve(encoded.size());
+    for (qsizetype i = 0; i < encoded.size(); ++i) {
+        const char c = encoded.at(i);
+        const int high = c == '=' && i + 2 < encoded.size() ? hexValue(encoded.at(i + 1)) : -1;
+        const int low = high >= 0 ? hexValue(encoded.at(i + 2)) : -1;
+        if (low >= 0) {
+            decoded.append(static_cast<char>(high * 16 + low));
+            i += 2;
+        } else if (c != '=' || i + 1 < encoded.size()) {
+            decoded.append(c); // a stray '=' stays; a soft break at the very end goes
+        }
+    }
+    return decoded;
+}
+
+// The value's components (split at unescaped ';'), each unescaped. Line breaks become CR LF,
+// as the program's multi-line fields hold them.
+QStringList components(const Property& property, bool escapes)
+{
+    const QByteArray bytes =
+        property.quotedPrintable ? decodeQuotedPrintable(property.rawValue) : property.rawValue;
+    const QString text = decodeCharset(bytes, property.charset);
+    QStringList parts;
+    QString part;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('\\') && i + 1 < text.size()
+            && (escapes || text.at(i + 1) == QLatin1Char(';'))) {
+            const QChar next = text.at(++i);
+            if (next == QLatin1Char('n') || next == QLatin1Char('N'))
+                part.append(QLatin1String("\r\n"));
+            else
+                part.append(next);
+        } else if (c == QLatin1Char(';')) {
+            parts.append(part);
+            part.clear();
+        } else if (c == QLatin1Char('\n') && (i == 0 || text.at(i - 1) != QLatin1Char('\r'))) {
+            part.append(QLatin1String("\r\n"));
+        } else {
+            part.append(c);
+        }
+    }
+    parts.append(part);
+    return parts;
+}
+
+QString joinedName(const QStringList& n)
+{
+    // N is family;given;additional;prefix;suffix: shown as "given additional family".
+    QStringList ordered;
+    for (const int index : {1, 2, 0}) {
+        if (index < n.size() && !n.at(index).trimmed().isEmpty())
+            ordered.append(n.at(index).trimmed());
+    }
+    return ordered.join(QLatin1Char(' '));
+}
+
+// Collects one card's properties into a row.
+class CardBuilder
+{
+public:
+    void add(const Property& property, bool escapes)
+    {
+        if (property.binary)
+            return;
+        const QStringList parts = components(property, escapes);
+        const QString whole =
+            property.name == "N" || property.name == "ORG" ? QString() : parts.join(QLatin1Char(';'));
+        if (property.name == "FN") {
+            takeFirst(m_row.name, whole, property.preferred);
+        } else if (property.name == "N") {
+            takeFirst(m_structuredName, joinedName(parts), false);
+        } else if (property.name == "TEL") {
+            QString number = whole.trimmed();
+            if (number.startsWith(QLatin1String("tel:"), Qt::CaseInsensitive))
+                number = number.mid(4);
+            const bool fax = property.types.contains("FAX");
+            if (fax)
+                takeFirst(m_row.fax, number, property.preferred);
+            else
+                takeFirst(m_row.phone, number, property.preferred);
+        } else if (property.name == "EMAIL") {
+            takeFirst(m_row.email, whole.trimmed(), property.preferred);
+        } else if (property.name == "ORG") {
+            takeFirst(m_row.company, parts.first(), property.preferred);
+        } else if (property.name == "NOTE") {
+            takeFirst(m_row.note, whole, property.preferred);
+        }
+    }
+
+    ImportRow finish(bool damaged)
+    {
+        if (m_row.name.isEmpty())
+            m_row.name = m_structuredName;
+        m_row.damaged = damaged;
+        ImportRow row = m_row;
+        *this = CardBuilder();
+        return row;
+    }
+
+private:
+    // The first value of a property wins, unless a later one is marked as preferred.
+    void takeFirst(QString& target, const QString& value, bool preferred)
+    {
+        if (value.isEmpty())
+            return;
+        if (target.isEmpty() || preferred)
+            target = value;
+    }
+
+    ImportRow m_row;
+    QString m_structuredName;
+};
+
+QByteArray utf8Text(QByteArrayView bytes)
+{
+    // UTF-16 files are turned into UTF-8 first, so that one byte-wise reader handles all.
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
+        return decodeTextFile(bytes).toUtf8();
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return bytes.sliced(3).toByteArray();
+    return bytes.toByteArray();
+}
+
+QByteArrayList physicalLines(const QByteArray& text)
+{
+    QByteArrayList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) != '\r' && text.at(i) != '\n')
+            continue;
+        lines.append(text.mid(start, i - start));
+        if (text.at(i) == '\r' && i + 1 < text.size() && text.at(i + 1) == '\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < text.size())
+        lines.append(text.mid(start));
+    return lines;
+}
+
+bool isQuotedPrintableLine(const QByteArray& line)
+{
+    const qsizetype colon = valueSeparator(line);
+    return colon > 0 && line.left(colon).toUpper().contains("QUOTED-PRINTABLE");
+}
+
+// Reads the cards line by line; folding depends on the version of the card being read.
+class CardReader
+{
+public:
+    explicit CardReader(ImportRows& rows) : m_rows(rows) {}
+
+    void feed(const QByteArray& line)
+    {
+        const bool continuation = !line.isEmpty() && (line.at(0) == ' ' || line.at(0) == '\t');
+        if (m_hasPending && m_pending.endsWith('=') && isQuotedPrintableLine(m_pending)) {
+            // A soft line break of quoted-printable: the next line goes on the value as it is.
+            m_pending.chop(1);
+            m_pending.append(line);
+            return;
+        }
+        if (m_hasPending && continuation) {
+            // 2.1 unfolds by dropping the line break only; 3.0 and 4.0 drop the blank after it too.
+            m_pending.append(m_version21 ? line : line.mid(1));
+            return;
+        }
+        flush();
+        m_pending = line;
+        m_hasPending = true;
+    }
+
+    void finish()
+    {
+        flush();
+        if (m_depth > 0)
+            m_rows.append(m_card.finish(true));
+    }
+
+    bool sawCard() const { return m_sawCard; }
+
+private:
+    void flush()
+    {
+        if (!m_hasPending)
+            return;
+        m_hasPending = false;
+        Property property;
+        if (!parseProperty(m_pending, property))
+            return; // a line without a value, such as the base64 lines of a 2.1 photo
+        const QByteArray value = property.rawValue.trimmed().toUpper();
+        if (property.name == "BEGIN" && value == "VCARD") {
+            m_sawCard = true;
+            if (m_depth++ == 0)
+                m_version21 = false;
+        } else if (property.name == "END" && value == "VCARD" && m_depth > 0) {
+            if (--m_depth == 0)
+                m_rows.append(m_card.finish(false));
+        } else if (m_depth == 1 && property.name == "VERSION") {
+            m_version21 = value == "2.1";
+        } else if (m_depth == 1) {
+            m_card.add(property, !m_version21);
+        }
+    }
+
+    ImportRows& m_rows;
+    CardBuilder m_card;
+    QByteArray m_pending;
+    bool m_hasPending = false;
+    bool m_version21 = false;
+    bool m_sawCard = false;
+    int m_depth = 0; // cards nest: 2.1's AGENT may hold a whole card, which is not a contact of ours
+};
+} // namespace
+
+bool looksLikeVCard(QByteArrayView bytes)
+{
+    const QByteArray text = utf8Text(bytes.first(qMin<qsizetype>(bytes.size(), 4096)));
+    return text.trimmed().left(11).toUpper() == "BEGIN:VCARD";
+}
+
+int32_t readVCardRows(QByteArrayView bytes, ImportRows& rows)
+{
+    ImportRows found;
+    CardReader reader(found);
+    for (const QByteArray& line : physicalLines(utf8Text(bytes)))
+        reader.feed(line);
+    reader.finish();
+    if (!reader.sawCard())
+        return ABIF_E_CORRUPT;
+    rows = std::move(found);
+    return ABIF_OK;
+}

@@ -1,0 +1,279 @@
+#pragma once
+
+/*
+ * The address book interface library: data sets of fixed-layout records, the PC Fax address book
+ * file, printer address book backups, CSV and vCard import, CSV export and the block cipher of
+ * the scanner account file. C linkage, includable from C and C++.
+ *
+ * Every call returns 0 on success or one of the ABIF_E_ values below; a handle that is unknown or
+ * already deleted is answered with ABIF_E_INVALID_HANDLE, never a crash. Text arguments are
+ * UTF-16, NUL-terminated; paths fit ABIF_TEXT_BUFFER_CHARS characters with the terminator.
+ * Every call may be made from any thread.
+ */
+
+#include <stddef.h>
+#include <stdint.h>
+
+#ifdef __cplusplus
+extern "C" {
+typedef char16_t AbifChar;
+#else
+typedef uint_least16_t AbifChar;
+#endif
+
+#if defined(_WIN32)
+#define ABIF_API __declspec(dllexport)
+#else
+#define ABIF_API __attribute__((visibility("default")))
+#endif
+
+/* A data set: an opaque handle; 0 is never a set. */
+typedef uint32_t AbifDataHandle;
+
+/* Caller-owned buffers for paths, device identifiers and the panel password. */
+#define ABIF_TEXT_BUFFER_CHARS 261
+
+/* Results. The program tests the password, cancel, busy, corrupt and delayed-fax values. */
+#define ABIF_OK 0
+#define ABIF_E_FAILED 0x20000001           /* unspecified failure; also "not yet answered" */
+#define ABIF_E_INVALID_ARGUMENT 0x20000002 /* null buffer, bad count, length or option */
+#define ABIF_E_PASSWORD 0x20000003         /* panel password missing or wrong */
+#define ABIF_E_CANCELLED 0x20000004        /* the user cancelled a prompt */
+#define ABIF_E_READ 0x20000005             /* a file could not be opened or read */
+#define ABIF_E_WRITE 0x20000006            /* a file could not be written; the old one is whole */
+#define ABIF_E_INVALID_HANDLE 0x20000007   /* unknown or deleted data set */
+#define ABIF_E_NOT_FOUND 0x20000008        /* no record at that index */
+#define ABIF_E_SCANNER_BUSY 0x2000000E     /* the scanner is in use */
+#define ABIF_E_BOOK_BUSY 0x2000000F        /* the address book is in use by the device */
+#define ABIF_E_CORRUPT 0x20000011          /* damaged data or a file of another format */
+#define ABIF_E_FAX_DELAYED 0x20000012      /* fax changes held back by delayed-start faxes */
+
+/*
+ * Records: packed, little-endian, text fields UTF-16LE with a terminator within the field (a
+ * field of N characters holds at most N - 1), zero-filled after it. A record is handled as its
+ * bytes; the offsets below locate its fields.
+ */
+#define ABIF_FAX_SIZE 170
+#define ABIF_FAX_ID 0
+#define ABIF_FAX_NAME 2    /* 33 characters */
+#define ABIF_FAX_NUMBER 68 /* 51 characters */
+
+#define ABIF_EMAIL_SIZE 198
+#define ABIF_EMAIL_ID 0
+#define ABIF_EMAIL_NAME 2     /* 33 characters */
+#define ABIF_EMAIL_ADDRESS 68 /* 65 characters */
+
+#define ABIF_SERVER_SIZE 723
+#define ABIF_SERVER_ID 0
+#define ABIF_SERVER_TYPE 2     /* one byte: 1 computer (SMB), 0 server (FTP) */
+#define ABIF_SERVER_NAME 3     /* 33 characters */
+#define ABIF_SERVER_ADDRESS 69 /* 65 characters */
+#define ABIF_SERVER_PORT 199
+#define ABIF_SERVER_LOGIN_NAME 201     /* 98 characters */
+#define ABIF_SERVER_LOGIN_PASSWORD 397 /* 33 characters */
+#define ABIF_SERVER_PATH 463           /* 97 characters */
+#define ABIF_SERVER_SHARE_NAME 657     /* 33 characters */
+
+#define ABIF_FAXGROUP_SIZE 470
+#define ABIF_FAXGROUP_ID 0
+#define ABIF_FAXGROUP_NAME 2 /* 33 characters */
+#define ABIF_FAXGROUP_COUNT 68
+#define ABIF_FAXGROUP_MEMBERS 70
+#define ABIF_FAXGROUP_CAPACITY 200
+
+#define ABIF_EMAILGROUP_SIZE 90
+#define ABIF_EMAILGROUP_ID 0
+#define ABIF_EMAILGROUP_COUNT 2
+#define ABIF_EMAILGROUP_NAME 4 /* 33 characters */
+#define ABIF_EMAILGROUP_MEMBERS 70
+#define ABIF_EMAILGROUP_CAPACITY 10
+
+#define ABIF_MYFAX_SIZE 949
+#define ABIF_MYFAX_ID 0
+#define ABIF_MYFAX_NAME 2         /* 33 characters */
+#define ABIF_MYFAX_NUMBER 68      /* 51 characters */
+#define ABIF_MYFAX_COMPANY 170    /* 65 characters */
+#define ABIF_MYFAX_NOTE 300       /* 255 characters */
+#define ABIF_MYFAX_COMM_MODE 810  /* one byte */
+#define ABIF_MYFAX_UPDATED_ON 811 /* signed 64-bit seconds since 1970 UTC */
+
+#define ABIF_MYFAXGROUP_SIZE 138
+#define ABIF_MYFAXGROUP_ID 0
+#define ABIF_MYFAXGROUP_NAME 2 /* 33 characters */
+#define ABIF_MYFAXGROUP_UPDATED_ON 68
+#define ABIF_MYFAXGROUP_COUNT 76
+#define ABIF_MYFAXGROUP_MEMBERS 78
+#define ABIF_MYFAXGROUP_CAPACITY 30
+
+#define ABIF_EMAILSUBJECT_SIZE 102 /* 51 characters */
+#define ABIF_EMAILBODY_SIZE 402    /* 201 characters */
+
+typedef struct AbifFaxRecord
+{
+    uint8_t bytes[ABIF_FAX_SIZE];
+} AbifFaxRecord;
+typedef struct AbifEMailRecord
+{
+    uint8_t bytes[ABIF_EMAIL_SIZE];
+} AbifEMailRecord;
+typedef struct AbifServerAddressRecord
+{
+    uint8_t bytes[ABIF_SERVER_SIZE];
+} AbifServerAddressRecord;
+typedef struct AbifFaxGroupRecord
+{
+    uint8_t bytes[ABIF_FAXGROUP_SIZE];
+} AbifFaxGroupRecord;
+typedef struct AbifEMailGroupRecord
+{
+    uint8_t bytes[ABIF_EMAILGROUP_SIZE];
+} AbifEMailGroupRecord;
+typedef struct AbifMyFaxRecord
+{
+    uint8_t bytes[ABIF_MYFAX_SIZE];
+} AbifMyFaxRecord;
+typedef struct AbifMyFaxGroupRecord
+{
+    uint8_t bytes[ABIF_MYFAXGROUP_SIZE];
+} AbifMyFaxGroupRecord;
+typedef struct AbifEMailSubjectRecord
+{
+    uint8_t bytes[ABIF_EMAILSUBJECT_SIZE];
+} AbifEMailSubjectRecord;
+typedef struct AbifEMailBodyRecord
+{
+    uint8_t bytes[ABIF_EMAILBODY_SIZE];
+} AbifEMailBodyRecord;
+
+/* The address books an import may fill (the target argument of Abif_Import). */
+#define ABIF_IMPORT_PCFAX 0x2
+#define ABIF_IMPORT_FAX 0x4
+#define ABIF_IMPORT_EMAIL 0x8
+
+/* The entries an export writes (the kind argument of Abif_Export). */
+#define ABIF_EXPORT_PCFAX 1
+#define ABIF_EXPORT_FAX 2
+#define ABIF_EXPORT_EMAIL 4
+
+/* The parts of the printer address book a backup holds (the kinds argument; 23 is all four). */
+#define ABIF_BACKUP_FAX 0x01     /* fax entries and fax groups */
+#define ABIF_BACKUP_EMAIL 0x02   /* e-mail entries and e-mail groups */
+#define ABIF_BACKUP_SERVER 0x04  /* server entries */
+#define ABIF_BACKUP_MESSAGE 0x10 /* the e-mail subject and body */
+
+/* What an import did, handed to the program after a successful import. */
+typedef struct AbifImportReport
+{
+    uint32_t rowsRead;      /* data rows or cards found in the file */
+    uint32_t rowsImported;  /* records added to the data set */
+    uint32_t rowsSkipped;   /* rows without a usable name and address, or with a text too long */
+    uint32_t rowsOverLimit; /* usable rows left out because the address book had no room */
+} AbifImportReport;
+
+/*
+ * The prompts the library needs, answered by the program. Every hook may be null; a prompt
+ * without its hook is answered as cancelled. userData is handed back to every hook.
+ */
+typedef struct AbifUiHooks
+{
+    void* userData;
+    /* Asks for the file to import and the address book to fill. path holds the proposed file
+       name on entry and receives the chosen path (NUL-terminated, ABIF_TEXT_BUFFER_CHARS);
+       targets is the set of ABIF_IMPORT_ values allowed, *target receives the chosen one.
+       Returns ABIF_OK, or ABIF_E_CANCELLED. */
+    int32_t (*chooseImportFile)(void* userData, void* owner, uint32_t targets, AbifChar* path,
+                                uint32_t* target);
+    /* Tells the program what the import did. */
+    void (*reportImport)(void* userData, const AbifImportReport* report);
+    /* Asks for the panel lock password of the device; password receives it (NUL-terminated,
+       ABIF_TEXT_BUFFER_CHARS). Returns ABIF_OK, or ABIF_E_CANCELLED. */
+    int32_t (*askPanelPassword)(void* userData, const AbifChar* device, AbifChar* password);
+} AbifUiHooks;
+
+/* Registers the prompts (copied); null removes them. */
+ABIF_API int32_t Abif_SetUiHooks(const AbifUiHooks* hooks);
+
+ABIF_API int32_t Abif_Initialize(uint32_t languageId);
+ABIF_API int32_t Abif_SetHelpFileName(const AbifChar* helpFile);
+
+/* Data sets. GetCount answers -1 for an unknown handle. */
+ABIF_API AbifDataHandle ABIFData_Create(void);
+ABIF_API int32_t ABIFData_Delete(AbifDataHandle set);
+
+ABIF_API int32_t ABIFData_GetCount_Fax(AbifDataHandle set);
+ABIF_API int32_t ABIFData_GetCount_FaxGroup(AbifDataHandle set);
+ABIF_API int32_t ABIFData_GetCount_EMail(AbifDataHandle set);
+ABIF_API int32_t ABIFData_GetCount_EMailGroup(AbifDataHandle set);
+ABIF_API int32_t ABIFData_GetCount_ServerAddress(AbifDataHandle set);
+ABIF_API int32_t ABIFData_GetCount_MyFax(AbifDataHandle set);
+ABIF_API int32_t ABIFData_GetCount_MyFaxGroup(AbifDataHandle set);
+
+ABIF_API int32_t ABIFData_GetAt_Fax(AbifDataHandle set, int32_t index, AbifFaxRecord* record);
+ABIF_API int32_t ABIFData_GetAt_FaxGroup(AbifDataHandle set, int32_t index, AbifFaxGroupRecord* record);
+ABIF_API int32_t ABIFData_GetAt_EMail(AbifDataHandle set, int32_t index, AbifEMailRecord* record);
+ABIF_API int32_t ABIFData_GetAt_EMailGroup(AbifDataHandle set, int32_t index, AbifEMailGroupRecord* record);
+ABIF_API int32_t ABIFData_GetAt_ServerAddress(AbifDataHandle set, int32_t index,
+                                              AbifServerAddressRecord* record);
+ABIF_API int32_t ABIFData_GetAt_MyFax(AbifDataHandle set, int32_t index, AbifMyFaxRecord* record);
+ABIF_API int32_t ABIFData_GetAt_MyFaxGroup(AbifDataHandle set, int32_t index, AbifMyFaxGroupRecord* record);
+ABIF_API int32_t ABIFData_GetAt_EMailSubject(AbifDataHandle set, int32_t index,
+                                             AbifEMailSubjectRecord* record);
+ABIF_API int32_t ABIFData_GetAt_EMailBody(AbifDataHandle set, int32_t index, AbifEMailBodyRecord* record);
+
+/* Appends count records (0 adds nothing). Subject and body hold one record each: count 1
+   replaces it. All or nothing: a refused call leaves the set as it was. */
+ABIF_API int32_t ABIFData_Add_Fax(AbifDataHandle set, int32_t count, const AbifFaxRecord* records);
+ABIF_API int32_t ABIFData_Add_FaxGroup(AbifDataHandle set, int32_t count, const AbifFaxGroupRecord* records);
+ABIF_API int32_t ABIFData_Add_EMail(AbifDataHandle set, int32_t count, const AbifEMailRecord* records);
+ABIF_API int32_t ABIFData_Add_EMailGroup(AbifDataHandle set, int32_t count,
+                                         const AbifEMailGroupRecord* records);
+ABIF_API int32_t ABIFData_Add_ServerAddress(AbifDataHandle set, int32_t count,
+                                            const AbifServerAddressRecord* records);
+ABIF_API int32_t ABIFData_Add_MyFax(AbifDataHandle set, int32_t count, const AbifMyFaxRecord* records);
+ABIF_API int32_t ABIFData_Add_MyFaxGroup(AbifDataHandle set, int32_t count,
+                                         const AbifMyFaxGroupRecord* records);
+ABIF_API int32_t ABIFData_Add_EMailSubject(AbifDataHandle set, int32_t count,
+                                           const AbifEMailSubjectRecord* records);
+ABIF_API int32_t ABIFData_Add_EMailBody(AbifDataHandle set, int32_t count,
+                                        const AbifEMailBodyRecord* records);
+
+/* Import limits: the most entries of the kind an import adds (clamped to the kind's size, which
+   is also the default). */
+ABIF_API int32_t ABIFData_SetLimit_MyFax(AbifDataHandle set, int32_t limit);
+ABIF_API int32_t ABIFData_SetLimit_Fax(AbifDataHandle set, int32_t limit);
+ABIF_API int32_t ABIFData_SetLimit_EMail(AbifDataHandle set, int32_t limit);
+
+/* The PC Fax address book file. Read replaces the set's records by the file's; a damaged file
+   gives ABIF_E_CORRUPT and leaves the set as it was. Write and Update replace the file
+   atomically. Update applies the differences between lastRead and newSet to the file as it is
+   now on disk (changes made by others since lastRead are kept; where both changed one record,
+   newSet wins) and puts the file's new content into resultSet. options: pass 0 (Update: 32). */
+ABIF_API int32_t AbifGADFile_Read(const AbifChar* path, AbifDataHandle set, uint32_t options);
+ABIF_API int32_t AbifGADFile_Write(const AbifChar* path, AbifDataHandle set, uint32_t options);
+ABIF_API int32_t AbifGADFile_Update(const AbifChar* path, AbifDataHandle lastRead, AbifDataHandle newSet,
+                                    AbifDataHandle resultSet, uint32_t options);
+
+/* Imports entries into set from a CSV or vCard file, within the set's limits. The file and the
+   address book are chosen through the chooseImportFile hook (fileName proposes a file); owner
+   is handed to the hook. targets: ABIF_IMPORT_ values. options: pass 512. */
+ABIF_API int32_t Abif_Import(void* owner, const AbifChar* fileName, uint32_t targets, AbifDataHandle set,
+                             uint32_t options);
+/* Writes the set's entries of one kind (ABIF_EXPORT_) as CSV. options: pass 0. */
+ABIF_API int32_t Abif_Export(const AbifChar* path, uint32_t kind, AbifDataHandle set, uint32_t options);
+
+/* Printer address book backup: the kinds named (ABIF_BACKUP_ values). The file is readable by
+   its owner only, as it may hold server login passwords. Restore replaces those kinds of the set;
+   a damaged file leaves the set as it was. */
+ABIF_API int32_t Abif_PabBackup(const AbifChar* path, AbifDataHandle set, uint32_t kinds);
+ABIF_API int32_t Abif_PabRestore(const AbifChar* path, AbifDataHandle set, uint32_t kinds);
+
+/* An 8-byte block cipher (Blowfish, CBC with a zero start vector per call) under key, 8 to 56
+   bytes. length is a multiple of 8; output and input may be the same buffer. */
+ABIF_API int32_t Abif_Encode(const uint8_t* key, int32_t keyLength, uint8_t* output, const uint8_t* input,
+                             int32_t length);
+ABIF_API int32_t Abif_Decode(const uint8_t* key, int32_t keyLength, uint8_t* output, const uint8_t* input,
+                             int32_t length);
+
+#ifdef __cplusplus
+}
+#endif

@@ -1,0 +1,179 @@
+#include "abxchg/RecordFields.h"
+#include "exchange/ExchangeResult.h"
+#include "exchange/RecordConversion.h"
+#include "model/AdrData.h"
+
+#include <functional>
+#include <vector>
+
+using abif::writeText;
+using abif::writeU16;
+
+namespace
+{
+// Converts every item of the map, in ascending id order, into zero-filled records and adds them
+// with one call. convert answers false for an item that does not fit its record.
+template <class Record, class Item>
+quint16 addAll(AbifDataHandle set, const CAdrMap<Item>& items, quint16 maxId,
+               int32_t (*add)(AbifDataHandle, int32_t, const Record*),
+               const std::function<bool(const Item&, uint8_t*)>& convert)
+{
+    if (items.IsEmpty())
+        return kResultOk;
+    std::vector<Record> records(static_cast<size_t>(items.GetCount()), Record{});
+    size_t next = 0;
+    for (quint16 id = 1; id <= maxId && next < records.size(); ++id) {
+        const Item* item = items.Lookup(id);
+        if (!item)
+            continue;
+        if (!convert(*item, records[next].bytes))
+            return kResultConversionFailed;
+        ++next;
+    }
+    if (next != records.size())
+        return kResultConversionFailed; // an item held under an id outside its kind's range
+    return add(set, static_cast<int32_t>(records.size()), records.data()) == ABIF_OK
+               ? kResultOk
+               : kResultConversionFailed;
+}
+
+// Group layouts differ only in where their fields lie.
+struct GroupLayout
+{
+    int name;
+    int count;
+    int members;
+};
+
+bool writeGroup(const CAdrGroup& group, const GroupLayout& layout, uint8_t* record)
+{
+    const QList<quint16> members = group.GetMemberIds();
+    if (members.size() > group.Capacity())
+        return false;
+    writeU16(record, 0, group.GetId());
+    writeU16(record, layout.count, static_cast<quint16>(members.size()));
+    for (qsizetype i = 0; i < members.size(); ++i)
+        writeU16(record, layout.members + 2 * static_cast<int>(i), members.at(i));
+    return writeText(record, layout.name, 33, group.GetName());
+}
+} // namespace
+
+quint16 AddFaxEntries(AbifDataHandle set, const CAdrData& data)
+{
+    return addAll<AbifFaxRecord, CAdrMemberAioFax>(
+        set, data.FaxEntries(), CAdrMemberAioFax::kMaxId, ABIFData_Add_Fax,
+        [](const CAdrMemberAioFax& entry, uint8_t* record) {
+            writeU16(record, ABIF_FAX_ID, entry.GetId());
+            return writeText(record, ABIF_FAX_NAME, 33, entry.GetName())
+                   && writeText(record, ABIF_FAX_NUMBER, 51, entry.GetPhoneNumber());
+        });
+}
+
+quint16 AddMailEntries(AbifDataHandle set, const CAdrData& data)
+{
+    return addAll<AbifEMailRecord, CAdrMemberAioEmail>(
+        set, data.MailEntries(), CAdrMemberAioEmail::kMaxId, ABIFData_Add_EMail,
+        [](const CAdrMemberAioEmail& entry, uint8_t* record) {
+            writeU16(record, ABIF_EMAIL_ID, entry.GetId());
+            return writeText(record, ABIF_EMAIL_NAME, 33, entry.GetName())
+                   && writeText(record, ABIF_EMAIL_ADDRESS, 65, entry.GetMailAddress());
+        });
+}
+
+quint16 AddServers(AbifDataHandle set, const CAdrData& data)
+{
+    return addAll<AbifServerAddressRecord, CAdrMemberAioServer>(
+        set, data.ServerEntries(), CAdrMemberAioServer::kMaxId, ABIFData_Add_ServerAddress,
+        [](const CAdrMemberAioServer& server, uint8_t* record) {
+            if (server.GetServerType() > 0xFF)
+                return false;
+            writeU16(record, ABIF_SERVER_ID, server.GetId());
+            record[ABIF_SERVER_TYPE] = static_cast<uint8_t>(server.GetServerType());
+            writeU16(record, ABIF_SERVER_PORT, server.GetPortNumber());
+            return writeText(record, ABIF_SERVER_NAME, 33, server.GetName())
+                   && writeText(record, ABIF_SERVER_ADDRESS, 65, server.GetServerAddress())
+                   && writeText(record, ABIF_SERVER_LOGIN_NAME, 98, server.GetLoginName())
+                   && writeText(record, ABIF_SERVER_LOGIN_PASSWORD, 33, server.GetLoginPassword())
+                   && writeText(record, ABIF_SERVER_PATH, 97, server.GetPath())
+                   && writeText(record, ABIF_SERVER_SHARE_NAME, 33, server.GetShareName());
+        });
+}
+
+quint16 AddPcFaxEntries(AbifDataHandle set, const CAdrData& data)
+{
+    return addAll<AbifMyFaxRecord, CAdrMemberPcFax>(
+        set, data.PcFaxEntries(), CAdrMemberPcFax::kMaxId, ABIFData_Add_MyFax,
+        [](const CAdrMemberPcFax& entry, uint8_t* record) {
+            // The mode has one byte in the record; a larger one would change on the way.
+            if (entry.GetCommMode() > 0xFF)
+                return false;
+            writeU16(record, ABIF_MYFAX_ID, entry.GetId());
+            record[ABIF_MYFAX_COMM_MODE] = static_cast<uint8_t>(entry.GetCommMode());
+            abif::writeI64(record, ABIF_MYFAX_UPDATED_ON, entry.GetUpdatedOn());
+            return writeText(record, ABIF_MYFAX_NAME, 33, entry.GetName())
+                   && writeText(record, ABIF_MYFAX_NUMBER, 51, entry.GetPhoneNumber())
+                   && writeText(record, ABIF_MYFAX_COMPANY, 65, entry.GetCompany())
+                   && writeText(record, ABIF_MYFAX_NOTE, 255, entry.GetNote());
+        });
+}
+
+quint16 AddFaxGroups(AbifDataHandle set, const CAdrData& data)
+{
+    return addAll<AbifFaxGroupRecord, CAdrGroupAioFax>(
+        set, data.FaxGroups(), CAdrGroupAioFax::kMaxId, ABIFData_Add_FaxGroup,
+        [](const CAdrGroupAioFax& group, uint8_t* record) {
+            return writeGroup(group, {ABIF_FAXGROUP_NAME, ABIF_FAXGROUP_COUNT, ABIF_FAXGROUP_MEMBERS},
+                              record);
+        });
+}
+
+quint16 AddMailGroups(AbifDataHandle set, const CAdrData& data)
+{
+    return addAll<AbifEMailGroupRecord, CAdrGroupAioEmail>(
+        set, data.MailGroups(), CAdrGroupAioEmail::kMaxId, ABIFData_Add_EMailGroup,
+        [](const CAdrGroupAioEmail& group, uint8_t* record) {
+            return writeGroup(group, {ABIF_EMAILGROUP_NAME, ABIF_EMAILGROUP_COUNT, ABIF_EMAILGROUP_MEMBERS},
+                              record);
+        });
+}
+
+quint16 AddPcFaxGroups(AbifDataHandle set, const CAdrData& data)
+{
+    return addAll<AbifMyFaxGroupRecord, CAdrGroupPcFax>(
+        set, data.PcFaxGroups(), CAdrGroupPcFax::kMaxId, ABIFData_Add_MyFaxGroup,
+        [](const CAdrGroupPcFax& group, uint8_t* record) {
+            abif::writeI64(record, ABIF_MYFAXGROUP_UPDATED_ON, group.GetUpdatedOn());
+            return writeGroup(group, {ABIF_MYFAXGROUP_NAME, ABIF_MYFAXGROUP_COUNT, ABIF_MYFAXGROUP_MEMBERS},
+                              record);
+        });
+}
+
+quint16 AddSubComm(AbifDataHandle set, const CAdrData& data)
+{
+    AbifEMailSubjectRecord subject{};
+    AbifEMailBodyRecord body{};
+    const CAdrSubComm& subComm = data.SubComm();
+    if (!writeText(subject.bytes, 0, ABIF_EMAILSUBJECT_SIZE / 2, subComm.subject)
+        || !writeText(body.bytes, 0, ABIF_EMAILBODY_SIZE / 2, subComm.body))
+        return kResultConversionFailed;
+    if (ABIFData_Add_EMailSubject(set, 1, &subject) != ABIF_OK
+        || ABIFData_Add_EMailBody(set, 1, &body) != ABIF_OK)
+        return kResultConversionFailed;
+    return kResultOk;
+}
+
+quint16 AddPrinterKinds(AbifDataHandle set, const CAdrData& data)
+{
+    quint16 result = AddFaxEntries(set, data);
+    if (result == kResultOk)
+        result = AddFaxGroups(set, data);
+    if (result == kResultOk)
+        result = AddMailEntries(set, data);
+    if (result == kResultOk)
+        result = AddMailGroups(set, data);
+    if (result == kResultOk)
+        result = AddServers(set, data);
+    if (result == kResultOk)
+        result = AddSubComm(set, data);
+    return result;
+}

@@ -1,0 +1,99 @@
+#include "exchange/FillSupport.h"
+#include "exchange/RecordConversion.h"
+#include "model/AdrData.h"
+
+#include <QDateTime>
+
+using FillSupport::forEachRecord;
+using FillSupport::text;
+
+namespace
+{
+// The id an entry is stored under: the record's, or in import mode the next free one.
+quint16 entryId(const CAdrData& data, const uint8_t* record, bool importMode, bool fromLargest, quint16 kind,
+                bool& full)
+{
+    full = false;
+    if (!importMode)
+        return abif::readU16(record, 0);
+    const quint16 id = data.NextFreeId(fromLargest, kind);
+    full = id == kNoFreeId || id < 1;
+    return id;
+}
+} // namespace
+
+quint16 FillFaxEntries(CAdrData& data, AbifDataHandle set, bool importMode, bool fromLargest)
+{
+    return forEachRecord<AbifFaxRecord>(
+        set, ABIFData_GetCount_Fax(set), ABIFData_GetAt_Fax, [&](const uint8_t* record) {
+            bool full = false;
+            const quint16 id = entryId(data, record, importMode, fromLargest, kKindFax, full);
+            if (full)
+                return kResultBookFull;
+            CAdrMemberAioFax entry;
+            entry.SetId(id);
+            entry.SetName(text(record, ABIF_FAX_NAME, 33));
+            entry.SetPhoneNumber(text(record, ABIF_FAX_NUMBER, 51));
+            data.Put(&entry);
+            return kResultOk;
+        });
+}
+
+quint16 FillMailEntries(CAdrData& data, AbifDataHandle set, bool importMode, bool fromLargest)
+{
+    return forEachRecord<AbifEMailRecord>(
+        set, ABIFData_GetCount_EMail(set), ABIFData_GetAt_EMail, [&](const uint8_t* record) {
+            bool full = false;
+            const quint16 id = entryId(data, record, importMode, fromLargest, kKindMail, full);
+            if (full)
+                return kResultBookFull;
+            CAdrMemberAioEmail entry;
+            entry.SetId(id);
+            entry.SetName(text(record, ABIF_EMAIL_NAME, 33));
+            entry.SetMailAddress(text(record, ABIF_EMAIL_ADDRESS, 65));
+            data.Put(&entry);
+            return kResultOk;
+        });
+}
+
+quint16 FillPcFaxEntries(CAdrData& data, AbifDataHandle set, bool importMode)
+{
+    return forEachRecord<AbifMyFaxRecord>(
+        set, ABIFData_GetCount_MyFax(set), ABIFData_GetAt_MyFax, [&](const uint8_t* record) {
+            bool full = false;
+            const quint16 id = entryId(data, record, importMode, false, kKindPcFax, full);
+            if (full)
+                return kResultBookFull;
+            CAdrMemberPcFax entry;
+            entry.SetId(id);
+            entry.SetName(text(record, ABIF_MYFAX_NAME, 33));
+            entry.SetPhoneNumber(text(record, ABIF_MYFAX_NUMBER, 51));
+            entry.SetCompany(text(record, ABIF_MYFAX_COMPANY, 65));
+            entry.SetNote(text(record, ABIF_MYFAX_NOTE, 255));
+            entry.SetCommMode(record[ABIF_MYFAX_COMM_MODE]);
+            entry.SetUpdatedOn(importMode ? QDateTime::currentSecsSinceEpoch()
+                                          : abif::readI64(record, ABIF_MYFAX_UPDATED_ON));
+            data.Put(&entry);
+            return kResultOk;
+        });
+}
+
+quint16 FillServers(CAdrData& data, AbifDataHandle set)
+{
+    return forEachRecord<AbifServerAddressRecord>(
+        set, ABIFData_GetCount_ServerAddress(set), ABIFData_GetAt_ServerAddress, [&](const uint8_t* record) {
+            CAdrMemberAioServer server;
+            server.SetId(abif::readU16(record, ABIF_SERVER_ID));
+            server.SetServerType(record[ABIF_SERVER_TYPE]);
+            server.SetName(text(record, ABIF_SERVER_NAME, 33));
+            server.SetServerAddress(text(record, ABIF_SERVER_ADDRESS, 65));
+            server.SetPortNumber(abif::readU16(record, ABIF_SERVER_PORT));
+            server.SetLoginName(text(record, ABIF_SERVER_LOGIN_NAME, 98));
+            server.SetLoginPassword(text(record, ABIF_SERVER_LOGIN_PASSWORD, 33));
+            server.SetPath(text(record, ABIF_SERVER_PATH, 97));
+            server.SetShareName(text(record, ABIF_SERVER_SHARE_NAME, 33));
+            // The model refuses a type other than SMB or FTP when the server is stored.
+            data.PutServer(&server, nullptr);
+            return kResultOk;
+        });
+}
