@@ -17,7 +17,11 @@ struct StringEntry
 constexpr StringEntry kStrings[] = {
     {IDS_SERVER_TYPE_SMB, QT_TRANSLATE_NOOP("StringTable", "Computer (SMB)")},
     {IDS_SERVER_TYPE_FTP, QT_TRANSLATE_NOOP("StringTable", "Server (FTP)")},
+    {IDS_DEFAULT_FILE_NAME, QT_TRANSLATE_NOOP("StringTable", "default")},
+    {IDS_DEFAULT_EXT_ABK, QT_TRANSLATE_NOOP("StringTable", "abk")},
+    {IDS_FILTER_BACKUP, QT_TRANSLATE_NOOP("StringTable", "Backup File for PM MF(*.abk)|*.abk|All Files (*.*)|*.*||")},
     {IDS_MEMBER_COUNT, QT_TRANSLATE_NOOP("StringTable", "(%d)")},
+    {IDS_DEFAULT_EXT_ABD, QT_TRANSLATE_NOOP("StringTable", "abd")},
 };
 
 const StringEntry* findEntry(StringId id)

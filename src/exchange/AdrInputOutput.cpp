@@ -1,0 +1,101 @@
+#include "exchange/AdrInputOutput.h"
+
+#include "exchange/ExchangeUi.h"
+#include "exchange/LibrarySet.h"
+
+#include <algorithm>
+
+namespace
+{
+// The library's prompts go to the UI of the one exchange object that registered them.
+int32_t chooseImportFile(void* userData, void*, uint32_t targets, AbifChar* path, uint32_t* target)
+{
+    auto* exchange = static_cast<CAdrInputOutput*>(userData);
+    const bool printerAvailable = (targets & (ABIF_IMPORT_FAX | ABIF_IMPORT_EMAIL)) != 0;
+    QString chosenPath = FromLibraryText(path);
+    ImportBook book = ImportBook::PcFax;
+    if (!exchange->Ui()->ChooseImport(printerAvailable, chosenPath, book))
+        return ABIF_E_CANCELLED;
+    exchange->NoteImportBook(book);
+    LibraryText buffer;
+    if (!ToLibraryText(chosenPath, buffer))
+        return ABIF_E_READ;
+    std::copy(buffer.begin(), buffer.end(), path);
+    switch (book) {
+    case ImportBook::Fax:
+        *target = ABIF_IMPORT_FAX;
+        break;
+    case ImportBook::EMail:
+        *target = ABIF_IMPORT_EMAIL;
+        break;
+    default:
+        *target = ABIF_IMPORT_PCFAX;
+        break;
+    }
+    return (*target & targets) != 0 ? ABIF_OK : ABIF_E_INVALID_ARGUMENT;
+}
+
+void reportImport(void* userData, const AbifImportReport* report)
+{
+    ImportSummary summary;
+    summary.rowsRead = static_cast<int>(report->rowsRead);
+    summary.rowsImported = static_cast<int>(report->rowsImported);
+    summary.rowsSkipped = static_cast<int>(report->rowsSkipped);
+    summary.rowsOverLimit = static_cast<int>(report->rowsOverLimit);
+    static_cast<CAdrInputOutput*>(userData)->Ui()->ImportFinished(summary);
+}
+
+int32_t askPanelPassword(void* userData, const AbifChar*, AbifChar* password)
+{
+    QString answer;
+    if (!static_cast<CAdrInputOutput*>(userData)->Ui()->AskPanelPassword(answer))
+        return ABIF_E_CANCELLED;
+    LibraryText buffer;
+    const bool fits = ToLibraryText(answer, buffer);
+    answer.fill(QLatin1Char(' '));
+    if (!fits)
+        return ABIF_E_PASSWORD;
+    std::copy(buffer.begin(), buffer.end(), password);
+    buffer.fill(0);
+    return ABIF_OK;
+}
+} // namespace
+
+CAdrInputOutput::CAdrInputOutput(quint32 languageId, IExchangeUi* ui) : m_ui(ui)
+{
+    Abif_Initialize(languageId);
+    AbifUiHooks hooks{};
+    hooks.userData = this;
+    hooks.chooseImportFile = &chooseImportFile;
+    hooks.reportImport = &reportImport;
+    hooks.askPanelPassword = &askPanelPassword;
+    Abif_SetUiHooks(&hooks);
+}
+
+CAdrInputOutput::~CAdrInputOutput()
+{
+    Abif_SetUiHooks(nullptr);
+    ReplaceLibrarySet(pcFaxSet, 0);
+    ReplaceLibrarySet(printerSet, 0);
+    password.fill(0);
+}
+
+quint16 CAdrInputOutput::MapLibraryResult(quint16 defaultCode, quint32 libraryResult)
+{
+    switch (libraryResult) {
+    case ABIF_E_CANCELLED:
+        return kResultCancelled;
+    case ABIF_E_SCANNER_BUSY:
+        return kResultScannerInUse;
+    case ABIF_E_BOOK_BUSY:
+        return kResultBookInUse;
+    case ABIF_E_CORRUPT:
+        return kResultDataCorrupt;
+    case ABIF_E_FAX_DELAYED:
+        return kResultFaxDelayed;
+    case ABIF_E_PASSWORD:
+        return kResultPasswordRefused;
+    default:
+        return defaultCode;
+    }
+}

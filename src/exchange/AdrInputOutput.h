@@ -1,0 +1,74 @@
+#pragma once
+
+#include "exchange/ExchangeResult.h"
+#include "exchange/ExchangeUi.h"
+#include "exchange/LibraryText.h"
+
+#include <QString>
+
+class CAdrData;
+struct AbifDestination;
+
+// Every exchange of address data between the model and the outside: the printer address book
+// on the device, the PC Fax address book file, import, export, backup and restore. Each
+// operation runs synchronously, may ask the user through the program's UI, and answers with a
+// result code (ExchangeResult); nothing is thrown.
+//
+// The object keeps the set last read from or written to the device (the base of the next
+// update) and the one of the PC Fax file, so that saves send only what changed.
+class CAdrInputOutput
+{
+public:
+    // languageId: the user-interface language, handed to the library. ui answers the questions
+    // of the dialogs and of the library's prompts; it must outlive this object.
+    CAdrInputOutput(quint32 languageId, IExchangeUi* ui);
+    virtual ~CAdrInputOutput();
+    CAdrInputOutput(const CAdrInputOutput&) = delete;
+    CAdrInputOutput& operator=(const CAdrInputOutput&) = delete;
+
+    // The library's result mapped to a result code: defaultCode when the table has no entry.
+    static quint16 MapLibraryResult(quint16 defaultCode, quint32 libraryResult);
+
+    // Makes the device the target of the printer operations: connection type 0 USB, 1 network.
+    quint32 SetDevice(int connectionType, const QString& address);
+
+    // The printer address book. Read replaces data's printer kinds by the device's; Update
+    // writes the differences to the last device image and refills data from the device's answer.
+    quint16 ReadPrinterBook(CAdrData* data);
+    quint16 UpdatePrinterBook(CAdrData* data);
+    // Writes data's printer book to every destination (see abxchgif.h); each destination's
+    // result is filled in.
+    quint16 WritePrinterBook(const CAdrData* data, AbifDestination* destinations, int count);
+    // Whether the device has been read or written in this run.
+    bool HasDeviceImage() const { return printerSet != 0; }
+
+    // The PC Fax address book file.
+    static QString DefaultPcFaxPath();
+    bool EnsureDefaultPcFaxFile(QString& path);
+    quint16 ReadPcFaxFile(CAdrData* data, const QString& path);
+    quint16 OpenPcFaxFile(CAdrData* data, QString& path, bool fallBackToDefault);
+    quint16 WritePcFaxFile(const CAdrData* data, const QString& path);
+    quint16 UpdatePcFaxFile(const CAdrData* data, const QString& path);
+
+    // Import fills entries of one book into data; importedKind tells which: 0 PC Fax, 1 printer
+    // fax, 2 printer e-mail. The limits are the most entries of each book the import may add.
+    quint16 Import(CAdrData* data, bool connected, bool fromLargest, int limitPcFax, int limitFax,
+                   int limitMail, int& importedKind);
+    quint16 Export(const CAdrData* data, bool connected);
+    quint16 Backup(const CAdrData* data);
+    quint16 Restore(CAdrData* data);
+
+    IExchangeUi* Ui() const { return m_ui; }
+    // The book the user chose in the library's import prompt.
+    void NoteImportBook(ImportBook book) { m_importBook = book; }
+
+private:
+    quint16 readDeviceInto(CAdrData& data);
+
+    AbifDataHandle pcFaxSet = 0;
+    AbifDataHandle printerSet = 0;
+    LibraryText device{};
+    LibraryText password{};
+    IExchangeUi* m_ui;
+    ImportBook m_importBook = ImportBook::PcFax;
+};

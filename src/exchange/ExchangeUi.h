@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+
+// A file dialog as the exchange layer asks for it. The filter is the resource's form,
+// "Backup File for PM MF(*.abk)|*.abk|All Files (*.*)|*.*||": pairs of a description and a
+// pattern, each followed by a bar.
+struct FileDialogRequest
+{
+    QString filter;
+    QString defaultExtension; // without the full stop
+    bool mustExist = false;   // opening: the file must exist
+    bool confirmOverwrite = false;
+};
+
+// The address book an import fills.
+enum class ImportBook { PcFax = 0, Fax = 1, EMail = 2 };
+
+// What the "Address Book to Export" dialog returns.
+struct ExportChoice
+{
+    static constexpr int kPcFax = 0;
+    static constexpr int kFax = 1;
+    static constexpr int kEMail = 2;
+
+    int source = kPcFax;
+    QString fileName;
+};
+
+// What an import did, for the program to tell the user.
+struct ImportSummary
+{
+    int rowsRead = 0;
+    int rowsImported = 0;
+    int rowsSkipped = 0;   // rows without a usable name and number or address
+    int rowsOverLimit = 0; // usable rows left out because the address book had no room
+};
+
+// The questions the exchange layer and the interface library put to the user. The program's
+// windows answer them; tests script the answers. Every question may be cancelled (false).
+class IExchangeUi
+{
+public:
+    virtual ~IExchangeUi() = default;
+
+    virtual bool ChooseSaveFile(const FileDialogRequest& request, QString& path) = 0;
+    virtual bool ChooseOpenFile(const FileDialogRequest& request, QString& path) = 0;
+    // "Address Book to Export"; the printer's books are offered only when available.
+    virtual bool ChooseExport(bool printerAvailable, ExportChoice& choice) = 0;
+    // The file to import and the book to fill; the printer's books only when available.
+    virtual bool ChooseImport(bool printerAvailable, QString& path, ImportBook& book) = 0;
+    virtual void ImportFinished(const ImportSummary& summary) = 0;
+    // The device's panel lock password.
+    virtual bool AskPanelPassword(QString& password) = 0;
+};

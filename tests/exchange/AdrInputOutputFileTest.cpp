@@ -1,0 +1,364 @@
+#include "exchange/AdrInputOutput.h"
+#include "exchange/LibrarySet.h"
+#include "exchange/RecordConversion.h"
+#include "model/AdrData.h"
+#include "support/FullBooks.h"
+#include "support/ScriptedExchangeUi.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+// A home of its own, so that the default PC Fax file lands in a temporary documents folder.
+class AdrInputOutputFileTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(home.isValid());
+        savedHome = qgetenv("HOME");
+        savedConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("HOME", home.path().toUtf8());
+        qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toUtf8());
+        exchange = std::make_unique<CAdrInputOutput>(1033, &ui);
+    }
+
+    void TearDown() override
+    {
+        exchange.reset();
+        qputenv("HOME", savedHome);
+        qputenv("XDG_CONFIG_HOME", savedConfig);
+    }
+
+    QString defaultPath() const { return home.filePath(QStringLiteral("Documents/default.abd")); }
+    QString path(const char* name) const { return home.filePath(QString::fromUtf8(name)); }
+
+    static void writeFile(const QString& filePath, const QByteArray& bytes)
+    {
+        QFile file(filePath);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(bytes.size(), file.write(bytes));
+    }
+
+    // Writes data's PC Fax book as another program would, through the library alone.
+    static void writeWithLibrary(const QString& filePath, const CAdrData& data)
+    {
+        const LibrarySet set;
+        ASSERT_EQ(kResultOk, AddPcFaxEntries(set.get(), data));
+        ASSERT_EQ(kResultOk, AddPcFaxGroups(set.get(), data));
+        LibraryText buffer;
+        ASSERT_TRUE(ToLibraryText(filePath, buffer));
+        ASSERT_EQ(ABIF_OK, AbifGADFile_Write(buffer.data(), set.get(), 0));
+    }
+
+    static CAdrMemberPcFax pcFaxEntry(quint16 id, const QString& name)
+    {
+        CAdrMemberPcFax entry;
+        entry.SetId(id);
+        entry.SetName(name);
+        entry.SetPhoneNumber(QStringLiteral("0123"));
+        return entry;
+    }
+
+    QTemporaryDir home;
+    QByteArray savedHome;
+    QByteArray savedConfig;
+    ScriptedExchangeUi ui;
+    std::unique_ptr<CAdrInputOutput> exchange;
+};
+
+TEST(MapLibraryResultTest, KnownResultsMapAndEverythingElseGivesTheDefault)
+{
+    const struct
+    {
+        quint32 library;
+        quint16 expected;
+    } cases[] = {
+        {0x20000004, kResultCancelled},
+        {0x2000000E, kResultScannerInUse},
+        {0x2000000F, kResultBookInUse},
+        {0x20000011, kResultDataCorrupt},
+        {0x20000012, kResultFaxDelayed},
+        {0x20000003, kResultPasswordRefused},
+        {0, 5},
+        {0x20000001, 5},
+        {0x22010002, 5},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.expected, CAdrInputOutput::MapLibraryResult(5, c.library)) << std::hex << c.library;
+}
+
+TEST_F(AdrInputOutputFileTest, TheDefaultFileLivesInTheDocumentsFolder)
+{
+    EXPECT_EQ(defaultPath(), CAdrInputOutput::DefaultPcFaxPath());
+}
+
+TEST_F(AdrInputOutputFileTest, OpeningWithoutANameCreatesTheDefaultFile)
+{
+    CAdrData data;
+    QString filePath;
+    ASSERT_EQ(kResultOk, exchange->OpenPcFaxFile(&data, filePath, true));
+    EXPECT_EQ(defaultPath(), filePath);
+    EXPECT_TRUE(QFile::exists(defaultPath()));
+    EXPECT_TRUE(data.PcFaxEntries().IsEmpty());
+}
+
+TEST_F(AdrInputOutputFileTest, WithoutADefaultFileTheProgramRunsWithNoFile)
+{
+    // A file where the documents folder should be: the default file cannot be created.
+    writeFile(home.filePath(QStringLiteral("Documents")), "not a folder");
+    CAdrData data;
+    QString filePath;
+    EXPECT_EQ(kResultOk, exchange->OpenPcFaxFile(&data, filePath, false));
+    EXPECT_TRUE(filePath.isEmpty());
+    filePath = path("missing.abd");
+    EXPECT_EQ(kResultOk, exchange->OpenPcFaxFile(&data, filePath, true));
+    EXPECT_TRUE(filePath.isEmpty());
+}
+
+TEST_F(AdrInputOutputFileTest, AMissingFileFallsBackToTheDefaultOnlyWhenAsked)
+{
+    CAdrData defaultBook;
+    const CAdrMemberPcFax entry = pcFaxEntry(1, QStringLiteral("in the default file"));
+    defaultBook.Put(&entry);
+    QDir().mkpath(home.filePath(QStringLiteral("Documents")));
+    writeWithLibrary(defaultPath(), defaultBook);
+
+    CAdrData data;
+    QString filePath = path("missing.abd");
+    EXPECT_EQ(kResultReadFailed, exchange->OpenPcFaxFile(&data, filePath, false));
+    EXPECT_EQ(path("missing.abd"), filePath);
+
+    ASSERT_EQ(kResultOk, exchange->OpenPcFaxFile(&data, filePath, true));
+    EXPECT_EQ(defaultPath(), filePath);
+    ASSERT_NE(nullptr, data.PcFaxEntries().Lookup(1));
+    EXPECT_EQ(QStringLiteral("in the default file"), data.PcFaxEntries().Lookup(1)->GetName());
+}
+
+TEST_F(AdrInputOutputFileTest, ADamagedDefaultFileIsNotReplacedAndGivesNoFile)
+{
+    QDir().mkpath(home.filePath(QStringLiteral("Documents")));
+    writeFile(defaultPath(), QByteArray("garbage that is no address book"));
+    CAdrData data;
+    QString filePath;
+    EXPECT_FALSE(exchange->EnsureDefaultPcFaxFile(filePath));
+    EXPECT_EQ(kResultOk, exchange->OpenPcFaxFile(&data, filePath, true));
+    EXPECT_TRUE(filePath.isEmpty());
+    QFile file(defaultPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QByteArray("garbage that is no address book"), file.readAll()) << "the user's file is kept";
+}
+
+TEST_F(AdrInputOutputFileTest, WriteThenReadGivesTheSameBook)
+{
+    CAdrData books;
+    FillFullBooks(books);
+    ASSERT_EQ(kResultOk, exchange->WritePcFaxFile(&books, path("full.abd")));
+    CAdrData read;
+    ASSERT_EQ(kResultOk, exchange->ReadPcFaxFile(&read, path("full.abd")));
+    EXPECT_TRUE(read.IsEqualPcFaxBook(&books));
+    EXPECT_TRUE(read.FaxEntries().IsEmpty()) << "only the PC Fax book is read";
+    EXPECT_EQ(kResultInvalidCall, exchange->WritePcFaxFile(nullptr, path("none.abd")));
+}
+
+TEST_F(AdrInputOutputFileTest, ATextTooLongForItsFieldIsRefusedAndTheFileKept)
+{
+    CAdrData books;
+    const CAdrMemberPcFax entry = pcFaxEntry(1, QStringLiteral("kept"));
+    books.Put(&entry);
+    ASSERT_EQ(kResultOk, exchange->WritePcFaxFile(&books, path("book.abd")));
+    const CAdrMemberPcFax tooLong = pcFaxEntry(2, QString(33, QLatin1Char('x')));
+    books.Put(&tooLong);
+    EXPECT_EQ(kResultConversionFailed, exchange->UpdatePcFaxFile(&books, path("book.abd")));
+    CAdrData read;
+    ASSERT_EQ(kResultOk, exchange->ReadPcFaxFile(&read, path("book.abd")));
+    EXPECT_EQ(1, read.PcFaxEntries().GetCount());
+}
+
+TEST_F(AdrInputOutputFileTest, UpdateKeepsWhatAnotherProgramChangedMeanwhile)
+{
+    CAdrData original;
+    const CAdrMemberPcFax first = pcFaxEntry(1, QStringLiteral("first"));
+    const CAdrMemberPcFax second = pcFaxEntry(2, QStringLiteral("second"));
+    original.Put(&first);
+    original.Put(&second);
+    writeWithLibrary(path("shared.abd"), original);
+
+    CAdrData ours;
+    ASSERT_EQ(kResultOk, exchange->ReadPcFaxFile(&ours, path("shared.abd")));
+    // Another program renames entry 2 while we edit entry 1.
+    CAdrData theirs;
+    theirs.CopyFrom(&original, kKindAll);
+    const CAdrMemberPcFax renamed = pcFaxEntry(2, QStringLiteral("renamed elsewhere"));
+    theirs.Put(&renamed);
+    writeWithLibrary(path("shared.abd"), theirs);
+    const CAdrMemberPcFax edited = pcFaxEntry(1, QStringLiteral("edited here"));
+    ours.Put(&edited);
+
+    ASSERT_EQ(kResultOk, exchange->UpdatePcFaxFile(&ours, path("shared.abd")));
+    CAdrData onDisk;
+    ASSERT_EQ(kResultOk, exchange->ReadPcFaxFile(&onDisk, path("shared.abd")));
+    EXPECT_EQ(QStringLiteral("edited here"), onDisk.PcFaxEntries().Lookup(1)->GetName());
+    EXPECT_EQ(QStringLiteral("renamed elsewhere"), onDisk.PcFaxEntries().Lookup(2)->GetName());
+}
+
+TEST_F(AdrInputOutputFileTest, AFailedUpdateReportsAWriteFailure)
+{
+    CAdrData data;
+    ASSERT_EQ(kResultOk, exchange->WritePcFaxFile(&data, path("book.abd")));
+    EXPECT_EQ(kResultWriteFailed, exchange->UpdatePcFaxFile(&data, path("no/such/folder/book.abd")));
+}
+
+TEST_F(AdrInputOutputFileTest, ImportWhileOfflineFillsOnlyPcFaxEntries)
+{
+    writeFile(path("rows.csv"), QByteArray("\xEF\xBB\xBFName,Fax Number,Company\r\n"
+                                           "Alpha,0123,Acme\r\n"
+                                           "\"Beta, Jr.\",0456,\r\n"));
+    ui.importFile = path("rows.csv");
+    ui.importBook = ImportBook::PcFax;
+    CAdrData data;
+    const CAdrMemberPcFax existing = pcFaxEntry(1, QStringLiteral("existing"));
+    data.Put(&existing);
+    int importedKind = -1;
+    ASSERT_EQ(kResultOk, exchange->Import(&data, false, false, 499, 0, 0, importedKind));
+    EXPECT_EQ(0, importedKind);
+    EXPECT_EQ(false, ui.importOfferedPrinter.value_or(true));
+    ASSERT_EQ(3, data.PcFaxEntries().GetCount());
+    EXPECT_EQ(QStringLiteral("Alpha"), data.PcFaxEntries().Lookup(2)->GetName());
+    EXPECT_EQ(QStringLiteral("Beta, Jr."), data.PcFaxEntries().Lookup(3)->GetName());
+    EXPECT_NE(0, data.PcFaxEntries().Lookup(2)->GetUpdatedOn());
+    ASSERT_TRUE(ui.importSummary.has_value());
+    EXPECT_EQ(2, ui.importSummary->rowsImported);
+}
+
+TEST_F(AdrInputOutputFileTest, ImportIntoThePrinterFaxBookTakesIdsFromTheLargest)
+{
+    writeFile(path("fax.csv"), QByteArray("Name,Fax Number\nOne,111\nTwo,222\n"));
+    ui.importFile = path("fax.csv");
+    ui.importBook = ImportBook::Fax;
+    CAdrData data;
+    CAdrMemberAioFax held;
+    held.SetId(10);
+    data.Put(&held);
+    int importedKind = -1;
+    ASSERT_EQ(kResultOk, exchange->Import(&data, true, true, 500, 190, 100, importedKind));
+    EXPECT_EQ(1, importedKind);
+    EXPECT_EQ(true, ui.importOfferedPrinter.value_or(false));
+    EXPECT_NE(nullptr, data.FaxEntries().Lookup(11));
+    EXPECT_NE(nullptr, data.FaxEntries().Lookup(12));
+}
+
+TEST_F(AdrInputOutputFileTest, ImportOfNoRowsStillNamesTheChosenBook)
+{
+    writeFile(path("empty.csv"), QByteArray("Name,E-mail Address\n"));
+    ui.importFile = path("empty.csv");
+    ui.importBook = ImportBook::EMail;
+    CAdrData data;
+    int importedKind = -1;
+    ASSERT_EQ(kResultOk, exchange->Import(&data, true, false, 500, 200, 100, importedKind));
+    EXPECT_EQ(2, importedKind);
+    EXPECT_TRUE(data.MailEntries().IsEmpty());
+}
+
+TEST_F(AdrInputOutputFileTest, ImportCancelledOrUnreadable)
+{
+    CAdrData data;
+    int importedKind = -1;
+    EXPECT_EQ(kResultCancelled, exchange->Import(&data, true, false, 500, 200, 100, importedKind));
+    ui.importFile = path("does-not-exist.csv");
+    EXPECT_EQ(kResultImportFailed, exchange->Import(&data, true, false, 500, 200, 100, importedKind));
+    EXPECT_EQ(-1, importedKind);
+}
+
+TEST_F(AdrInputOutputFileTest, ExportWritesTheChosenEntries)
+{
+    CAdrData books;
+    FillFullBooks(books);
+    ExportChoice choice;
+    choice.source = ExportChoice::kFax;
+    choice.fileName = path("fax.csv");
+    ui.exportChoice = choice;
+    ASSERT_EQ(kResultOk, exchange->Export(&books, true));
+    EXPECT_EQ(true, ui.exportOfferedPrinter.value_or(false));
+    QFile file(path("fax.csv"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    EXPECT_TRUE(written.startsWith("\xEF\xBB\xBF")) << "UTF-8 with a byte order mark";
+    EXPECT_EQ(201, written.count('\n')) << "a header and one row per fax entry";
+}
+
+TEST_F(AdrInputOutputFileTest, ExportCancelledOrWithAnUnknownSource)
+{
+    CAdrData books;
+    EXPECT_EQ(kResultCancelled, exchange->Export(&books, false));
+    EXPECT_EQ(false, ui.exportOfferedPrinter.value_or(true));
+    ExportChoice choice;
+    choice.source = 3;
+    choice.fileName = path("x.csv");
+    ui.exportChoice = choice;
+    EXPECT_EQ(kResultExportFailed, exchange->Export(&books, true));
+    choice.source = ExportChoice::kPcFax;
+    choice.fileName = path("no/such/folder/x.csv");
+    ui.exportChoice = choice;
+    EXPECT_EQ(kResultExportFailed, exchange->Export(&books, true));
+}
+
+TEST_F(AdrInputOutputFileTest, BackupAndRestoreCarryThePrinterBookOnly)
+{
+    CAdrData books;
+    FillFullBooks(books);
+    ui.fileToSave = path("printer.abk");
+    ASSERT_EQ(kResultOk, exchange->Backup(&books));
+    EXPECT_EQ(QStringLiteral("abk"), ui.lastFileRequest.defaultExtension);
+    EXPECT_TRUE(ui.lastFileRequest.confirmOverwrite);
+    EXPECT_EQ(QFile::ReadOwner | QFile::WriteOwner,
+              QFile::permissions(path("printer.abk"))
+                  & (QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther))
+        << "the backup holds login passwords";
+
+    CAdrData restored;
+    const CAdrMemberPcFax mine = pcFaxEntry(7, QStringLiteral("untouched"));
+    restored.Put(&mine);
+    const CAdrMemberAioFax stale = [] {
+        CAdrMemberAioFax fax;
+        fax.SetId(1);
+        return fax;
+    }();
+    restored.Put(&stale);
+    ui.fileToOpen = path("printer.abk");
+    ASSERT_EQ(kResultOk, exchange->Restore(&restored));
+    EXPECT_TRUE(ui.lastFileRequest.mustExist);
+    EXPECT_TRUE(restored.IsEqualFax(&books));
+    EXPECT_TRUE(restored.IsEqualMail(&books));
+    EXPECT_TRUE(restored.IsEqualServers(&books));
+    EXPECT_TRUE(restored.IsEqualSubComm(&books));
+    EXPECT_EQ(1, restored.PcFaxEntries().GetCount());
+}
+
+TEST_F(AdrInputOutputFileTest, BackupAndRestoreFailures)
+{
+    CAdrData books;
+    EXPECT_EQ(kResultCancelled, exchange->Backup(&books));
+    EXPECT_EQ(kResultCancelled, exchange->Restore(&books));
+
+    ui.fileToSave = path("no/such/folder/b.abk");
+    EXPECT_EQ(kResultWriteFailed, exchange->Backup(&books));
+    ui.fileToSave = home.filePath(QString(300, QLatin1Char('x')));
+    EXPECT_EQ(kResultWriteFailed, exchange->Backup(&books)) << "a path too long is never cut short";
+
+    writeFile(path("damaged.abk"), QByteArray(64, 'z'));
+    ui.fileToOpen = path("damaged.abk");
+    const CAdrMemberAioFax kept = [] {
+        CAdrMemberAioFax fax;
+        fax.SetId(3);
+        return fax;
+    }();
+    books.Put(&kept);
+    EXPECT_EQ(kResultReadFailed, exchange->Restore(&books));
+    EXPECT_NE(nullptr, books.FaxEntries().Lookup(3)) << "a failed restore leaves the data alone";
+}
+} // namespace
