@@ -399,7 +399,7 @@ PC 팩스 주소록만 표시됩니다.</translation>
     </message>
     <message>
         <source>Reset &quot;&amp;Do not show this message again&quot;</source>
-        <translation>"이 메시지를 다시 표시하지 않음" 초기화(&amp;D)</translation>
+        <translation>&quot;이 메시지를 다시 표시하지 않음&quot; 초기화(&amp;D)</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -831,7 +831,7 @@ PC 팩스 주소록만 표시됩니다.</translation>
     </message>
     <message>
         <source>You can only use alphanumeric characters(a-z A-Z 0-9) and symbols(@ . ! # $ % &amp; &apos; * + - / = ? ^ _ ` { | } ~).</source>
-        <translation>영숫자(a-z A-Z 0-9)와 기호(@ . ! # $ % &amp; ' * + - / = ? ^ _ ` { | } ~)만 사용할 수 있습니다.</translation>
+        <translation>영숫자(a-z A-Z 0-9)와 기호(@ . ! # $ % &amp; &apos; * + - / = ? ^ _ ` { | } ~)만 사용할 수 있습니다.</translation>
     </message>
     <message>
         <source>You can only use alphanumeric characters and symbols(- . :).</source>
@@ -1057,7 +1057,7 @@ PC 팩스 주소록만 표시됩니다.</translation>
         <source>Add devices to the list and select the check boxes of the devices you want to distribute the address book. 
 Click &quot;Send Data to Checked Devices&quot; when ready.</source>
         <translation>목록에 장치를 추가하고 주소록을 배포할 장치의 확인란을 선택하십시오.
-준비가 되면 "선택한 장치로 데이터 보내기"를 클릭하십시오.</translation>
+준비가 되면 &quot;선택한 장치로 데이터 보내기&quot;를 클릭하십시오.</translation>
     </message>
     <message>
         <source>Search and add from &amp;network</source>
@@ -1197,7 +1197,7 @@ Click &quot;Send Data to Checked Devices&quot; when ready.</source>
     </message>
     <message>
         <source>The &quot;Login Name&quot; has already existed. Do you want to use this account for scan?</source>
-        <translation>"로그인 이름"이 이미 있습니다. 이 계정을 스캔에 사용하시겠습니까?</translation>
+        <translation>&quot;로그인 이름&quot;이 이미 있습니다. 이 계정을 스캔에 사용하시겠습니까?</translation>
     </message>
     <message>
         <source>Save In (Server Name / IP Address)</source>

@@ -831,7 +831,7 @@ Only PC Fax Address Book will be shown.</source>
     </message>
     <message>
         <source>You can only use alphanumeric characters(a-z A-Z 0-9) and symbols(@ . ! # $ % &amp; &apos; * + - / = ? ^ _ ` { | } ~).</source>
-        <translation>只能使用字母数字字符(a-z A-Z 0-9)和符号(@ . ! # $ % &amp; ' * + - / = ? ^ _ ` { | } ~)。</translation>
+        <translation>只能使用字母数字字符(a-z A-Z 0-9)和符号(@ . ! # $ % &amp; &apos; * + - / = ? ^ _ ` { | } ~)。</translation>
     </message>
     <message>
         <source>You can only use alphanumeric characters and symbols(- . :).</source>
