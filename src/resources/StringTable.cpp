@@ -1,43 +1,34 @@
 #include "resources/StringTable.h"
 
+#include "resources/StringTexts.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
-#include <iterator>
 
 namespace
 {
-struct StringEntry
+const StringEntry* findIn(StringTableRange table, StringId id)
 {
-    StringId id;
-    const char* english;
-};
-
-// Sorted by id. The texts are the lupdate sources of the translations (context "StringTable").
-constexpr StringEntry kStrings[] = {
-    {IDS_SERVER_TYPE_SMB, QT_TRANSLATE_NOOP("StringTable", "Computer (SMB)")},
-    {IDS_SERVER_TYPE_FTP, QT_TRANSLATE_NOOP("StringTable", "Server (FTP)")},
-    {IDS_MEMBER_COUNT, QT_TRANSLATE_NOOP("StringTable", "(%d)")},
-};
-
-const StringEntry* findEntry(StringId id)
-{
-    const auto* end = std::end(kStrings);
-    const auto* found = std::lower_bound(
-        std::begin(kStrings), end, id, [](const StringEntry& entry, StringId key) { return entry.id < key; });
-    return found != end && found->id == id ? found : nullptr;
+    const StringEntry* found = std::lower_bound(
+        table.first, table.last, id, [](const StringEntry& entry, StringId key) { return entry.id < key; });
+    return found != table.last && found->id == id ? found : nullptr;
 }
 } // namespace
 
 QString LoadString(StringId id)
 {
-    const StringEntry* entry = findEntry(id);
-    return entry ? QCoreApplication::translate("StringTable", entry->english) : QString();
+    if (const StringEntry* entry = findIn(TranslatedStrings(), id))
+        return QCoreApplication::translate("StringTable", entry->english);
+    const StringEntry* fixed = findIn(FixedStrings(), id);
+    return fixed ? QString::fromUtf8(fixed->english) : QString();
 }
 
 QString LoadEnglishString(StringId id)
 {
-    const StringEntry* entry = findEntry(id);
+    const StringEntry* entry = findIn(TranslatedStrings(), id);
+    if (!entry)
+        entry = findIn(FixedStrings(), id);
     return entry ? QString::fromUtf8(entry->english) : QString();
 }
 
