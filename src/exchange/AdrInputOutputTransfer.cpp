@@ -17,8 +17,8 @@ constexpr uint32_t kImportOptions = 512;
 FileDialogRequest backupDialog()
 {
     FileDialogRequest request;
-    request.filter = LoadString(IDS_FILTER_BACKUP);
-    request.defaultExtension = LoadString(IDS_DEFAULT_EXT_ABK);
+    request.filter = LoadString(IDS_BACKUP_FILTER);
+    request.defaultExtension = LoadString(IDS_BACKUP_EXTENSION);
     return request;
 }
 

@@ -1,47 +1,34 @@
 #include "resources/StringTable.h"
 
+#include "resources/StringTexts.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
-#include <iterator>
 
 namespace
 {
-struct StringEntry
+const StringEntry* findIn(StringTableRange table, StringId id)
 {
-    StringId id;
-    const char* english;
-};
-
-// Sorted by id. The texts are the lupdate sources of the translations (context "StringTable").
-constexpr StringEntry kStrings[] = {
-    {IDS_SERVER_TYPE_SMB, QT_TRANSLATE_NOOP("StringTable", "Computer (SMB)")},
-    {IDS_SERVER_TYPE_FTP, QT_TRANSLATE_NOOP("StringTable", "Server (FTP)")},
-    {IDS_DEFAULT_FILE_NAME, QT_TRANSLATE_NOOP("StringTable", "default")},
-    {IDS_DEFAULT_EXT_ABK, QT_TRANSLATE_NOOP("StringTable", "abk")},
-    {IDS_FILTER_BACKUP, QT_TRANSLATE_NOOP("StringTable", "Backup File for PM MF(*.abk)|*.abk|All Files (*.*)|*.*||")},
-    {IDS_MEMBER_COUNT, QT_TRANSLATE_NOOP("StringTable", "(%d)")},
-    {IDS_DEFAULT_EXT_ABD, QT_TRANSLATE_NOOP("StringTable", "abd")},
-};
-
-const StringEntry* findEntry(StringId id)
-{
-    const auto* end = std::end(kStrings);
-    const auto* found = std::lower_bound(
-        std::begin(kStrings), end, id, [](const StringEntry& entry, StringId key) { return entry.id < key; });
-    return found != end && found->id == id ? found : nullptr;
+    const StringEntry* found = std::lower_bound(
+        table.first, table.last, id, [](const StringEntry& entry, StringId key) { return entry.id < key; });
+    return found != table.last && found->id == id ? found : nullptr;
 }
 } // namespace
 
 QString LoadString(StringId id)
 {
-    const StringEntry* entry = findEntry(id);
-    return entry ? QCoreApplication::translate("StringTable", entry->english) : QString();
+    if (const StringEntry* entry = findIn(TranslatedStrings(), id))
+        return QCoreApplication::translate("StringTable", entry->english);
+    const StringEntry* fixed = findIn(FixedStrings(), id);
+    return fixed ? QString::fromUtf8(fixed->english) : QString();
 }
 
 QString LoadEnglishString(StringId id)
 {
-    const StringEntry* entry = findEntry(id);
+    const StringEntry* entry = findIn(TranslatedStrings(), id);
+    if (!entry)
+        entry = findIn(FixedStrings(), id);
     return entry ? QString::fromUtf8(entry->english) : QString();
 }
 

@@ -10,7 +10,7 @@
 // empty string.
 QString LoadString(StringId id);
 
-// The English text of a string resource, untranslated (for settings value names and tests).
+// The English text of a string resource, untranslated.
 QString LoadEnglishString(StringId id);
 
 // Fills the printf-style placeholders of a resource text (%s, %d, %u, %03d ...) in order with

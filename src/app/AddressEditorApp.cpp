@@ -1,0 +1,91 @@
+#include "app/AddressEditorApp.h"
+
+#include "app/CommandLineInfo.h"
+#include "app/QtMessageBox.h"
+#include "app/SingleInstance.h"
+#include "resources/StringTable.h"
+
+#include <QTextStream>
+#include <QWidget>
+
+namespace
+{
+const QString kRequestCloseOption = QStringLiteral("--request-close");
+} // namespace
+
+const QString CAddressEditorApp::instanceName = QStringLiteral("Address Book Editor Quillon518");
+
+CAddressEditorApp::CAddressEditorApp(int& argc, char** argv)
+    : QApplication(argc, argv), m_messageBoxes(std::make_unique<QtMessageBoxService>())
+{
+    setOrganizationName(LoadString(IDS_REGISTRY_KEY).section(QLatin1Char('\\'), 0, 0));
+    setApplicationName(LoadString(IDS_PROFILE_NAME));
+    SetMessageBoxService(m_messageBoxes.get());
+}
+
+CAddressEditorApp::~CAddressEditorApp()
+{
+    SetMessageBoxService(nullptr);
+}
+
+bool CAddressEditorApp::StartUp()
+{
+    QStringList parameters = arguments().mid(1);
+    if (parameters.contains(kRequestCloseOption)) {
+        const int answer = SingleInstance::RequestClose(instanceName);
+        QTextStream(stdout) << answer << Qt::endl;
+        m_exitCode = answer == SingleInstance::kClosing ? 0 : 1;
+        return false;
+    }
+
+    m_instance = new SingleInstance(instanceName, this);
+    if (m_instance->Start() == SingleInstance::Role::Other)
+        return false;
+    connect(m_instance, &SingleInstance::activationRequested, this,
+            &CAddressEditorApp::bringMainWindowToFront);
+    SetCloseRequestHandler({});
+
+    resourceModule.Load(applicationDirPath());
+
+    CABECommandLineInfo commandLine;
+    commandLine.ParseCommandLine(parameters);
+    cmdConnectionType = commandLine.connectionType;
+    cmdAddress = commandLine.connectionType == -1 ? QString() : commandLine.address;
+    cmdFileName =
+        commandLine.shellCommand == CABECommandLineInfo::FileOpen ? commandLine.fileName : QString();
+    return true;
+}
+
+void CAddressEditorApp::SetCloseRequestHandler(std::function<int()> handler)
+{
+    if (!m_instance)
+        return;
+    if (!handler) {
+        handler = [this] {
+            QMetaObject::invokeMethod(
+                this,
+                [] {
+                    closeAllWindows();
+                    quit();
+                },
+                Qt::QueuedConnection);
+            return SingleInstance::kClosing;
+        };
+    }
+    m_instance->SetCloseRequestHandler(std::move(handler));
+}
+
+void CAddressEditorApp::bringMainWindowToFront()
+{
+    if (m_mainWindow)
+        BringToFront(m_mainWindow);
+}
+
+void BringToFront(QWidget* window)
+{
+    if (window->isVisible() && window->isMinimized())
+        window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    window->raise();
+    window->activateWindow();
+    qCInfo(lcInstance) << "brought to the front, minimised:" << window->isMinimized();
+}

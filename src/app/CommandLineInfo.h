@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The program's command line: the switch NET followed by the device address, or the switch USB,
+// each after "/" or "-", choose the device connection; any other parameter names a PC Fax address
+// book file to open.
+class CABECommandLineInfo
+{
+public:
+    enum ShellCommand {
+        FileNew,
+        FileOpen,
+    };
+
+    virtual ~CABECommandLineInfo() = default;
+
+    // Takes the parameters after the program name.
+    void ParseCommandLine(const QStringList& parameters);
+    // One parameter, with its leading "/" or "-" removed; isFlag tells whether one was there.
+    void ParseParameter(const QString& param, bool isFlag, bool isLast);
+
+    // Set by the network switch: the next parameter is the address.
+    bool expectAddress = false;
+    // -1 none, 0 USB, 1 network.
+    int connectionType = -1;
+    QString address;
+
+    // What the program does with its document at start: a new one, or the file named.
+    ShellCommand shellCommand = FileNew;
+    QString fileName;
+
+private:
+    bool m_afterNetworkSwitch = false;
+};

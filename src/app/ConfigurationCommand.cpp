@@ -1,0 +1,30 @@
+#include "app/ConfigurationCommand.h"
+
+#include "app/UserInfo.h"
+
+namespace
+{
+constexpr qint32 kSpeedDialFromSmallest = 1;
+constexpr qint32 kSpeedDialFromLargest = 2;
+} // namespace
+
+bool RunConfigurationCommand(CUserInfo& settings, const std::function<bool(ConfigurationChoice&)>& runDialog)
+{
+    ConfigRecord config = settings.GetConfig();
+    const bool savedConnection = settings.GetConTypeSave() != 0;
+    ConfigurationChoice choice;
+    choice.fromLargest = config.speedDialMode != kSpeedDialFromSmallest;
+    choice.realTimeSearch = config.searchMode != 0;
+    choice.resetAvailable = savedConnection || (config.flags & ConfigRecord::kFlagNoConnectCaution) != 0;
+    if (!runDialog(choice))
+        return false;
+
+    config.speedDialMode = choice.fromLargest ? kSpeedDialFromLargest : kSpeedDialFromSmallest;
+    config.searchMode = choice.realTimeSearch ? 1 : 0;
+    if (choice.reset)
+        config.flags &= ~ConfigRecord::kFlagNoConnectCaution;
+    bool written = settings.SetConfig(config);
+    if (choice.reset)
+        written = settings.SetConTypeSave(0) && written;
+    return written;
+}

@@ -1,0 +1,83 @@
+#include "app/DlgConfiguration.h"
+
+#include "app/HelpWindow.h"
+#include "resources/StringTable.h"
+
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace
+{
+QRadioButton* addRadio(QVBoxLayout* layout, StringId text, const char* objectName)
+{
+    auto* radio = new QRadioButton(LoadString(text));
+    radio->setObjectName(QLatin1String(objectName));
+    layout->addWidget(radio);
+    return radio;
+}
+
+QVBoxLayout* addGroup(QVBoxLayout* layout, StringId title, const char* objectName)
+{
+    auto* group = new QGroupBox(LoadString(title));
+    group->setObjectName(QLatin1String(objectName));
+    layout->addWidget(group);
+    return new QVBoxLayout(group);
+}
+} // namespace
+
+CDlgConfiguration::CDlgConfiguration(const ConfigurationChoice& choice, QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("environmentalSettings"));
+    setWindowTitle(LoadString(IDS_ENVIRONMENTAL_SETTINGS_TITLE));
+    auto* layout = new QVBoxLayout(this);
+
+    QVBoxLayout* speedDial = addGroup(layout, IDS_NEW_SPEED_DIAL_ASSIGNMENT, "speedDialGroup");
+    m_smallest = addRadio(speedDial, IDS_SPEED_DIAL_FROM_SMALLEST, "speedDialSmallest");
+    m_largest = addRadio(speedDial, IDS_SPEED_DIAL_FROM_LARGEST, "speedDialLargest");
+    QVBoxLayout* search = addGroup(layout, IDS_SEARCH_SETUP, "searchGroup");
+    m_realTime = addRadio(search, IDS_SEARCH_REAL_TIME, "searchRealTime");
+    m_onEnter = addRadio(search, IDS_SEARCH_ON_ENTER, "searchOnEnter");
+
+    m_reset = new QPushButton(LoadString(IDS_RESET_DO_NOT_SHOW));
+    m_reset->setObjectName(QStringLiteral("resetDoNotShow"));
+    m_reset->setAutoDefault(false);
+    layout->addWidget(m_reset);
+
+    auto* buttons = new QDialogButtonBox;
+    buttons->setObjectName(QStringLiteral("buttons"));
+    QPushButton* ok = buttons->addButton(LoadString(IDS_OK), QDialogButtonBox::AcceptRole);
+    ok->setObjectName(QStringLiteral("okButton"));
+    ok->setDefault(true);
+    QPushButton* cancel = buttons->addButton(LoadString(IDS_CANCEL), QDialogButtonBox::RejectRole);
+    cancel->setObjectName(QStringLiteral("cancelButton"));
+    QPushButton* help = buttons->addButton(LoadString(IDS_HELP_BUTTON), QDialogButtonBox::HelpRole);
+    help->setObjectName(QStringLiteral("helpButton"));
+    layout->addWidget(buttons);
+
+    (choice.fromLargest ? m_largest : m_smallest)->setChecked(true);
+    (choice.realTimeSearch ? m_realTime : m_onEnter)->setChecked(true);
+    m_resetPressed = choice.reset;
+    m_reset->setEnabled(choice.resetAvailable && !choice.reset);
+
+    connect(m_reset, &QPushButton::clicked, this, [this] {
+        m_resetPressed = true;
+        m_reset->setEnabled(false);
+    });
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(buttons, &QDialogButtonBox::helpRequested, this,
+            [] { HelpWindow::ShowHelp(kHelpEnvironmentalSettings); });
+}
+
+ConfigurationChoice CDlgConfiguration::Choice() const
+{
+    ConfigurationChoice choice;
+    choice.fromLargest = m_largest->isChecked();
+    choice.realTimeSearch = m_realTime->isChecked();
+    choice.resetAvailable = m_reset->isEnabled();
+    choice.reset = m_resetPressed;
+    return choice;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "app/ConfigurationCommand.h"
+
+#include <QDialog>
+
+class QPushButton;
+class QRadioButton;
+
+// "Environmental Settings": the speed-dial order of new printer entries, the search bar's mode
+// and the reset of the "do not show again" choices.
+class CDlgConfiguration : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit CDlgConfiguration(const ConfigurationChoice& choice, QWidget* parent = nullptr);
+
+    // The choice as the controls show it.
+    ConfigurationChoice Choice() const;
+
+private:
+    QRadioButton* m_smallest;
+    QRadioButton* m_largest;
+    QRadioButton* m_realTime;
+    QRadioButton* m_onEnter;
+    QPushButton* m_reset;
+    bool m_resetPressed = false;
+};

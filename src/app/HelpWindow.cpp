@@ -1,0 +1,48 @@
+#include "app/HelpWindow.h"
+
+#include "resources/StringTable.h"
+
+#include <QFile>
+#include <QPointer>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace
+{
+QPointer<HelpWindow> g_window;
+} // namespace
+
+HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), m_browser(new QTextBrowser(this))
+{
+    setObjectName(QStringLiteral("helpWindow"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(LoadString(IDS_HELP_WINDOW_TITLE));
+    m_browser->setObjectName(QStringLiteral("helpBrowser"));
+    m_browser->setOpenExternalLinks(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_browser);
+    resize(640, 480);
+}
+
+QUrl HelpWindow::PageUrl(int context)
+{
+    const QString name = context == kHelpContents ? QStringLiteral("index") : QString::number(context);
+    return QUrl(QStringLiteral("qrc:/help/%1.html").arg(name));
+}
+
+HelpWindow* HelpWindow::ShowHelp(int context)
+{
+    if (!g_window)
+        g_window = new HelpWindow;
+    const QUrl url = PageUrl(context);
+    if (QFile::exists(QLatin1Char(':') + url.path()))
+        g_window->m_browser->setSource(url);
+    else
+        g_window->m_browser->setPlainText(LoadString(IDS_HELP_NOT_FOUND));
+    g_window->show();
+    g_window->raise();
+    g_window->activateWindow();
+    return g_window;
+}

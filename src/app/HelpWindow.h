@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QWidget>
+
+class QTextBrowser;
+
+// Help contexts of the dialogs; each has a page <context>.html among the help pages.
+enum HelpContext : int {
+    kHelpContents = 0,
+    kHelpFaxEntry = 1000,
+    kHelpFaxGroup = 1001,
+    kHelpServerEntry = 1004,
+    kHelpPcFaxEntry = 1006,
+    kHelpPcFaxGroup = 1007,
+    kHelpGroupMembership = 1008,
+    kHelpEnvironmentalSettings = 1010,
+    kHelpCustomizeView = 1011,
+    kHelpSearch = 1012,
+    kHelpConnectionType = 1030,
+    kHelpIpAddressSettings = 1031,
+    kHelpDistribution = 1033,
+    kHelpSearchCriteria = 1034,
+};
+
+// The program's help: one window showing the HTML help pages built into the program, opened at
+// the page of a help context (the contents for kHelpContents).
+class HelpWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Shows the help window, creating it when none is open, at the page of context.
+    static HelpWindow* ShowHelp(int context);
+
+    // The page of a context, as a resource URL.
+    static QUrl PageUrl(int context);
+
+    QTextBrowser* Browser() const { return m_browser; }
+
+private:
+    explicit HelpWindow(QWidget* parent = nullptr);
+
+    QTextBrowser* m_browser;
+};

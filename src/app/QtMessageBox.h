@@ -1,0 +1,10 @@
+#pragma once
+
+#include "app/MessageBox.h"
+
+// Shows the program's message boxes as modal Qt message boxes over the active window.
+class QtMessageBoxService : public IMessageBoxService
+{
+public:
+    MessageAnswer Show(const QString& text, MessageButtons buttons, MessageIcon icon) override;
+};

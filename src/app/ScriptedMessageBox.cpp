@@ -1,0 +1,25 @@
+#include "app/ScriptedMessageBox.h"
+
+#include <QStringList>
+
+ScriptedMessageBox::ScriptedMessageBox() : m_previous(SetMessageBoxService(this))
+{}
+
+ScriptedMessageBox::~ScriptedMessageBox()
+{
+    SetMessageBoxService(m_previous);
+}
+
+QStringList ScriptedMessageBox::ShownTexts() const
+{
+    QStringList texts;
+    for (const Shown& shown : m_shown)
+        texts.append(shown.text);
+    return texts;
+}
+
+MessageAnswer ScriptedMessageBox::Show(const QString& text, MessageButtons buttons, MessageIcon icon)
+{
+    m_shown.append({text, buttons, icon});
+    return m_answers.isEmpty() ? EscapeAnswer(buttons) : m_answers.takeFirst();
+}

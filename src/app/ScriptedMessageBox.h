@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/MessageBox.h"
+
+#include <QList>
+
+// A message-box service for tests: installs itself for its lifetime, records every box and
+// answers from a queue of scripted answers; with the queue empty a box is answered as if closed.
+class ScriptedMessageBox : public IMessageBoxService
+{
+public:
+    struct Shown
+    {
+        QString text;
+        MessageButtons buttons;
+        MessageIcon icon;
+    };
+
+    ScriptedMessageBox();
+    ~ScriptedMessageBox() override;
+    ScriptedMessageBox(const ScriptedMessageBox&) = delete;
+    ScriptedMessageBox& operator=(const ScriptedMessageBox&) = delete;
+
+    void QueueAnswer(MessageAnswer answer) { m_answers.append(answer); }
+    const QList<Shown>& ShownBoxes() const { return m_shown; }
+    // Texts of the boxes shown so far.
+    QStringList ShownTexts() const;
+
+    MessageAnswer Show(const QString& text, MessageButtons buttons, MessageIcon icon) override;
+
+private:
+    IMessageBoxService* m_previous;
+    QList<MessageAnswer> m_answers;
+    QList<Shown> m_shown;
+};

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+#include <QTranslator>
+
+#include <memory>
+
+// Language ids of the user-interface languages, as the interface library knows them.
+enum UiLanguageId : int {
+    kLanguageEnglish = 1033,
+    kLanguageSimplifiedChinese = 2052,
+    kLanguageTraditionalChinese = 1028,
+    kLanguageKorean = 1042,
+};
+
+// The user-interface language an installer chose machine-wide (value "ABELANG_QL518"): its
+// language id, and in code its three-letter code. Anything missing, too long or unknown gives
+// English.
+int GetUiLanguage(QString* code = nullptr);
+
+// The translation file of a language beside the program, or an empty string when its path would
+// be too long to load.
+QString LanguageResourcePath(const QString& programFolder, const QString& code);
+
+// The translations of the chosen language, installed into the application for the program's life:
+// the program's own texts and Qt's texts (standard buttons of message boxes and dialogs). Without
+// a translation file the built-in English texts stay.
+class LanguageResource
+{
+public:
+    LanguageResource() = default;
+    ~LanguageResource();
+    LanguageResource(const LanguageResource&) = delete;
+    LanguageResource& operator=(const LanguageResource&) = delete;
+
+    // Reads the language choice and installs its translation from programFolder, replacing what
+    // an earlier call installed. True when the program's translation was loaded.
+    bool Load(const QString& programFolder);
+    bool IsLoaded() const { return m_program != nullptr; }
+    QString Code() const { return m_code; }
+    int LanguageId() const { return m_languageId; }
+
+private:
+    void Unload();
+
+    std::unique_ptr<QTranslator> m_program;
+    std::unique_ptr<QTranslator> m_qt;
+    QString m_code = QStringLiteral("eng");
+    int m_languageId = kLanguageEnglish;
+};

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The Config record: four 32-bit numbers stored together, little-endian, 16 bytes.
+struct ConfigRecord
+{
+    // 1: the printer address book is read from and written to the device; 0: never.
+    qint32 deviceAccess = 1;
+    // 1: the search bar filters while typing; 0: only when Enter is pressed.
+    qint32 searchMode = 1;
+    // 1: new printer entries take the smallest free id; any other value: the id after the largest.
+    qint32 speedDialMode = 1;
+    // Bit 0: do not show "Unable to connect to the device" again.
+    qint32 flags = 0;
+
+    static constexpr qint32 kFlagNoConnectCaution = 0x1;
+    static constexpr int kSize = 16;
+
+    bool operator==(const ConfigRecord& other) const;
+};
+
+// The stored settings of the program, one getter and one setter per value. Getters return the
+// value or its default and never fail; setters report whether the value was written. Without an
+// application object nothing is read or written.
+class CUserInfo
+{
+public:
+    static constexpr int kDefaultDiscoveryTimeOut = 4;
+
+    virtual ~CUserInfo() = default;
+
+    // 0 USB, 1 network, 2 offline, -1 none saved; falls back to the machine-wide value.
+    int GetDestType() const;
+    bool SetDestType(int destType);
+    // The device address for the network connection.
+    QString GetDeviceUri() const;
+    bool SetDeviceUri(const QString& uri);
+    // 1: use the saved connection at start-up without asking.
+    int GetConTypeSave() const;
+    bool SetConTypeSave(int save);
+    QString GetCommunityName() const;
+    bool SetCommunityName(const QString& name);
+    // Seconds of a network search, 1 to 60.
+    int GetDiscoveryTimeOut() const;
+    bool SetDiscoveryTimeOut(int seconds);
+    QString GetSubnet() const;
+    bool SetSubnet(const QString& subnet);
+    ConfigRecord GetConfig() const;
+    bool SetConfig(const ConfigRecord& config);
+    // The PC Fax address book file in use.
+    QString GetLastFileName() const;
+    bool SetLastFileName(const QString& path);
+    // The entry list's column layout, as the list builds and reads it.
+    QByteArray GetColumnData() const;
+    bool SetColumnData(const QByteArray& data);
+    // Bit 0: treat the device as connected without reading it.
+    int GetDebugFlag() const;
+};

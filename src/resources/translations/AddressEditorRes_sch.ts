@@ -1,0 +1,1479 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>StringTable</name>
+    <message>
+        <source>Do you want to delete the selected data?</source>
+        <translation>是否删除所选数据?</translation>
+    </message>
+    <message>
+        <source>Finished searching to the end. Do you want to continue searching from the beginning?</source>
+        <translation>已搜索到末尾。是否从头继续搜索?</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>Communication failure. Please check the cable connection to Device.</source>
+        <translation>通信失败。请检查与设备的电缆连接。</translation>
+    </message>
+    <message>
+        <source>Address book data on your PC is different from data on the device.
+Do you want to overwrite the data on the device?</source>
+        <translation>电脑上的地址簿数据与设备上的数据不同。
+是否覆盖设备上的数据?</translation>
+    </message>
+    <message>
+        <source>Cannot add. Maximum number of members exceeded.</source>
+        <translation>无法添加。已超过成员数上限。</translation>
+    </message>
+    <message>
+        <source>Error: Maximum number of data exceeded. Delete unused data and try again.</source>
+        <translation>错误: 已超过数据数上限。请删除不用的数据后重试。</translation>
+    </message>
+    <message>
+        <source>Address ID</source>
+        <translation>地址 ID</translation>
+    </message>
+    <message>
+        <source>Speed Dial</source>
+        <translation>快速拨号</translation>
+    </message>
+    <message>
+        <source>(%s)</source>
+        <translation>(%s)</translation>
+    </message>
+    <message>
+        <source>Address Book Editor
+</source>
+        <translation>地址簿编辑器
+</translation>
+    </message>
+    <message>
+        <source>Do you want to cancel changes and create new PC Fax Address Book file?</source>
+        <translation>是否放弃更改并新建 PC 传真地址簿文件?</translation>
+    </message>
+    <message>
+        <source>Do you want to cancel changes and open PC Fax Address Book file?</source>
+        <translation>是否放弃更改并打开 PC 传真地址簿文件?</translation>
+    </message>
+    <message>
+        <source>Subject Line</source>
+        <translation>主题</translation>
+    </message>
+    <message>
+        <source>Message Body</source>
+        <translation>正文</translation>
+    </message>
+    <message>
+        <source>The Printer Address Book cannot be accessed when the scanner is being used.</source>
+        <translation>扫描仪正在使用时无法访问打印机地址簿。</translation>
+    </message>
+    <message>
+        <source>Cannot save because Address Book is being used by the device.
+Wait a while and then try again.</source>
+        <translation>设备正在使用地址簿,无法保存。
+请稍候再试。</translation>
+    </message>
+    <message>
+        <source>Pelmora Quillon518</source>
+        <translation>Pelmora Quillon518</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>注意:</translation>
+    </message>
+    <message>
+        <source>001 - 008 can be used as Speed Dial IDs.</source>
+        <translation>001 - 008 可用作快速拨号 ID。</translation>
+    </message>
+    <message>
+        <source>No response from the device.  Check the power supply or the cable of the device.  If the device is in use, please wait until it is released.</source>
+        <translation>设备无响应。请检查设备的电源或电缆。如果设备正在使用,请等待其释放。</translation>
+    </message>
+    <message>
+        <source>Do you want to try connecting to the same device again with the same connection method?</source>
+        <translation>是否使用相同的连接方式再次连接同一设备?</translation>
+    </message>
+    <message>
+        <source>If you select No, you can change the connection method and try again.</source>
+        <translation>如果选择“否”,可以更改连接方式后重试。</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>The address book will be sent to %d device(s).  Are you sure?</source>
+        <translation>地址簿将发送到 %d 台设备。确定吗?</translation>
+    </message>
+    <message>
+        <source>A device with the same IP Address already exists.</source>
+        <translation>已存在相同 IP 地址的设备。</translation>
+    </message>
+    <message>
+        <source>Successful</source>
+        <translation>成功</translation>
+    </message>
+    <message>
+        <source>Password Authentication Error</source>
+        <translation>密码验证错误</translation>
+    </message>
+    <message>
+        <source>The Fax Address Book cannot be updated due to a fax waiting in the delay queue.</source>
+        <translation>由于有传真在延迟队列中等待,无法更新传真地址簿。</translation>
+    </message>
+    <message>
+        <source>Process canceled.</source>
+        <translation>处理已取消。</translation>
+    </message>
+    <message>
+        <source>Connection Error</source>
+        <translation>连接错误</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>失败</translation>
+    </message>
+    <message>
+        <source>Data sent successfully.</source>
+        <translation>数据发送成功。</translation>
+    </message>
+    <message>
+        <source>Some printers cannot be updated. See Status column in the list.</source>
+        <translation>部分打印机无法更新。请查看列表中的状态栏。</translation>
+    </message>
+    <message>
+        <source>Update New file. SMB Quick Setting file has defect.  
+ Browse for Help about this constraint.</source>
+        <translation>更新新文件。SMB 快速设置文件有缺陷。
+有关此限制,请参阅帮助。</translation>
+    </message>
+    <message>
+        <source>Failed to save the fax changes
+Of changed IDs, because some have been configured as Delayed Start. 
+Reconfigure them after completing the Delayed Start.</source>
+        <translation>无法保存传真更改
+更改的 ID 中有部分已设为延迟发送。
+请在延迟发送完成后重新设置。</translation>
+    </message>
+    <message>
+        <source>Data maybe corrupted or incorrect format.</source>
+        <translation>数据可能已损坏或格式不正确。</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>脱机</translation>
+    </message>
+    <message>
+        <source>Enter a 4-digit number.</source>
+        <translation>请输入 4 位数字。</translation>
+    </message>
+    <message>
+        <source>Invalid IP Address.Please re-enter.</source>
+        <translation>IP 地址无效。请重新输入。</translation>
+    </message>
+    <message>
+        <source>Unable to create the Scan Service User.</source>
+        <translation>无法创建扫描服务用户。</translation>
+    </message>
+    <message>
+        <source>Unable to share the folder.</source>
+        <translation>无法共享文件夹。</translation>
+    </message>
+    <message>
+        <source>Account for the scanner to save the scanned images to PC</source>
+        <translation>扫描仪将扫描图像保存到电脑所用的帐户</translation>
+    </message>
+    <message>
+        <source>Sharing for the scanner to save the scanned images to PC</source>
+        <translation>扫描仪将扫描图像保存到电脑所用的共享</translation>
+    </message>
+    <message>
+        <source>Computer (SMB)</source>
+        <translation>计算机 (SMB)</translation>
+    </message>
+    <message>
+        <source>Server (FTP)</source>
+        <translation>服务器 (FTP)</translation>
+    </message>
+    <message>
+        <source>Group ID</source>
+        <translation>组 ID</translation>
+    </message>
+    <message>
+        <source>Login Password</source>
+        <translation>登录密码</translation>
+    </message>
+    <message>
+        <source>Speed Dial Number</source>
+        <translation>快速拨号编号</translation>
+    </message>
+    <message>
+        <source>Auto Share</source>
+        <translation>自动共享</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>关闭(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>浏览(&amp;B)...</translation>
+    </message>
+    <message>
+        <source>&amp;Add &gt;&gt;</source>
+        <translation>添加(&amp;A) &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; &amp;Delete</source>
+        <translation>&lt;&lt; 删除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Address Book Editor Help</source>
+        <translation>地址簿编辑器帮助</translation>
+    </message>
+    <message>
+        <source>No help is available for this topic.</source>
+        <translation>此主题没有可用的帮助。</translation>
+    </message>
+    <message>
+        <source>Starting Address Book Editor</source>
+        <translation>启动地址簿编辑器</translation>
+    </message>
+    <message>
+        <source>Select the connection method to your device.
+Select Offline when you only want to edit the Fax Address Book without connecting to the device.</source>
+        <translation>请选择与设备的连接方式。
+如果只想编辑传真地址簿而不连接设备,请选择“脱机”。</translation>
+    </message>
+    <message>
+        <source>Connect via &amp;USB Cable</source>
+        <translation>通过 USB 电缆连接(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Connect via &amp;Network</source>
+        <translation>通过网络连接(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Offline (Only PC Fax Address Book can be edited)</source>
+        <translation>脱机(仅可编辑 PC 传真地址簿)(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Save this device and do not show this dialog box again.</source>
+        <translation>保存此设备,不再显示此对话框(&amp;S)。</translation>
+    </message>
+    <message>
+        <source>IP Address Settings</source>
+        <translation>IP 地址设置</translation>
+    </message>
+    <message>
+        <source>To select a printer, enter its IP Address or search one from the network.</source>
+        <translation>要选择打印机,请输入其 IP 地址或从网络中搜索。</translation>
+    </message>
+    <message>
+        <source>IP &amp;Address :</source>
+        <translation>IP 地址(&amp;A):</translation>
+    </message>
+    <message>
+        <source>&amp;Search all printers from the network</source>
+        <translation>从网络中搜索所有打印机(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP 地址</translation>
+    </message>
+    <message>
+        <source>Sea&amp;rch again</source>
+        <translation>重新搜索(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Search &amp;Criteria...</source>
+        <translation>搜索条件(&amp;C)...</translation>
+    </message>
+    <message>
+        <source>Search Criteria</source>
+        <translation>搜索条件</translation>
+    </message>
+    <message>
+        <source>Subnet &amp;Address :</source>
+        <translation>子网地址(&amp;A):</translation>
+    </message>
+    <message>
+        <source>Search &amp;Time :</source>
+        <translation>搜索时间(&amp;T):</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>&amp;Community Name :</source>
+        <translation>团体名称(&amp;C):</translation>
+    </message>
+    <message>
+        <source>Enter a value within the range of 1 - 60 seconds for Search Time.</source>
+        <translation>请为搜索时间输入 1 - 60 秒范围内的值。</translation>
+    </message>
+    <message>
+        <source>Unable to connect to the device</source>
+        <translation>无法连接到设备</translation>
+    </message>
+    <message>
+        <source>Unable to retrieve address data from the device.
+The cable may be disconnected, or the power may be off.
+Only PC Fax Address Book will be shown.</source>
+        <translation>无法从设备获取地址数据。
+电缆可能已断开,或电源可能已关闭。
+将只显示 PC 传真地址簿。</translation>
+    </message>
+    <message>
+        <source>&amp;Do not show this message again.</source>
+        <translation>不再显示此消息(&amp;D)。</translation>
+    </message>
+    <message>
+        <source>Environmental Settings</source>
+        <translation>环境设置</translation>
+    </message>
+    <message>
+        <source>New Speed Dial Assignment</source>
+        <translation>新快速拨号分配</translation>
+    </message>
+    <message>
+        <source>Start from the next available &amp;smallest Speed Dial ID</source>
+        <translation>从下一个可用的最小快速拨号 ID 开始(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Start from the next available &amp;largest Speed Dial ID</source>
+        <translation>从下一个可用的最大快速拨号 ID 开始(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Search Setup</source>
+        <translation>搜索设置</translation>
+    </message>
+    <message>
+        <source>Real-&amp;time</source>
+        <translation>实时(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Press &amp;Enter to Start</source>
+        <translation>按 Enter 键开始(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Reset &quot;&amp;Do not show this message again&quot;</source>
+        <translation>重置“不再显示此消息”(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Check for Updated Information</source>
+        <translation>检查更新信息(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Connect to Ano&amp;ther Device...</source>
+        <translation>连接到其他设备(&amp;T)...</translation>
+    </message>
+    <message>
+        <source>&amp;New PC Fax Address Book File...</source>
+        <translation>新建 PC 传真地址簿文件(&amp;N)...</translation>
+    </message>
+    <message>
+        <source>&amp;Open PC Fax Address Book File...</source>
+        <translation>打开 PC 传真地址簿文件(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>导入(&amp;I)...</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>导出(&amp;E)...</translation>
+    </message>
+    <message>
+        <source>&amp;Backup Printer Address Book...</source>
+        <translation>备份打印机地址簿(&amp;B)...</translation>
+    </message>
+    <message>
+        <source>&amp;Restore Printer Address Book...</source>
+        <translation>还原打印机地址簿(&amp;R)...</translation>
+    </message>
+    <message>
+        <source>Distrib&amp;ute Address Book...</source>
+        <translation>分发地址簿(&amp;U)...</translation>
+    </message>
+    <message>
+        <source>Save &amp;All</source>
+        <translation>全部保存(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Save P&amp;rinter Address Book</source>
+        <translation>保存打印机地址簿(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Save &amp;PC Fax Address Book</source>
+        <translation>保存 PC 传真地址簿(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Save &amp;PC Fax Address Book as...</source>
+        <translation>PC 传真地址簿另存为(&amp;P)...</translation>
+    </message>
+    <message>
+        <source>En&amp;vironmental Settings...</source>
+        <translation>环境设置(&amp;V)...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>退出(&amp;X)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>编辑(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>撤销(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>重做(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>复制(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>粘贴(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>删除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>全选(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Search...</source>
+        <translation>搜索(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>查看(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation>工具栏(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Standard</source>
+        <translation>标准(&amp;S)</translation>
+    </message>
+    <message>
+        <source>S&amp;earch</source>
+        <translation>搜索(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Status &amp;Bar</source>
+        <translation>状态栏(&amp;B)</translation>
+    </message>
+    <message>
+        <source>S&amp;ort</source>
+        <translation>排序(&amp;O)</translation>
+    </message>
+    <message>
+        <source>T&amp;ype</source>
+        <translation>类型(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>Register / Gro&amp;up</source>
+        <translation>注册 / 组(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;ID</source>
+        <translation>ID(&amp;I)</translation>
+    </message>
+    <message>
+        <source>&amp;Name</source>
+        <translation>名称(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Register / Group In&amp;formation</source>
+        <translation>注册 / 组信息(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Upd&amp;ated On</source>
+        <translation>更新时间(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Phone Number</source>
+        <translation>电话号码(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;EMail Address</source>
+        <translation>电子邮件地址(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Ser&amp;ver Name / IP Address</source>
+        <translation>服务器名称 / IP 地址(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Se&amp;rver Type</source>
+        <translation>服务器类型(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Share Name</source>
+        <translation>共享名(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Pat&amp;h</source>
+        <translation>路径(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Login Name</source>
+        <translation>登录名(&amp;L)</translation>
+    </message>
+    <message>
+        <source>P&amp;ort Number</source>
+        <translation>端口号(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpany</source>
+        <translation>公司(&amp;M)</translation>
+    </message>
+    <message>
+        <source>No&amp;te</source>
+        <translation>备注(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Customize View...</source>
+        <translation>自定义视图(&amp;C)...</translation>
+    </message>
+    <message>
+        <source>&amp;Tool</source>
+        <translation>工具(&amp;T)</translation>
+    </message>
+    <message>
+        <source>New (&amp;Printer Address Book)</source>
+        <translation>新建(打印机地址簿)(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Fax</source>
+        <translation>传真(&amp;F)</translation>
+    </message>
+    <message>
+        <source>New &amp;Entry...</source>
+        <translation>新建条目(&amp;E)...</translation>
+    </message>
+    <message>
+        <source>New &amp;Group...</source>
+        <translation>新建组(&amp;G)...</translation>
+    </message>
+    <message>
+        <source>&amp;EMail</source>
+        <translation>电子邮件(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Server...</source>
+        <translation>服务器(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>New (P&amp;C Fax Address Book)</source>
+        <translation>新建(PC 传真地址簿)(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit...</source>
+        <translation>编辑(&amp;E)...</translation>
+    </message>
+    <message>
+        <source>EMail &amp;Message Settings...</source>
+        <translation>电子邮件消息设置(&amp;M)...</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>关于(&amp;A)</translation>
+    </message>
+    <message>
+        <source>New (Printer Address Book)</source>
+        <translation>新建(打印机地址簿)</translation>
+    </message>
+    <message>
+        <source>New (PC Fax Address Book)</source>
+        <translation>新建(PC 传真地址簿)</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>全部保存</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>Save PC Fax Address Book</source>
+        <translation>保存 PC 传真地址簿</translation>
+    </message>
+    <message>
+        <source>Save Printer Address Book</source>
+        <translation>保存打印机地址簿</translation>
+    </message>
+    <message>
+        <source>New Entry...</source>
+        <translation>新建条目...</translation>
+    </message>
+    <message>
+        <source>New Group...</source>
+        <translation>新建组...</translation>
+    </message>
+    <message>
+        <source>Server...</source>
+        <translation>服务器...</translation>
+    </message>
+    <message>
+        <source>New...</source>
+        <translation>新建...</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>编辑...</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>Search...</source>
+        <translation>搜索...</translation>
+    </message>
+    <message>
+        <source>EMail Message Settings...</source>
+        <translation>电子邮件消息设置...</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>Pelmora &amp;Web Site</source>
+        <translation>Pelmora 网站(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Customize View</source>
+        <translation>自定义视图</translation>
+    </message>
+    <message>
+        <source>&amp;Select items</source>
+        <translation>选择项目(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Items to Display</source>
+        <translation>要显示的项目(&amp;I)</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>重置(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Up</source>
+        <translation>向上(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Do&amp;wn</source>
+        <translation>向下(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Index :</source>
+        <translation>索引(&amp;I):</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>下一个(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Search Options :</source>
+        <translation>搜索选项(&amp;S):</translation>
+    </message>
+    <message>
+        <source>Search from</source>
+        <translation>搜索方向</translation>
+    </message>
+    <message>
+        <source>&amp;Down</source>
+        <translation>向下(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>清除(&amp;C)</translation>
+    </message>
+    <message>
+        <source>EMail Message Settings</source>
+        <translation>电子邮件消息设置</translation>
+    </message>
+    <message>
+        <source>Default EMail subject line and message body.</source>
+        <translation>默认的电子邮件主题和正文。</translation>
+    </message>
+    <message>
+        <source>&amp;Subject Line :</source>
+        <translation>主题(&amp;S):</translation>
+    </message>
+    <message>
+        <source>&amp;Message Body :</source>
+        <translation>正文(&amp;M):</translation>
+    </message>
+    <message>
+        <source>Address Book to Export</source>
+        <translation>要导出的地址簿</translation>
+    </message>
+    <message>
+        <source>Specify data to export and File Name.</source>
+        <translation>请指定要导出的数据和文件名。</translation>
+    </message>
+    <message>
+        <source>Select Export Source</source>
+        <translation>选择导出源</translation>
+    </message>
+    <message>
+        <source>E-&amp;Mail</source>
+        <translation>电子邮件(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;PC Fax Address Book</source>
+        <translation>PC 传真地址簿(&amp;P)</translation>
+    </message>
+    <message>
+        <source>File &amp;Name :</source>
+        <translation>文件名(&amp;N):</translation>
+    </message>
+    <message>
+        <source>Start &amp;Exporting</source>
+        <translation>开始导出(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>Backup File for PM MF(*.abk)|*.abk|All Files (*.*)|*.*||</source>
+        <translation>PM MF 备份文件(*.abk)|*.abk|所有文件 (*.*)|*.*||</translation>
+    </message>
+    <message>
+        <source>Fill in</source>
+        <translation>请填写</translation>
+    </message>
+    <message>
+        <source>You can only use alphanumeric characters(a-z A-Z 0-9) and symbols(@ . ! # $ % &amp; &apos; * + - / = ? ^ _ ` { | } ~).</source>
+        <translation>只能使用字母数字字符(a-z A-Z 0-9)和符号(@ . ! # $ % &amp; &apos; * + - / = ? ^ _ ` { | } ~)。</translation>
+    </message>
+    <message>
+        <source>You can only use alphanumeric characters and symbols(- . :).</source>
+        <translation>只能使用字母数字字符和符号(- . :)。</translation>
+    </message>
+    <message>
+        <source>You can only use numeric characters(0-9) and symbols(* # : = -).</source>
+        <translation>只能使用数字字符(0-9)和符号(* # : = -)。</translation>
+    </message>
+    <message>
+        <source>The value of %s is illegal.</source>
+        <translation>%s 的值无效。</translation>
+    </message>
+    <message>
+        <source>Please specify the number within the range from %d to %d.</source>
+        <translation>请指定 %d 到 %d 范围内的数字。</translation>
+    </message>
+    <message>
+        <source>Please specify Port Number within the range from 139, 445 or 5000 to 65535 when you specify Computer (SMB) for Server Type.</source>
+        <translation>服务器类型指定为计算机 (SMB) 时,请将端口号指定为 139、445 或 5000 到 65535 范围内的值。</translation>
+    </message>
+    <message>
+        <source>Please specify Port Number within the range from 21 or 5000 to 65535 when you specify Server (FTP) for Server Type.</source>
+        <translation>服务器类型指定为服务器 (FTP) 时,请将端口号指定为 21 或 5000 到 65535 范围内的值。</translation>
+    </message>
+    <message>
+        <source>Invalid Login Password.</source>
+        <translation>登录密码无效。</translation>
+    </message>
+    <message>
+        <source>Please re-enter.</source>
+        <translation>请重新输入。</translation>
+    </message>
+    <message>
+        <source>Incorrect Login Password. </source>
+        <translation>登录密码不正确。 </translation>
+    </message>
+    <message>
+        <source>The same Name and Phone Number already exists.  Do you want to save them?</source>
+        <translation>已存在相同的名称和电话号码。是否保存?</translation>
+    </message>
+    <message>
+        <source>The same Name and EMail Address already exists.  Do you want to save them?</source>
+        <translation>已存在相同的名称和电子邮件地址。是否保存?</translation>
+    </message>
+    <message>
+        <source>The same Name and Server Name / IP Address already exists.  Do you want to save them?</source>
+        <translation>已存在相同的名称和服务器名称 / IP 地址。是否保存?</translation>
+    </message>
+    <message>
+        <source>The specified ID already exists. Do you want to overwrite?</source>
+        <translation>指定的 ID 已存在。是否覆盖?</translation>
+    </message>
+    <message>
+        <source>&amp;Speed Dial Number :</source>
+        <translation>快速拨号编号(&amp;S):</translation>
+    </message>
+    <message>
+        <source>Spe&amp;cify an Address Number</source>
+        <translation>指定地址编号(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Name :</source>
+        <translation>名称(&amp;N):</translation>
+    </message>
+    <message>
+        <source>&amp;Phone Number :</source>
+        <translation>电话号码(&amp;P):</translation>
+    </message>
+    <message>
+        <source>This Entry is a member &amp;of :</source>
+        <translation>此条目所属的组(&amp;O):</translation>
+    </message>
+    <message>
+        <source>Group &amp;Membership...</source>
+        <translation>组成员(&amp;M)...</translation>
+    </message>
+    <message>
+        <source>&amp;Group ID :</source>
+        <translation>组 ID(&amp;G):</translation>
+    </message>
+    <message>
+        <source>Specify an Address &amp;Number</source>
+        <translation>指定地址编号(&amp;N)</translation>
+    </message>
+    <message>
+        <source>G&amp;roup Name :</source>
+        <translation>组名称(&amp;R):</translation>
+    </message>
+    <message>
+        <source>M&amp;embers in Group :</source>
+        <translation>组成员(&amp;E):</translation>
+    </message>
+    <message>
+        <source>Speed Dial - %03d : %s</source>
+        <translation>快速拨号 - %03d : %s</translation>
+    </message>
+    <message>
+        <source>Group Dial - %03d : %s</source>
+        <translation>组拨号 - %03d : %s</translation>
+    </message>
+    <message>
+        <source>The members have not been selected.</source>
+        <translation>尚未选择成员。</translation>
+    </message>
+    <message>
+        <source>Press OK button to register without selecting.</source>
+        <translation>按“确定”按钮可不选择成员直接注册。</translation>
+    </message>
+    <message>
+        <source>A&amp;ddress ID :</source>
+        <translation>地址 ID(&amp;D):</translation>
+    </message>
+    <message>
+        <source>&amp;EMail Address :</source>
+        <translation>电子邮件地址(&amp;E):</translation>
+    </message>
+    <message>
+        <source>EMail Address - %03d : %s</source>
+        <translation>电子邮件地址 - %03d : %s</translation>
+    </message>
+    <message>
+        <source>Group Address - %03d : %s</source>
+        <translation>组地址 - %03d : %s</translation>
+    </message>
+    <message>
+        <source>&amp;Address ID :</source>
+        <translation>地址 ID(&amp;A):</translation>
+    </message>
+    <message>
+        <source>&amp;Server Type :</source>
+        <translation>服务器类型(&amp;S):</translation>
+    </message>
+    <message>
+        <source>Co&amp;mputer (SMB)</source>
+        <translation>计算机 (SMB)(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Ser&amp;ver (FTP)</source>
+        <translation>服务器 (FTP)(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Computer Settings &amp;wizard...</source>
+        <translation>计算机设置向导(&amp;W)...</translation>
+    </message>
+    <message>
+        <source>Server Name / &amp;IP Address :</source>
+        <translation>服务器名称 / IP 地址(&amp;I):</translation>
+    </message>
+    <message>
+        <source>Sha&amp;re Name :</source>
+        <translation>共享名(&amp;R):</translation>
+    </message>
+    <message>
+        <source>&amp;Path :</source>
+        <translation>路径(&amp;P):</translation>
+    </message>
+    <message>
+        <source>&amp;Login Name :</source>
+        <translation>登录名(&amp;L):</translation>
+    </message>
+    <message>
+        <source>Login Passwor&amp;d :</source>
+        <translation>登录密码(&amp;D):</translation>
+    </message>
+    <message>
+        <source>Con&amp;firm Login Password :</source>
+        <translation>确认登录密码(&amp;F):</translation>
+    </message>
+    <message>
+        <source>Por&amp;t Number :</source>
+        <translation>端口号(&amp;T):</translation>
+    </message>
+    <message>
+        <source>&amp;Use Default Port Number</source>
+        <translation>使用默认端口号(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Server Address - %03d : %s</source>
+        <translation>服务器地址 - %03d : %s</translation>
+    </message>
+    <message>
+        <source>The settings that are already set will be cleared. Do you want to continue?</source>
+        <translation>已设置的内容将被清除。是否继续?</translation>
+    </message>
+    <message>
+        <source>&amp;Company :</source>
+        <translation>公司(&amp;C):</translation>
+    </message>
+    <message>
+        <source>No&amp;te :</source>
+        <translation>备注(&amp;T):</translation>
+    </message>
+    <message>
+        <source>PC Fax Speed Dial - %s</source>
+        <translation>PC 传真快速拨号 - %s</translation>
+    </message>
+    <message>
+        <source>PC Fax Group Dial - %s</source>
+        <translation>PC 传真组拨号 - %s</translation>
+    </message>
+    <message>
+        <source>&amp;List of Selectable Groups :</source>
+        <translation>可选组列表(&amp;L):</translation>
+    </message>
+    <message>
+        <source>&amp;List of Selectable Registers :</source>
+        <translation>可选注册项列表(&amp;L):</translation>
+    </message>
+    <message>
+        <source>&amp;Members in Group :</source>
+        <translation>组成员(&amp;M):</translation>
+    </message>
+    <message>
+        <source>Group Membership</source>
+        <translation>组成员</translation>
+    </message>
+    <message>
+        <source>Distribute Address Book</source>
+        <translation>分发地址簿</translation>
+    </message>
+    <message>
+        <source>Add devices to the list and select the check boxes of the devices you want to distribute the address book. 
+Click &quot;Send Data to Checked Devices&quot; when ready.</source>
+        <translation>将设备添加到列表中,并勾选要分发地址簿的设备的复选框。
+准备就绪后,单击“将数据发送到勾选的设备”。</translation>
+    </message>
+    <message>
+        <source>Search and add from &amp;network</source>
+        <translation>从网络搜索并添加(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Manually add using IP Address...</source>
+        <translation>使用 IP 地址手动添加(&amp;M)...</translation>
+    </message>
+    <message>
+        <source>&amp;Tick devices selected</source>
+        <translation>勾选所选设备(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Panel Lock Password :</source>
+        <translation>面板锁定密码(&amp;P):</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>应用(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Send Data to Checked Devices</source>
+        <translation>将数据发送到勾选的设备(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Search Cr&amp;iteria...</source>
+        <translation>搜索条件(&amp;I)...</translation>
+    </message>
+    <message>
+        <source>Manually add using IP Address</source>
+        <translation>使用 IP 地址手动添加</translation>
+    </message>
+    <message>
+        <source>&amp;IP Address :</source>
+        <translation>IP 地址(&amp;I):</translation>
+    </message>
+    <message>
+        <source>Address Settings Wizard</source>
+        <translation>地址设置向导</translation>
+    </message>
+    <message>
+        <source>Computer Folder Settings</source>
+        <translation>计算机文件夹设置</translation>
+    </message>
+    <message>
+        <source>Enter information of the folder where scanned documents will be saved in.</source>
+        <translation>请输入保存扫描文档的文件夹的信息。</translation>
+    </message>
+    <message>
+        <source>Setup Scanner Account</source>
+        <translation>设置扫描仪帐户</translation>
+    </message>
+    <message>
+        <source>Following account will be created to access scan-in folder.</source>
+        <translation>将创建以下帐户以访问扫描文件夹。</translation>
+    </message>
+    <message>
+        <source>Scanner Account Configuration</source>
+        <translation>扫描仪帐户配置</translation>
+    </message>
+    <message>
+        <source>Please enter a user account that can access the shared folder.</source>
+        <translation>请输入可以访问共享文件夹的用户帐户。</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>A new address will be created. Confirm below settings and press Finish.</source>
+        <translation>将创建新地址。请确认以下设置并按“完成”。</translation>
+    </message>
+    <message>
+        <source>&amp;Save In Folder :</source>
+        <translation>保存文件夹(&amp;S):</translation>
+    </message>
+    <message>
+        <source>Bro&amp;wse...</source>
+        <translation>浏览(&amp;W)...</translation>
+    </message>
+    <message>
+        <source>&amp;Use a network shared folder as the Save In folder.</source>
+        <translation>使用网络共享文件夹作为保存文件夹(&amp;U)。</translation>
+    </message>
+    <message>
+        <source>Shared &amp;Folder :</source>
+        <translation>共享文件夹(&amp;F):</translation>
+    </message>
+    <message>
+        <source>B&amp;rowse...</source>
+        <translation>浏览(&amp;R)...</translation>
+    </message>
+    <message>
+        <source>&amp;Auto Share :</source>
+        <translation>自动共享(&amp;A):</translation>
+    </message>
+    <message>
+        <source>S&amp;hare Name :</source>
+        <translation>共享名(&amp;H):</translation>
+    </message>
+    <message>
+        <source>Login &amp;Password :</source>
+        <translation>登录密码(&amp;P):</translation>
+    </message>
+    <message>
+        <source>Confirm Login P&amp;assword :</source>
+        <translation>确认登录密码(&amp;A):</translation>
+    </message>
+    <message>
+        <source>&amp;Enable edit</source>
+        <translation>允许编辑(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Settings :</source>
+        <translation>设置:</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>项目</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>You cannot specify a shared folder when its Computer Shared Name exceeds 32 bytes.</source>
+        <translation>计算机共享名超过 32 字节时,无法指定共享文件夹。</translation>
+    </message>
+    <message>
+        <source>Cannot set up Shared Name. Already exists.</source>
+        <translation>无法设置共享名。该共享名已存在。</translation>
+    </message>
+    <message>
+        <source>The &quot;Login Name&quot; has already existed. Do you want to use this account for scan?</source>
+        <translation>“登录名”已存在。是否将此帐户用于扫描?</translation>
+    </message>
+    <message>
+        <source>Save In (Server Name / IP Address)</source>
+        <translation>保存位置(服务器名称 / IP 地址)</translation>
+    </message>
+    <message>
+        <source>Folder to Share</source>
+        <translation>要共享的文件夹</translation>
+    </message>
+    <message>
+        <source>Scan Service User</source>
+        <translation>扫描服务用户</translation>
+    </message>
+    <message>
+        <source>Sharing the folder automatically</source>
+        <translation>自动共享文件夹</translation>
+    </message>
+    <message>
+        <source>Using user specified shared folder</source>
+        <translation>使用用户指定的共享文件夹</translation>
+    </message>
+    <message>
+        <source>Using user specified share name</source>
+        <translation>使用用户指定的共享名</translation>
+    </message>
+    <message>
+        <source>Creating a new user account</source>
+        <translation>创建新用户帐户</translation>
+    </message>
+    <message>
+        <source>Using the scanner account</source>
+        <translation>使用扫描仪帐户</translation>
+    </message>
+    <message>
+        <source>Using user specified account</source>
+        <translation>使用用户指定的帐户</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>Create and Use</source>
+        <translation>创建并使用</translation>
+    </message>
+    <message>
+        <source>Address Book Editor</source>
+        <translation>地址簿编辑器</translation>
+    </message>
+    <message>
+        <source>Address Books</source>
+        <translation>地址簿</translation>
+    </message>
+    <message>
+        <source>Printer Address Book</source>
+        <translation>打印机地址簿</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>传真</translation>
+    </message>
+    <message>
+        <source>EMail</source>
+        <translation>电子邮件</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>服务器</translation>
+    </message>
+    <message>
+        <source>PC Fax Address Book</source>
+        <translation>PC 传真地址簿</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Register / Group</source>
+        <translation>注册 / 组</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Register / Group Information</source>
+        <translation>注册 / 组信息</translation>
+    </message>
+    <message>
+        <source>Updated On</source>
+        <translation>更新时间</translation>
+    </message>
+    <message>
+        <source>Phone Number</source>
+        <translation>电话号码</translation>
+    </message>
+    <message>
+        <source>EMail Address</source>
+        <translation>电子邮件地址</translation>
+    </message>
+    <message>
+        <source>Server Type</source>
+        <translation>服务器类型</translation>
+    </message>
+    <message>
+        <source>Server Name / IP Address</source>
+        <translation>服务器名称 / IP 地址</translation>
+    </message>
+    <message>
+        <source>Share Name</source>
+        <translation>共享名</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>路径</translation>
+    </message>
+    <message>
+        <source>Login Name</source>
+        <translation>登录名</translation>
+    </message>
+    <message>
+        <source>Port Number</source>
+        <translation>端口号</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>公司</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Communication Mode</source>
+        <translation>通信模式</translation>
+    </message>
+    <message>
+        <source>Address Book has been updated. 
+Do you want to save changes?</source>
+        <translation>地址簿已更新。
+是否保存更改?</translation>
+    </message>
+    <message>
+        <source>Version %s</source>
+        <translation>版本 %s</translation>
+    </message>
+    <message>
+        <source>(%d)</source>
+        <translation>(%d)</translation>
+    </message>
+    <message>
+        <source>Group Name</source>
+        <translation>组名称</translation>
+    </message>
+    <message>
+        <source>This Entry is a member of :</source>
+        <translation>此条目所属的组:</translation>
+    </message>
+    <message>
+        <source>Members in Group :</source>
+        <translation>组成员:</translation>
+    </message>
+    <message>
+        <source>Current Membership</source>
+        <translation>当前所属组</translation>
+    </message>
+    <message>
+        <source>Address Book Data for PM MF(*.abd)|*.abd|All Files (*.*)|*.*||</source>
+        <translation>PM MF 地址簿数据(*.abd)|*.abd|所有文件 (*.*)|*.*||</translation>
+    </message>
+    <message>
+        <source>Entry Data: %d</source>
+        <translation>条目数据: %d</translation>
+    </message>
+    <message>
+        <source>, ABD File Name %s</source>
+        <translation>, ABD 文件名 %s</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>CSV File (*.csv)|*.csv|All Files (*.*)|*.*||</source>
+        <translation>CSV 文件 (*.csv)|*.csv|所有文件 (*.*)|*.*||</translation>
+    </message>
+    <message>
+        <source>There are %d entries.</source>
+        <translation>共有 %d 个条目。</translation>
+    </message>
+    <message>
+        <source>Confirm members of %s and press OK to save.</source>
+        <translation>请确认 %s 的成员,然后按“确定”保存。</translation>
+    </message>
+    <message>
+        <source>Copy - %s</source>
+        <translation>副本 - %s</translation>
+    </message>
+    <message>
+        <source>Copy (%d) - %s</source>
+        <translation>副本 (%d) - %s</translation>
+    </message>
+    <message>
+        <source>Invalid characters in %s.</source>
+        <translation>%s 中含有无效字符。</translation>
+    </message>
+    <message>
+        <source>You can only use alphanumeric(a-z A-Z 0-9) characters and symbols.</source>
+        <translation>只能使用字母数字(a-z A-Z 0-9)字符和符号。</translation>
+    </message>
+    <message>
+        <source>Do you want to cancel changes and retrieve updated device information?</source>
+        <translation>是否放弃更改并获取设备的最新信息?</translation>
+    </message>
+    <message>
+        <source>Any of these words</source>
+        <translation>包含任一词</translation>
+    </message>
+    <message>
+        <source>All of these words</source>
+        <translation>包含所有词</translation>
+    </message>
+    <message>
+        <source>None of these words</source>
+        <translation>不包含这些词</translation>
+    </message>
+    <message>
+        <source>Start with these words</source>
+        <translation>以这些词开头</translation>
+    </message>
+    <message>
+        <source>End with these words</source>
+        <translation>以这些词结尾</translation>
+    </message>
+    <message>
+        <source>, Group Data: %d</source>
+        <translation>, 组数据: %d</translation>
+    </message>
+    <message>
+        <source>Import has been completed.</source>
+        <translation>导入已完成。</translation>
+    </message>
+    <message>
+        <source>Cannot read the file.</source>
+        <translation>无法读取文件。</translation>
+    </message>
+    <message>
+        <source>Cannot write in the file.</source>
+        <translation>无法写入文件。</translation>
+    </message>
+    <message>
+        <source>Backup has been completed.</source>
+        <translation>备份已完成。</translation>
+    </message>
+    <message>
+        <source>Export has been completed.</source>
+        <translation>导出已完成。</translation>
+    </message>
+    <message>
+        <source>Restore has been completed.</source>
+        <translation>还原已完成。</translation>
+    </message>
+    <message>
+        <source>Unable to connect to the device.
+The cable may be disconnected, or the power may be off.</source>
+        <translation>无法连接到设备。
+电缆可能已断开,或电源可能已关闭。</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>组</translation>
+    </message>
+</context>
+</TS>

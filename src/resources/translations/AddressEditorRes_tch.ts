@@ -1,0 +1,1479 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_TW">
+<context>
+    <name>StringTable</name>
+    <message>
+        <source>Do you want to delete the selected data?</source>
+        <translation>是否刪除所選資料?</translation>
+    </message>
+    <message>
+        <source>Finished searching to the end. Do you want to continue searching from the beginning?</source>
+        <translation>已搜尋到結尾。是否從頭繼續搜尋?</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>Communication failure. Please check the cable connection to Device.</source>
+        <translation>通訊失敗。請檢查與裝置的纜線連接。</translation>
+    </message>
+    <message>
+        <source>Address book data on your PC is different from data on the device.
+Do you want to overwrite the data on the device?</source>
+        <translation>電腦上的通訊錄資料與裝置上的資料不同。
+是否覆寫裝置上的資料?</translation>
+    </message>
+    <message>
+        <source>Cannot add. Maximum number of members exceeded.</source>
+        <translation>無法新增。已超過成員數上限。</translation>
+    </message>
+    <message>
+        <source>Error: Maximum number of data exceeded. Delete unused data and try again.</source>
+        <translation>錯誤: 已超過資料數上限。請刪除不用的資料後重試。</translation>
+    </message>
+    <message>
+        <source>Address ID</source>
+        <translation>位址 ID</translation>
+    </message>
+    <message>
+        <source>Speed Dial</source>
+        <translation>速撥</translation>
+    </message>
+    <message>
+        <source>(%s)</source>
+        <translation>(%s)</translation>
+    </message>
+    <message>
+        <source>Address Book Editor
+</source>
+        <translation>通訊錄編輯器
+</translation>
+    </message>
+    <message>
+        <source>Do you want to cancel changes and create new PC Fax Address Book file?</source>
+        <translation>是否放棄變更並新增 PC 傳真通訊錄檔案?</translation>
+    </message>
+    <message>
+        <source>Do you want to cancel changes and open PC Fax Address Book file?</source>
+        <translation>是否放棄變更並開啟 PC 傳真通訊錄檔案?</translation>
+    </message>
+    <message>
+        <source>Subject Line</source>
+        <translation>主旨</translation>
+    </message>
+    <message>
+        <source>Message Body</source>
+        <translation>內文</translation>
+    </message>
+    <message>
+        <source>The Printer Address Book cannot be accessed when the scanner is being used.</source>
+        <translation>掃描器使用中時無法存取印表機通訊錄。</translation>
+    </message>
+    <message>
+        <source>Cannot save because Address Book is being used by the device.
+Wait a while and then try again.</source>
+        <translation>裝置正在使用通訊錄,無法儲存。
+請稍候再試。</translation>
+    </message>
+    <message>
+        <source>Pelmora Quillon518</source>
+        <translation>Pelmora Quillon518</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>注意:</translation>
+    </message>
+    <message>
+        <source>001 - 008 can be used as Speed Dial IDs.</source>
+        <translation>001 - 008 可用作速撥 ID。</translation>
+    </message>
+    <message>
+        <source>No response from the device.  Check the power supply or the cable of the device.  If the device is in use, please wait until it is released.</source>
+        <translation>裝置沒有回應。請檢查裝置的電源或纜線。如果裝置正在使用,請等待其釋放。</translation>
+    </message>
+    <message>
+        <source>Do you want to try connecting to the same device again with the same connection method?</source>
+        <translation>是否使用相同的連線方式再次連線同一裝置?</translation>
+    </message>
+    <message>
+        <source>If you select No, you can change the connection method and try again.</source>
+        <translation>如果選擇「否」,可以變更連線方式後重試。</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>位址</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密碼</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>狀態</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名稱</translation>
+    </message>
+    <message>
+        <source>The address book will be sent to %d device(s).  Are you sure?</source>
+        <translation>通訊錄將傳送到 %d 台裝置。確定嗎?</translation>
+    </message>
+    <message>
+        <source>A device with the same IP Address already exists.</source>
+        <translation>已存在相同 IP 位址的裝置。</translation>
+    </message>
+    <message>
+        <source>Successful</source>
+        <translation>成功</translation>
+    </message>
+    <message>
+        <source>Password Authentication Error</source>
+        <translation>密碼驗證錯誤</translation>
+    </message>
+    <message>
+        <source>The Fax Address Book cannot be updated due to a fax waiting in the delay queue.</source>
+        <translation>由於有傳真在延遲佇列中等待,無法更新傳真通訊錄。</translation>
+    </message>
+    <message>
+        <source>Process canceled.</source>
+        <translation>處理已取消。</translation>
+    </message>
+    <message>
+        <source>Connection Error</source>
+        <translation>連線錯誤</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>失敗</translation>
+    </message>
+    <message>
+        <source>Data sent successfully.</source>
+        <translation>資料傳送成功。</translation>
+    </message>
+    <message>
+        <source>Some printers cannot be updated. See Status column in the list.</source>
+        <translation>部分印表機無法更新。請查看清單中的狀態欄。</translation>
+    </message>
+    <message>
+        <source>Update New file. SMB Quick Setting file has defect.  
+ Browse for Help about this constraint.</source>
+        <translation>更新新檔案。SMB 快速設定檔案有缺陷。
+有關此限制,請參閱說明。</translation>
+    </message>
+    <message>
+        <source>Failed to save the fax changes
+Of changed IDs, because some have been configured as Delayed Start. 
+Reconfigure them after completing the Delayed Start.</source>
+        <translation>無法儲存傳真變更
+變更的 ID 中有部分已設為延遲傳送。
+請在延遲傳送完成後重新設定。</translation>
+    </message>
+    <message>
+        <source>Data maybe corrupted or incorrect format.</source>
+        <translation>資料可能已損毀或格式不正確。</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>離線</translation>
+    </message>
+    <message>
+        <source>Enter a 4-digit number.</source>
+        <translation>請輸入 4 位數字。</translation>
+    </message>
+    <message>
+        <source>Invalid IP Address.Please re-enter.</source>
+        <translation>IP 位址無效。請重新輸入。</translation>
+    </message>
+    <message>
+        <source>Unable to create the Scan Service User.</source>
+        <translation>無法建立掃描服務使用者。</translation>
+    </message>
+    <message>
+        <source>Unable to share the folder.</source>
+        <translation>無法共用資料夾。</translation>
+    </message>
+    <message>
+        <source>Account for the scanner to save the scanned images to PC</source>
+        <translation>掃描器將掃描影像儲存到電腦所用的帳戶</translation>
+    </message>
+    <message>
+        <source>Sharing for the scanner to save the scanned images to PC</source>
+        <translation>掃描器將掃描影像儲存到電腦所用的共用</translation>
+    </message>
+    <message>
+        <source>Computer (SMB)</source>
+        <translation>電腦 (SMB)</translation>
+    </message>
+    <message>
+        <source>Server (FTP)</source>
+        <translation>伺服器 (FTP)</translation>
+    </message>
+    <message>
+        <source>Group ID</source>
+        <translation>群組 ID</translation>
+    </message>
+    <message>
+        <source>Login Password</source>
+        <translation>登入密碼</translation>
+    </message>
+    <message>
+        <source>Speed Dial Number</source>
+        <translation>速撥編號</translation>
+    </message>
+    <message>
+        <source>Auto Share</source>
+        <translation>自動共用</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>說明(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>關閉(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>瀏覽(&amp;B)...</translation>
+    </message>
+    <message>
+        <source>&amp;Add &gt;&gt;</source>
+        <translation>新增(&amp;A) &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; &amp;Delete</source>
+        <translation>&lt;&lt; 刪除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Address Book Editor Help</source>
+        <translation>通訊錄編輯器說明</translation>
+    </message>
+    <message>
+        <source>No help is available for this topic.</source>
+        <translation>此主題沒有可用的說明。</translation>
+    </message>
+    <message>
+        <source>Starting Address Book Editor</source>
+        <translation>啟動通訊錄編輯器</translation>
+    </message>
+    <message>
+        <source>Select the connection method to your device.
+Select Offline when you only want to edit the Fax Address Book without connecting to the device.</source>
+        <translation>請選擇與裝置的連線方式。
+如果只想編輯傳真通訊錄而不連線裝置,請選擇「離線」。</translation>
+    </message>
+    <message>
+        <source>Connect via &amp;USB Cable</source>
+        <translation>透過 USB 纜線連線(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Connect via &amp;Network</source>
+        <translation>透過網路連線(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Offline (Only PC Fax Address Book can be edited)</source>
+        <translation>離線(僅可編輯 PC 傳真通訊錄)(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Save this device and do not show this dialog box again.</source>
+        <translation>儲存此裝置,不再顯示此對話方塊(&amp;S)。</translation>
+    </message>
+    <message>
+        <source>IP Address Settings</source>
+        <translation>IP 位址設定</translation>
+    </message>
+    <message>
+        <source>To select a printer, enter its IP Address or search one from the network.</source>
+        <translation>要選擇印表機,請輸入其 IP 位址或從網路中搜尋。</translation>
+    </message>
+    <message>
+        <source>IP &amp;Address :</source>
+        <translation>IP 位址(&amp;A):</translation>
+    </message>
+    <message>
+        <source>&amp;Search all printers from the network</source>
+        <translation>從網路中搜尋所有印表機(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP 位址</translation>
+    </message>
+    <message>
+        <source>Sea&amp;rch again</source>
+        <translation>重新搜尋(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Search &amp;Criteria...</source>
+        <translation>搜尋條件(&amp;C)...</translation>
+    </message>
+    <message>
+        <source>Search Criteria</source>
+        <translation>搜尋條件</translation>
+    </message>
+    <message>
+        <source>Subnet &amp;Address :</source>
+        <translation>子網路位址(&amp;A):</translation>
+    </message>
+    <message>
+        <source>Search &amp;Time :</source>
+        <translation>搜尋時間(&amp;T):</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>&amp;Community Name :</source>
+        <translation>社群名稱(&amp;C):</translation>
+    </message>
+    <message>
+        <source>Enter a value within the range of 1 - 60 seconds for Search Time.</source>
+        <translation>請為搜尋時間輸入 1 - 60 秒範圍內的值。</translation>
+    </message>
+    <message>
+        <source>Unable to connect to the device</source>
+        <translation>無法連線到裝置</translation>
+    </message>
+    <message>
+        <source>Unable to retrieve address data from the device.
+The cable may be disconnected, or the power may be off.
+Only PC Fax Address Book will be shown.</source>
+        <translation>無法從裝置取得位址資料。
+纜線可能已中斷,或電源可能已關閉。
+將只顯示 PC 傳真通訊錄。</translation>
+    </message>
+    <message>
+        <source>&amp;Do not show this message again.</source>
+        <translation>不再顯示此訊息(&amp;D)。</translation>
+    </message>
+    <message>
+        <source>Environmental Settings</source>
+        <translation>環境設定</translation>
+    </message>
+    <message>
+        <source>New Speed Dial Assignment</source>
+        <translation>新速撥指定</translation>
+    </message>
+    <message>
+        <source>Start from the next available &amp;smallest Speed Dial ID</source>
+        <translation>從下一個可用的最小速撥 ID 開始(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Start from the next available &amp;largest Speed Dial ID</source>
+        <translation>從下一個可用的最大速撥 ID 開始(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Search Setup</source>
+        <translation>搜尋設定</translation>
+    </message>
+    <message>
+        <source>Real-&amp;time</source>
+        <translation>即時(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Press &amp;Enter to Start</source>
+        <translation>按 Enter 鍵開始(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Reset &quot;&amp;Do not show this message again&quot;</source>
+        <translation>重設「不再顯示此訊息」(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>檔案(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Check for Updated Information</source>
+        <translation>檢查更新資訊(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Connect to Ano&amp;ther Device...</source>
+        <translation>連線到其他裝置(&amp;T)...</translation>
+    </message>
+    <message>
+        <source>&amp;New PC Fax Address Book File...</source>
+        <translation>新增 PC 傳真通訊錄檔案(&amp;N)...</translation>
+    </message>
+    <message>
+        <source>&amp;Open PC Fax Address Book File...</source>
+        <translation>開啟 PC 傳真通訊錄檔案(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>匯入(&amp;I)...</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>匯出(&amp;E)...</translation>
+    </message>
+    <message>
+        <source>&amp;Backup Printer Address Book...</source>
+        <translation>備份印表機通訊錄(&amp;B)...</translation>
+    </message>
+    <message>
+        <source>&amp;Restore Printer Address Book...</source>
+        <translation>還原印表機通訊錄(&amp;R)...</translation>
+    </message>
+    <message>
+        <source>Distrib&amp;ute Address Book...</source>
+        <translation>發佈通訊錄(&amp;U)...</translation>
+    </message>
+    <message>
+        <source>Save &amp;All</source>
+        <translation>全部儲存(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>儲存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Save P&amp;rinter Address Book</source>
+        <translation>儲存印表機通訊錄(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Save &amp;PC Fax Address Book</source>
+        <translation>儲存 PC 傳真通訊錄(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Save &amp;PC Fax Address Book as...</source>
+        <translation>PC 傳真通訊錄另存新檔(&amp;P)...</translation>
+    </message>
+    <message>
+        <source>En&amp;vironmental Settings...</source>
+        <translation>環境設定(&amp;V)...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>結束(&amp;X)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>編輯(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>復原(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>重做(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>複製(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>貼上(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>刪除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>全選(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Search...</source>
+        <translation>搜尋(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>檢視(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation>工具列(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Standard</source>
+        <translation>標準(&amp;S)</translation>
+    </message>
+    <message>
+        <source>S&amp;earch</source>
+        <translation>搜尋(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Status &amp;Bar</source>
+        <translation>狀態列(&amp;B)</translation>
+    </message>
+    <message>
+        <source>S&amp;ort</source>
+        <translation>排序(&amp;O)</translation>
+    </message>
+    <message>
+        <source>T&amp;ype</source>
+        <translation>類型(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>Register / Gro&amp;up</source>
+        <translation>登錄 / 群組(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;ID</source>
+        <translation>ID(&amp;I)</translation>
+    </message>
+    <message>
+        <source>&amp;Name</source>
+        <translation>名稱(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Register / Group In&amp;formation</source>
+        <translation>登錄 / 群組資訊(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Upd&amp;ated On</source>
+        <translation>更新時間(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Phone Number</source>
+        <translation>電話號碼(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;EMail Address</source>
+        <translation>電子郵件地址(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Ser&amp;ver Name / IP Address</source>
+        <translation>伺服器名稱 / IP 位址(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Se&amp;rver Type</source>
+        <translation>伺服器類型(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Share Name</source>
+        <translation>共用名稱(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Pat&amp;h</source>
+        <translation>路徑(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Login Name</source>
+        <translation>登入名稱(&amp;L)</translation>
+    </message>
+    <message>
+        <source>P&amp;ort Number</source>
+        <translation>連接埠號碼(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpany</source>
+        <translation>公司(&amp;M)</translation>
+    </message>
+    <message>
+        <source>No&amp;te</source>
+        <translation>備註(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Customize View...</source>
+        <translation>自訂檢視(&amp;C)...</translation>
+    </message>
+    <message>
+        <source>&amp;Tool</source>
+        <translation>工具(&amp;T)</translation>
+    </message>
+    <message>
+        <source>New (&amp;Printer Address Book)</source>
+        <translation>新增(印表機通訊錄)(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Fax</source>
+        <translation>傳真(&amp;F)</translation>
+    </message>
+    <message>
+        <source>New &amp;Entry...</source>
+        <translation>新增項目(&amp;E)...</translation>
+    </message>
+    <message>
+        <source>New &amp;Group...</source>
+        <translation>新增群組(&amp;G)...</translation>
+    </message>
+    <message>
+        <source>&amp;EMail</source>
+        <translation>電子郵件(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Server...</source>
+        <translation>伺服器(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>New (P&amp;C Fax Address Book)</source>
+        <translation>新增(PC 傳真通訊錄)(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit...</source>
+        <translation>編輯(&amp;E)...</translation>
+    </message>
+    <message>
+        <source>EMail &amp;Message Settings...</source>
+        <translation>電子郵件訊息設定(&amp;M)...</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>關於(&amp;A)</translation>
+    </message>
+    <message>
+        <source>New (Printer Address Book)</source>
+        <translation>新增(印表機通訊錄)</translation>
+    </message>
+    <message>
+        <source>New (PC Fax Address Book)</source>
+        <translation>新增(PC 傳真通訊錄)</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編輯</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>全部儲存</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>複製</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>貼上</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>復原</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜尋</translation>
+    </message>
+    <message>
+        <source>Save PC Fax Address Book</source>
+        <translation>儲存 PC 傳真通訊錄</translation>
+    </message>
+    <message>
+        <source>Save Printer Address Book</source>
+        <translation>儲存印表機通訊錄</translation>
+    </message>
+    <message>
+        <source>New Entry...</source>
+        <translation>新增項目...</translation>
+    </message>
+    <message>
+        <source>New Group...</source>
+        <translation>新增群組...</translation>
+    </message>
+    <message>
+        <source>Server...</source>
+        <translation>伺服器...</translation>
+    </message>
+    <message>
+        <source>New...</source>
+        <translation>新增...</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>編輯...</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>全選</translation>
+    </message>
+    <message>
+        <source>Search...</source>
+        <translation>搜尋...</translation>
+    </message>
+    <message>
+        <source>EMail Message Settings...</source>
+        <translation>電子郵件訊息設定...</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>關於</translation>
+    </message>
+    <message>
+        <source>Pelmora &amp;Web Site</source>
+        <translation>Pelmora 網站(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Customize View</source>
+        <translation>自訂檢視</translation>
+    </message>
+    <message>
+        <source>&amp;Select items</source>
+        <translation>選擇項目(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Items to Display</source>
+        <translation>要顯示的項目(&amp;I)</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>重設(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Up</source>
+        <translation>向上(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Do&amp;wn</source>
+        <translation>向下(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Index :</source>
+        <translation>索引(&amp;I):</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>下一個(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Search Options :</source>
+        <translation>搜尋選項(&amp;S):</translation>
+    </message>
+    <message>
+        <source>Search from</source>
+        <translation>搜尋方向</translation>
+    </message>
+    <message>
+        <source>&amp;Down</source>
+        <translation>向下(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>清除(&amp;C)</translation>
+    </message>
+    <message>
+        <source>EMail Message Settings</source>
+        <translation>電子郵件訊息設定</translation>
+    </message>
+    <message>
+        <source>Default EMail subject line and message body.</source>
+        <translation>預設的電子郵件主旨和內文。</translation>
+    </message>
+    <message>
+        <source>&amp;Subject Line :</source>
+        <translation>主旨(&amp;S):</translation>
+    </message>
+    <message>
+        <source>&amp;Message Body :</source>
+        <translation>內文(&amp;M):</translation>
+    </message>
+    <message>
+        <source>Address Book to Export</source>
+        <translation>要匯出的通訊錄</translation>
+    </message>
+    <message>
+        <source>Specify data to export and File Name.</source>
+        <translation>請指定要匯出的資料和檔案名稱。</translation>
+    </message>
+    <message>
+        <source>Select Export Source</source>
+        <translation>選擇匯出來源</translation>
+    </message>
+    <message>
+        <source>E-&amp;Mail</source>
+        <translation>電子郵件(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;PC Fax Address Book</source>
+        <translation>PC 傳真通訊錄(&amp;P)</translation>
+    </message>
+    <message>
+        <source>File &amp;Name :</source>
+        <translation>檔案名稱(&amp;N):</translation>
+    </message>
+    <message>
+        <source>Start &amp;Exporting</source>
+        <translation>開始匯出(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>Backup File for PM MF(*.abk)|*.abk|All Files (*.*)|*.*||</source>
+        <translation>PM MF 備份檔案(*.abk)|*.abk|所有檔案 (*.*)|*.*||</translation>
+    </message>
+    <message>
+        <source>Fill in</source>
+        <translation>請填寫</translation>
+    </message>
+    <message>
+        <source>You can only use alphanumeric characters(a-z A-Z 0-9) and symbols(@ . ! # $ % &amp; &apos; * + - / = ? ^ _ ` { | } ~).</source>
+        <translation>只能使用英數字元(a-z A-Z 0-9)和符號(@ . ! # $ % &amp; &apos; * + - / = ? ^ _ ` { | } ~)。</translation>
+    </message>
+    <message>
+        <source>You can only use alphanumeric characters and symbols(- . :).</source>
+        <translation>只能使用英數字元和符號(- . :)。</translation>
+    </message>
+    <message>
+        <source>You can only use numeric characters(0-9) and symbols(* # : = -).</source>
+        <translation>只能使用數字字元(0-9)和符號(* # : = -)。</translation>
+    </message>
+    <message>
+        <source>The value of %s is illegal.</source>
+        <translation>%s 的值無效。</translation>
+    </message>
+    <message>
+        <source>Please specify the number within the range from %d to %d.</source>
+        <translation>請指定 %d 到 %d 範圍內的數字。</translation>
+    </message>
+    <message>
+        <source>Please specify Port Number within the range from 139, 445 or 5000 to 65535 when you specify Computer (SMB) for Server Type.</source>
+        <translation>伺服器類型指定為電腦 (SMB) 時,請將連接埠號碼指定為 139、445 或 5000 到 65535 範圍內的值。</translation>
+    </message>
+    <message>
+        <source>Please specify Port Number within the range from 21 or 5000 to 65535 when you specify Server (FTP) for Server Type.</source>
+        <translation>伺服器類型指定為伺服器 (FTP) 時,請將連接埠號碼指定為 21 或 5000 到 65535 範圍內的值。</translation>
+    </message>
+    <message>
+        <source>Invalid Login Password.</source>
+        <translation>登入密碼無效。</translation>
+    </message>
+    <message>
+        <source>Please re-enter.</source>
+        <translation>請重新輸入。</translation>
+    </message>
+    <message>
+        <source>Incorrect Login Password. </source>
+        <translation>登入密碼不正確。 </translation>
+    </message>
+    <message>
+        <source>The same Name and Phone Number already exists.  Do you want to save them?</source>
+        <translation>已存在相同的名稱和電話號碼。是否儲存?</translation>
+    </message>
+    <message>
+        <source>The same Name and EMail Address already exists.  Do you want to save them?</source>
+        <translation>已存在相同的名稱和電子郵件地址。是否儲存?</translation>
+    </message>
+    <message>
+        <source>The same Name and Server Name / IP Address already exists.  Do you want to save them?</source>
+        <translation>已存在相同的名稱和伺服器名稱 / IP 位址。是否儲存?</translation>
+    </message>
+    <message>
+        <source>The specified ID already exists. Do you want to overwrite?</source>
+        <translation>指定的 ID 已存在。是否覆寫?</translation>
+    </message>
+    <message>
+        <source>&amp;Speed Dial Number :</source>
+        <translation>速撥編號(&amp;S):</translation>
+    </message>
+    <message>
+        <source>Spe&amp;cify an Address Number</source>
+        <translation>指定位址編號(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Name :</source>
+        <translation>名稱(&amp;N):</translation>
+    </message>
+    <message>
+        <source>&amp;Phone Number :</source>
+        <translation>電話號碼(&amp;P):</translation>
+    </message>
+    <message>
+        <source>This Entry is a member &amp;of :</source>
+        <translation>此項目所屬的群組(&amp;O):</translation>
+    </message>
+    <message>
+        <source>Group &amp;Membership...</source>
+        <translation>群組成員(&amp;M)...</translation>
+    </message>
+    <message>
+        <source>&amp;Group ID :</source>
+        <translation>群組 ID(&amp;G):</translation>
+    </message>
+    <message>
+        <source>Specify an Address &amp;Number</source>
+        <translation>指定位址編號(&amp;N)</translation>
+    </message>
+    <message>
+        <source>G&amp;roup Name :</source>
+        <translation>群組名稱(&amp;R):</translation>
+    </message>
+    <message>
+        <source>M&amp;embers in Group :</source>
+        <translation>群組成員(&amp;E):</translation>
+    </message>
+    <message>
+        <source>Speed Dial - %03d : %s</source>
+        <translation>速撥 - %03d : %s</translation>
+    </message>
+    <message>
+        <source>Group Dial - %03d : %s</source>
+        <translation>群組撥號 - %03d : %s</translation>
+    </message>
+    <message>
+        <source>The members have not been selected.</source>
+        <translation>尚未選擇成員。</translation>
+    </message>
+    <message>
+        <source>Press OK button to register without selecting.</source>
+        <translation>按「確定」按鈕可不選擇成員直接登錄。</translation>
+    </message>
+    <message>
+        <source>A&amp;ddress ID :</source>
+        <translation>位址 ID(&amp;D):</translation>
+    </message>
+    <message>
+        <source>&amp;EMail Address :</source>
+        <translation>電子郵件地址(&amp;E):</translation>
+    </message>
+    <message>
+        <source>EMail Address - %03d : %s</source>
+        <translation>電子郵件地址 - %03d : %s</translation>
+    </message>
+    <message>
+        <source>Group Address - %03d : %s</source>
+        <translation>群組地址 - %03d : %s</translation>
+    </message>
+    <message>
+        <source>&amp;Address ID :</source>
+        <translation>位址 ID(&amp;A):</translation>
+    </message>
+    <message>
+        <source>&amp;Server Type :</source>
+        <translation>伺服器類型(&amp;S):</translation>
+    </message>
+    <message>
+        <source>Co&amp;mputer (SMB)</source>
+        <translation>電腦 (SMB)(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Ser&amp;ver (FTP)</source>
+        <translation>伺服器 (FTP)(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Computer Settings &amp;wizard...</source>
+        <translation>電腦設定精靈(&amp;W)...</translation>
+    </message>
+    <message>
+        <source>Server Name / &amp;IP Address :</source>
+        <translation>伺服器名稱 / IP 位址(&amp;I):</translation>
+    </message>
+    <message>
+        <source>Sha&amp;re Name :</source>
+        <translation>共用名稱(&amp;R):</translation>
+    </message>
+    <message>
+        <source>&amp;Path :</source>
+        <translation>路徑(&amp;P):</translation>
+    </message>
+    <message>
+        <source>&amp;Login Name :</source>
+        <translation>登入名稱(&amp;L):</translation>
+    </message>
+    <message>
+        <source>Login Passwor&amp;d :</source>
+        <translation>登入密碼(&amp;D):</translation>
+    </message>
+    <message>
+        <source>Con&amp;firm Login Password :</source>
+        <translation>確認登入密碼(&amp;F):</translation>
+    </message>
+    <message>
+        <source>Por&amp;t Number :</source>
+        <translation>連接埠號碼(&amp;T):</translation>
+    </message>
+    <message>
+        <source>&amp;Use Default Port Number</source>
+        <translation>使用預設連接埠號碼(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Server Address - %03d : %s</source>
+        <translation>伺服器位址 - %03d : %s</translation>
+    </message>
+    <message>
+        <source>The settings that are already set will be cleared. Do you want to continue?</source>
+        <translation>已設定的內容將被清除。是否繼續?</translation>
+    </message>
+    <message>
+        <source>&amp;Company :</source>
+        <translation>公司(&amp;C):</translation>
+    </message>
+    <message>
+        <source>No&amp;te :</source>
+        <translation>備註(&amp;T):</translation>
+    </message>
+    <message>
+        <source>PC Fax Speed Dial - %s</source>
+        <translation>PC 傳真速撥 - %s</translation>
+    </message>
+    <message>
+        <source>PC Fax Group Dial - %s</source>
+        <translation>PC 傳真群組撥號 - %s</translation>
+    </message>
+    <message>
+        <source>&amp;List of Selectable Groups :</source>
+        <translation>可選群組清單(&amp;L):</translation>
+    </message>
+    <message>
+        <source>&amp;List of Selectable Registers :</source>
+        <translation>可選登錄項目清單(&amp;L):</translation>
+    </message>
+    <message>
+        <source>&amp;Members in Group :</source>
+        <translation>群組成員(&amp;M):</translation>
+    </message>
+    <message>
+        <source>Group Membership</source>
+        <translation>群組成員</translation>
+    </message>
+    <message>
+        <source>Distribute Address Book</source>
+        <translation>發佈通訊錄</translation>
+    </message>
+    <message>
+        <source>Add devices to the list and select the check boxes of the devices you want to distribute the address book. 
+Click &quot;Send Data to Checked Devices&quot; when ready.</source>
+        <translation>將裝置新增到清單中,並勾選要發佈通訊錄的裝置的核取方塊。
+準備就緒後,按一下「將資料傳送到勾選的裝置」。</translation>
+    </message>
+    <message>
+        <source>Search and add from &amp;network</source>
+        <translation>從網路搜尋並新增(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Manually add using IP Address...</source>
+        <translation>使用 IP 位址手動新增(&amp;M)...</translation>
+    </message>
+    <message>
+        <source>&amp;Tick devices selected</source>
+        <translation>勾選所選裝置(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Panel Lock Password :</source>
+        <translation>面板鎖定密碼(&amp;P):</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>套用(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Send Data to Checked Devices</source>
+        <translation>將資料傳送到勾選的裝置(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Search Cr&amp;iteria...</source>
+        <translation>搜尋條件(&amp;I)...</translation>
+    </message>
+    <message>
+        <source>Manually add using IP Address</source>
+        <translation>使用 IP 位址手動新增</translation>
+    </message>
+    <message>
+        <source>&amp;IP Address :</source>
+        <translation>IP 位址(&amp;I):</translation>
+    </message>
+    <message>
+        <source>Address Settings Wizard</source>
+        <translation>位址設定精靈</translation>
+    </message>
+    <message>
+        <source>Computer Folder Settings</source>
+        <translation>電腦資料夾設定</translation>
+    </message>
+    <message>
+        <source>Enter information of the folder where scanned documents will be saved in.</source>
+        <translation>請輸入儲存掃描文件的資料夾的資訊。</translation>
+    </message>
+    <message>
+        <source>Setup Scanner Account</source>
+        <translation>設定掃描器帳戶</translation>
+    </message>
+    <message>
+        <source>Following account will be created to access scan-in folder.</source>
+        <translation>將建立下列帳戶以存取掃描資料夾。</translation>
+    </message>
+    <message>
+        <source>Scanner Account Configuration</source>
+        <translation>掃描器帳戶組態</translation>
+    </message>
+    <message>
+        <source>Please enter a user account that can access the shared folder.</source>
+        <translation>請輸入可以存取共用資料夾的使用者帳戶。</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>A new address will be created. Confirm below settings and press Finish.</source>
+        <translation>將建立新位址。請確認下列設定並按「完成」。</translation>
+    </message>
+    <message>
+        <source>&amp;Save In Folder :</source>
+        <translation>儲存資料夾(&amp;S):</translation>
+    </message>
+    <message>
+        <source>Bro&amp;wse...</source>
+        <translation>瀏覽(&amp;W)...</translation>
+    </message>
+    <message>
+        <source>&amp;Use a network shared folder as the Save In folder.</source>
+        <translation>使用網路共用資料夾作為儲存資料夾(&amp;U)。</translation>
+    </message>
+    <message>
+        <source>Shared &amp;Folder :</source>
+        <translation>共用資料夾(&amp;F):</translation>
+    </message>
+    <message>
+        <source>B&amp;rowse...</source>
+        <translation>瀏覽(&amp;R)...</translation>
+    </message>
+    <message>
+        <source>&amp;Auto Share :</source>
+        <translation>自動共用(&amp;A):</translation>
+    </message>
+    <message>
+        <source>S&amp;hare Name :</source>
+        <translation>共用名稱(&amp;H):</translation>
+    </message>
+    <message>
+        <source>Login &amp;Password :</source>
+        <translation>登入密碼(&amp;P):</translation>
+    </message>
+    <message>
+        <source>Confirm Login P&amp;assword :</source>
+        <translation>確認登入密碼(&amp;A):</translation>
+    </message>
+    <message>
+        <source>&amp;Enable edit</source>
+        <translation>允許編輯(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Settings :</source>
+        <translation>設定:</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>項目</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>備註</translation>
+    </message>
+    <message>
+        <source>You cannot specify a shared folder when its Computer Shared Name exceeds 32 bytes.</source>
+        <translation>電腦共用名稱超過 32 位元組時,無法指定共用資料夾。</translation>
+    </message>
+    <message>
+        <source>Cannot set up Shared Name. Already exists.</source>
+        <translation>無法設定共用名稱。該共用名稱已存在。</translation>
+    </message>
+    <message>
+        <source>The &quot;Login Name&quot; has already existed. Do you want to use this account for scan?</source>
+        <translation>「登入名稱」已存在。是否將此帳戶用於掃描?</translation>
+    </message>
+    <message>
+        <source>Save In (Server Name / IP Address)</source>
+        <translation>儲存位置(伺服器名稱 / IP 位址)</translation>
+    </message>
+    <message>
+        <source>Folder to Share</source>
+        <translation>要共用的資料夾</translation>
+    </message>
+    <message>
+        <source>Scan Service User</source>
+        <translation>掃描服務使用者</translation>
+    </message>
+    <message>
+        <source>Sharing the folder automatically</source>
+        <translation>自動共用資料夾</translation>
+    </message>
+    <message>
+        <source>Using user specified shared folder</source>
+        <translation>使用使用者指定的共用資料夾</translation>
+    </message>
+    <message>
+        <source>Using user specified share name</source>
+        <translation>使用使用者指定的共用名稱</translation>
+    </message>
+    <message>
+        <source>Creating a new user account</source>
+        <translation>建立新使用者帳戶</translation>
+    </message>
+    <message>
+        <source>Using the scanner account</source>
+        <translation>使用掃描器帳戶</translation>
+    </message>
+    <message>
+        <source>Using user specified account</source>
+        <translation>使用使用者指定的帳戶</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>開</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>關</translation>
+    </message>
+    <message>
+        <source>Create and Use</source>
+        <translation>建立並使用</translation>
+    </message>
+    <message>
+        <source>Address Book Editor</source>
+        <translation>通訊錄編輯器</translation>
+    </message>
+    <message>
+        <source>Address Books</source>
+        <translation>通訊錄</translation>
+    </message>
+    <message>
+        <source>Printer Address Book</source>
+        <translation>印表機通訊錄</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>傳真</translation>
+    </message>
+    <message>
+        <source>EMail</source>
+        <translation>電子郵件</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>伺服器</translation>
+    </message>
+    <message>
+        <source>PC Fax Address Book</source>
+        <translation>PC 傳真通訊錄</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>類型</translation>
+    </message>
+    <message>
+        <source>Register / Group</source>
+        <translation>登錄 / 群組</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Register / Group Information</source>
+        <translation>登錄 / 群組資訊</translation>
+    </message>
+    <message>
+        <source>Updated On</source>
+        <translation>更新時間</translation>
+    </message>
+    <message>
+        <source>Phone Number</source>
+        <translation>電話號碼</translation>
+    </message>
+    <message>
+        <source>EMail Address</source>
+        <translation>電子郵件地址</translation>
+    </message>
+    <message>
+        <source>Server Type</source>
+        <translation>伺服器類型</translation>
+    </message>
+    <message>
+        <source>Server Name / IP Address</source>
+        <translation>伺服器名稱 / IP 位址</translation>
+    </message>
+    <message>
+        <source>Share Name</source>
+        <translation>共用名稱</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>路徑</translation>
+    </message>
+    <message>
+        <source>Login Name</source>
+        <translation>登入名稱</translation>
+    </message>
+    <message>
+        <source>Port Number</source>
+        <translation>連接埠號碼</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>公司</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>備註</translation>
+    </message>
+    <message>
+        <source>Communication Mode</source>
+        <translation>通訊模式</translation>
+    </message>
+    <message>
+        <source>Address Book has been updated. 
+Do you want to save changes?</source>
+        <translation>通訊錄已更新。
+是否儲存變更?</translation>
+    </message>
+    <message>
+        <source>Version %s</source>
+        <translation>版本 %s</translation>
+    </message>
+    <message>
+        <source>(%d)</source>
+        <translation>(%d)</translation>
+    </message>
+    <message>
+        <source>Group Name</source>
+        <translation>群組名稱</translation>
+    </message>
+    <message>
+        <source>This Entry is a member of :</source>
+        <translation>此項目所屬的群組:</translation>
+    </message>
+    <message>
+        <source>Members in Group :</source>
+        <translation>群組成員:</translation>
+    </message>
+    <message>
+        <source>Current Membership</source>
+        <translation>目前所屬群組</translation>
+    </message>
+    <message>
+        <source>Address Book Data for PM MF(*.abd)|*.abd|All Files (*.*)|*.*||</source>
+        <translation>PM MF 通訊錄資料(*.abd)|*.abd|所有檔案 (*.*)|*.*||</translation>
+    </message>
+    <message>
+        <source>Entry Data: %d</source>
+        <translation>項目資料: %d</translation>
+    </message>
+    <message>
+        <source>, ABD File Name %s</source>
+        <translation>, ABD 檔案名稱 %s</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新增</translation>
+    </message>
+    <message>
+        <source>CSV File (*.csv)|*.csv|All Files (*.*)|*.*||</source>
+        <translation>CSV 檔案 (*.csv)|*.csv|所有檔案 (*.*)|*.*||</translation>
+    </message>
+    <message>
+        <source>There are %d entries.</source>
+        <translation>共有 %d 個項目。</translation>
+    </message>
+    <message>
+        <source>Confirm members of %s and press OK to save.</source>
+        <translation>請確認 %s 的成員,然後按「確定」儲存。</translation>
+    </message>
+    <message>
+        <source>Copy - %s</source>
+        <translation>複本 - %s</translation>
+    </message>
+    <message>
+        <source>Copy (%d) - %s</source>
+        <translation>複本 (%d) - %s</translation>
+    </message>
+    <message>
+        <source>Invalid characters in %s.</source>
+        <translation>%s 中含有無效字元。</translation>
+    </message>
+    <message>
+        <source>You can only use alphanumeric(a-z A-Z 0-9) characters and symbols.</source>
+        <translation>只能使用英數(a-z A-Z 0-9)字元和符號。</translation>
+    </message>
+    <message>
+        <source>Do you want to cancel changes and retrieve updated device information?</source>
+        <translation>是否放棄變更並取得裝置的最新資訊?</translation>
+    </message>
+    <message>
+        <source>Any of these words</source>
+        <translation>包含任一字詞</translation>
+    </message>
+    <message>
+        <source>All of these words</source>
+        <translation>包含所有字詞</translation>
+    </message>
+    <message>
+        <source>None of these words</source>
+        <translation>不包含這些字詞</translation>
+    </message>
+    <message>
+        <source>Start with these words</source>
+        <translation>以這些字詞開頭</translation>
+    </message>
+    <message>
+        <source>End with these words</source>
+        <translation>以這些字詞結尾</translation>
+    </message>
+    <message>
+        <source>, Group Data: %d</source>
+        <translation>, 群組資料: %d</translation>
+    </message>
+    <message>
+        <source>Import has been completed.</source>
+        <translation>匯入已完成。</translation>
+    </message>
+    <message>
+        <source>Cannot read the file.</source>
+        <translation>無法讀取檔案。</translation>
+    </message>
+    <message>
+        <source>Cannot write in the file.</source>
+        <translation>無法寫入檔案。</translation>
+    </message>
+    <message>
+        <source>Backup has been completed.</source>
+        <translation>備份已完成。</translation>
+    </message>
+    <message>
+        <source>Export has been completed.</source>
+        <translation>匯出已完成。</translation>
+    </message>
+    <message>
+        <source>Restore has been completed.</source>
+        <translation>還原已完成。</translation>
+    </message>
+    <message>
+        <source>Unable to connect to the device.
+The cable may be disconnected, or the power may be off.</source>
+        <translation>無法連線到裝置。
+纜線可能已中斷,或電源可能已關閉。</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>群組</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,226 @@
+// The shell's widgets: the Environmental Settings dialog in every language, its command logic
+// driven through the real controls, its help, the message boxes and bringing a window to the
+// front.
+#include "app/AddressEditorApp.h"
+#include "app/DlgConfiguration.h"
+#include "app/HelpWindow.h"
+#include "app/QtMessageBox.h"
+#include "app/SettingsLocation.h"
+#include "app/SingleInstance.h"
+#include "app/UiLanguage.h"
+#include "app/UserInfo.h"
+#include "resources/StringTable.h"
+#include "support/SettingsSandbox.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+template <typename T> T* child(QWidget& parent, const char* name)
+{
+    return parent.findChild<T*>(QLatin1String(name));
+}
+
+// Clicks a button on its indicator or text start, where a check box or radio button reacts.
+void click(QAbstractButton* button)
+{
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(4, button->height() / 2));
+}
+
+void setLanguage(const char* code)
+{
+    OpenMachineSettings()->setValue(QStringLiteral("ABELANG_QL518"), QLatin1String(code));
+}
+
+struct LanguageCase
+{
+    const char* stored;
+    bool loaded;
+    const char* title;
+    const char* speedDialGroup;
+    const char* realTime;
+    const char* ok;
+};
+
+TEST(DlgConfigurationLanguageTest, ShowsTheTextsOfTheChosenLanguage)
+{
+    SettingsSandbox sandbox;
+    const LanguageCase cases[] = {
+        {"KOR", true, "환경 설정", "새 단축 다이얼 지정", "실시간(&T)", "확인"},
+        {"sch", true, "环境设置", "新快速拨号分配", "实时(&T)", "确定"},
+        {"tch", true, "環境設定", "新速撥指定", "即時(&T)", "確定"},
+        {"deu", false, "Environmental Settings", "New Speed Dial Assignment", "Real-&time", "OK"},
+    };
+    LanguageResource language;
+    for (const LanguageCase& c : cases) {
+        SCOPED_TRACE(c.stored);
+        setLanguage(c.stored);
+        EXPECT_EQ(language.Load(QCoreApplication::applicationDirPath()), c.loaded);
+        CDlgConfiguration dialog(ConfigurationChoice{});
+        EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8(c.title));
+        EXPECT_EQ(child<QGroupBox>(dialog, "speedDialGroup")->title(), QString::fromUtf8(c.speedDialGroup));
+        EXPECT_EQ(child<QRadioButton>(dialog, "searchRealTime")->text(), QString::fromUtf8(c.realTime));
+        EXPECT_EQ(child<QPushButton>(dialog, "okButton")->text(), QString::fromUtf8(c.ok));
+    }
+}
+
+class DlgConfigurationTest : public ::testing::Test
+{
+protected:
+    // Runs the command with the real dialog, driven by drive before it is closed by closeButton.
+    bool run(const std::function<void(CDlgConfiguration&)>& drive, const char* closeButton)
+    {
+        return RunConfigurationCommand(info, [&](ConfigurationChoice& choice) {
+            CDlgConfiguration dialog(choice);
+            dialog.show();
+            drive(dialog);
+            QTest::mouseClick(child<QPushButton>(dialog, closeButton), Qt::LeftButton);
+            if (dialog.result() != QDialog::Accepted)
+                return false;
+            choice = dialog.Choice();
+            return true;
+        });
+    }
+
+    SettingsSandbox sandbox;
+    CUserInfo info;
+};
+
+TEST_F(DlgConfigurationTest, OpensOnTheStoredChoices)
+{
+    ASSERT_TRUE(info.SetConfig({1, 0, 2, 0}));
+    ASSERT_TRUE(info.SetConTypeSave(0));
+    run(
+        [](CDlgConfiguration& dialog) {
+            EXPECT_TRUE(child<QRadioButton>(dialog, "speedDialLargest")->isChecked());
+            EXPECT_FALSE(child<QRadioButton>(dialog, "speedDialSmallest")->isChecked());
+            EXPECT_TRUE(child<QRadioButton>(dialog, "searchOnEnter")->isChecked());
+            EXPECT_FALSE(child<QPushButton>(dialog, "resetDoNotShow")->isEnabled());
+        },
+        "cancelButton");
+}
+
+TEST_F(DlgConfigurationTest, OkStoresWhatTheControlsShow)
+{
+    ASSERT_TRUE(info.SetConTypeSave(1));
+    EXPECT_TRUE(run(
+        [](CDlgConfiguration& dialog) {
+            click(child<QRadioButton>(dialog, "speedDialLargest"));
+            click(child<QRadioButton>(dialog, "searchOnEnter"));
+            auto* reset = child<QPushButton>(dialog, "resetDoNotShow");
+            ASSERT_TRUE(reset->isEnabled());
+            QTest::mouseClick(reset, Qt::LeftButton);
+            EXPECT_FALSE(reset->isEnabled());
+        },
+        "okButton"));
+    EXPECT_EQ(info.GetConfig(), (ConfigRecord{1, 0, 2, 0}));
+    EXPECT_EQ(info.GetConTypeSave(), 0);
+}
+
+TEST_F(DlgConfigurationTest, CancelAfterResetStoresNothing)
+{
+    ASSERT_TRUE(info.SetConTypeSave(1));
+    EXPECT_FALSE(run(
+        [](CDlgConfiguration& dialog) {
+            click(child<QRadioButton>(dialog, "speedDialLargest"));
+            QTest::mouseClick(child<QPushButton>(dialog, "resetDoNotShow"), Qt::LeftButton);
+        },
+        "cancelButton"));
+    EXPECT_EQ(info.GetConTypeSave(), 1);
+    EXPECT_FALSE(OpenUserSettings()->contains(QStringLiteral("Config")));
+}
+
+TEST_F(DlgConfigurationTest, HelpShowsTheDialogsPage)
+{
+    CDlgConfiguration dialog(ConfigurationChoice{});
+    dialog.show();
+    QTest::mouseClick(child<QPushButton>(dialog, "helpButton"), Qt::LeftButton);
+    HelpWindow* help = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == QLatin1String("helpWindow") && window->isVisible())
+            help = qobject_cast<HelpWindow*>(window);
+    }
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->Browser()->source(), QUrl(QStringLiteral("qrc:/help/1010.html")));
+    EXPECT_EQ(help->Browser()->documentTitle(), QStringLiteral("Environmental Settings"));
+    // A second request reuses the window.
+    EXPECT_EQ(HelpWindow::ShowHelp(kHelpContents), help);
+    EXPECT_EQ(help->Browser()->source(), QUrl(QStringLiteral("qrc:/help/index.html")));
+    EXPECT_EQ(HelpWindow::ShowHelp(4242), help);
+    EXPECT_EQ(help->Browser()->toPlainText(), LoadString(IDS_HELP_NOT_FOUND));
+    help->close();
+}
+
+TEST(QtMessageBoxTest, ShowsTheProgramsCaptionAndReturnsTheChosenButton)
+{
+    const struct
+    {
+        MessageButtons buttons;
+        QMessageBox::StandardButton click;
+        MessageAnswer answer;
+    } cases[] = {
+        {MessageButtons::YesNoCancel, QMessageBox::No, MessageAnswer::No},
+        {MessageButtons::OkCancel, QMessageBox::Cancel, MessageAnswer::Cancel},
+        {MessageButtons::YesNo, QMessageBox::Yes, MessageAnswer::Yes},
+        {MessageButtons::Ok, QMessageBox::Ok, MessageAnswer::Ok},
+    };
+    QtMessageBoxService service;
+    for (const auto& c : cases) {
+        QString caption;
+        QString text;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            caption = box->windowTitle();
+            text = box->text();
+            QTest::mouseClick(box->button(c.click), Qt::LeftButton);
+        });
+        EXPECT_EQ(service.Show(QStringLiteral("Do you want to delete the selected data?"), c.buttons,
+                               MessageIcon::Question),
+                  c.answer);
+        EXPECT_EQ(caption, QStringLiteral("Address Book Editor"));
+        EXPECT_EQ(text, QStringLiteral("Do you want to delete the selected data?"));
+    }
+}
+
+TEST(BringToFrontTest, SecondStartOfTheProgramRestoresTheMinimisedWindow)
+{
+    QTemporaryDir runtime;
+    ASSERT_TRUE(runtime.isValid());
+    const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    {
+        QWidget window;
+        window.showMinimized();
+        ASSERT_TRUE(window.isMinimized());
+        SingleInstance instance(CAddressEditorApp::instanceName);
+        ASSERT_EQ(instance.Start(), SingleInstance::Role::First);
+        QObject::connect(&instance, &SingleInstance::activationRequested, &window,
+                         [&window] { BringToFront(&window); });
+
+        QProcess second;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        second.setProcessEnvironment(environment);
+        QSignalSpy finished(&second, &QProcess::finished);
+        second.start(QStringLiteral(ABE_PROGRAM_PATH), {});
+        ASSERT_TRUE(finished.wait(60000));
+        EXPECT_EQ(second.exitCode(), 0);
+        EXPECT_FALSE(window.isMinimized());
+        EXPECT_TRUE(window.isVisible());
+    }
+    qputenv("XDG_RUNTIME_DIR", savedRuntime);
+}
+} // namespace
