@@ -247,7 +247,8 @@ ABIF_API int32_t ABIFData_SetLimit_EMail(AbifDataHandle set, int32_t limit);
    gives ABIF_E_CORRUPT and leaves the set as it was. Write and Update replace the file
    atomically. Update applies the differences between lastRead and newSet to the file as it is
    now on disk (changes made by others since lastRead are kept; where both changed one record,
-   newSet wins) and puts the file's new content into resultSet. options: pass 0 (Update: 32). */
+   newSet wins; a file removed meanwhile is written from newSet) and puts the file's new content
+   into resultSet. options: pass 0 (Update: 32). */
 ABIF_API int32_t AbifGADFile_Read(const AbifChar* path, AbifDataHandle set, uint32_t options);
 ABIF_API int32_t AbifGADFile_Write(const AbifChar* path, AbifDataHandle set, uint32_t options);
 ABIF_API int32_t AbifGADFile_Update(const AbifChar* path, AbifDataHandle lastRead, AbifDataHandle newSet,
