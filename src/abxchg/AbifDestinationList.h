@@ -26,6 +26,8 @@ public:
 
     int32_t count() const { return static_cast<int32_t>(m_items.size()); }
     AbifDestination* records() { return m_block.empty() ? nullptr : m_block.data(); }
+    // The size of the whole block, records and texts.
+    size_t blockBytes() const { return m_block.size() * sizeof(AbifDestination); }
     const AbifDestination& at(int32_t index) const { return m_block.at(static_cast<size_t>(index)); }
 
 private:
