@@ -4,6 +4,7 @@
 #include "exchange/RecordConversion.h"
 #include "model/AdrData.h"
 #include "support/FullBooks.h"
+#include "support/LibrarySupport.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -14,11 +15,6 @@
 
 namespace
 {
-std::u16string text16(const QString& text)
-{
-    return std::u16string(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<size_t>(text.size()));
-}
-
 // 500 PC Fax entries and 500 groups of 30 members, every text at its longest.
 void BM_PcFaxFileWriteRead(benchmark::State& state)
 {
