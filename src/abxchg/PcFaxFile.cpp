@@ -45,6 +45,7 @@ int32_t updatePcFaxFile(const QString& path, const DataSet& lastRead, const Data
     if (writeResult != ABIF_OK)
         return writeResult;
     for (const RecordKind kind : kAllRecordKinds)
-        result.setBytes(kind, contentHolds(ContainerContent::PcFaxBook, kind) ? merged.bytes(kind) : QByteArray());
+        result.setBytes(kind,
+                        contentHolds(ContainerContent::PcFaxBook, kind) ? merged.bytes(kind) : QByteArray());
     return ABIF_OK;
 }

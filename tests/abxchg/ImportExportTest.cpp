@@ -1,4 +1,4 @@
-#include "LibrarySupport.h"
+#include "support/LibrarySupport.h"
 
 #include <QStringEncoder>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "LibrarySupport.h"
+#include "support/LibrarySupport.h"
 
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -58,12 +58,15 @@ TEST_F(PcFaxFileTest, FileStartsWithMagicVersionContentAndEndsWithItsCrc)
     EXPECT_EQ(QByteArray("\x01\x00o\x00n\x00", 6), bytes.mid(24, 6));
 }
 
-TEST_F(PcFaxFileTest, WriteIntoMissingFolderFailsAndReadOfMissingFileFails)
+TEST_F(PcFaxFileTest, FilesThatCannotBeWrittenOrReadGiveTheirResult)
 {
     ScopedSet set;
     EXPECT_EQ(ABIF_E_WRITE, AbifGADFile_Write(text16(path(QStringLiteral("no/such.abd"))).c_str(), set, 0));
     EXPECT_EQ(ABIF_E_READ, AbifGADFile_Read(text16(path(QStringLiteral("missing.abd"))).c_str(), set, 0));
     EXPECT_EQ(ABIF_E_INVALID_ARGUMENT, AbifGADFile_Read(nullptr, set, 0));
+    EXPECT_EQ(ABIF_E_READ, AbifGADFile_Read(text16(m_dir.path()).c_str(), set, 0));
+    // A device without end is read up to the largest file size only.
+    EXPECT_EQ(ABIF_E_CORRUPT, AbifGADFile_Read(u"/dev/zero", set, 0));
 }
 
 struct Damage

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "abxchg/LibrarySupport.h"
+#include "support/LibrarySupport.h"
 #include "support/DeviceSimulator.h"
 
 #include "abxchg/RecordFields.h"

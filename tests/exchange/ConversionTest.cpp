@@ -3,41 +3,16 @@
 #include "exchange/RecordConversion.h"
 #include "model/AdrData.h"
 #include "support/FullBooks.h"
+#include "support/LibrarySupport.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <string>
 
 namespace
 {
-class ScopedSet
-{
-public:
-    ScopedSet() : m_handle(ABIFData_Create()) {}
-    ~ScopedSet() { ABIFData_Delete(m_handle); }
-    ScopedSet(const ScopedSet&) = delete;
-    ScopedSet& operator=(const ScopedSet&) = delete;
-    operator AbifDataHandle() const { return m_handle; }
-
-private:
-    AbifDataHandle m_handle;
-};
-
-std::u16string text16(const QString& text)
-{
-    return std::u16string(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<size_t>(text.size()));
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // The model through records into the PC Fax file and the backup, and back into a new model.
 void throughFiles(const CAdrData& source, CAdrData& target, const QTemporaryDir& dir, QByteArray& pcFaxFile,
                   QByteArray& backupFile)
@@ -52,8 +27,8 @@ void throughFiles(const CAdrData& source, CAdrData& target, const QTemporaryDir&
         ASSERT_EQ(ABIF_OK, AbifGADFile_Write(pcFaxPath.c_str(), set, 0));
         ASSERT_EQ(ABIF_OK, Abif_PabBackup(backupPath.c_str(), set, 23));
     }
-    pcFaxFile = readAll(dir.filePath(QStringLiteral("book.abd")));
-    backupFile = readAll(dir.filePath(QStringLiteral("printer.abk")));
+    pcFaxFile = fileBytes(dir.filePath(QStringLiteral("book.abd")));
+    backupFile = fileBytes(dir.filePath(QStringLiteral("printer.abk")));
     ScopedSet pcFax;
     ScopedSet printer;
     ASSERT_EQ(ABIF_OK, AbifGADFile_Read(pcFaxPath.c_str(), pcFax, 0));

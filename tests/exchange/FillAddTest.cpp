@@ -3,6 +3,7 @@
 #include "exchange/ExchangeResult.h"
 #include "exchange/RecordConversion.h"
 #include "model/AdrData.h"
+#include "support/LibrarySupport.h"
 
 #include <QDateTime>
 
@@ -13,19 +14,6 @@
 
 namespace
 {
-class ScopedSet
-{
-public:
-    ScopedSet() : m_handle(ABIFData_Create()) {}
-    ~ScopedSet() { ABIFData_Delete(m_handle); }
-    ScopedSet(const ScopedSet&) = delete;
-    ScopedSet& operator=(const ScopedSet&) = delete;
-    operator AbifDataHandle() const { return m_handle; }
-
-private:
-    AbifDataHandle m_handle;
-};
-
 AbifFaxRecord faxRecord(quint16 id, const QString& name)
 {
     AbifFaxRecord record{};

@@ -9,7 +9,7 @@
 
 #include <string>
 
-// Helpers for the tests that drive the library through its C API.
+// Helpers for the tests and benchmarks that drive the interface library through its C API.
 
 // A path or text as the library takes it.
 inline std::u16string text16(const QString& text)
