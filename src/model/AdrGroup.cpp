@@ -4,7 +4,6 @@
 #include "model/ModelError.h"
 #include "resources/StringTable.h"
 
-#include <algorithm>
 
 void CAdrGroup::SetId(quint16 newId)
 {
@@ -99,13 +98,25 @@ bool CAdrGroup::IsGroupEqual(const CAdrGroup* other) const
         return true;
     if (id != other->id || name != other->name)
         return false;
+    // Walk both member maps in id order, looking only at the members a copy would carry.
     const quint16 maxMember = MaxMemberId();
-    const auto inRangeMembers = [maxMember](const CAdrGroup& group) {
-        QList<quint16> ids = group.GetMemberIds();
-        ids.erase(std::remove_if(ids.begin(), ids.end(),
-                                 [maxMember](quint16 member) { return !IsIdInRange(member, maxMember); }),
-                  ids.end());
-        return ids;
+    const auto counted = [maxMember](QMap<quint16, qint32>::const_iterator it) {
+        return it.value() != 0 && IsIdInRange(it.key(), maxMember);
     };
-    return inRangeMembers(*this) == inRangeMembers(*other);
+    auto mine = members.cbegin();
+    auto theirs = other->members.cbegin();
+    for (;;) {
+        while (mine != members.cend() && !counted(mine))
+            ++mine;
+        while (theirs != other->members.cend() && !counted(theirs))
+            ++theirs;
+        const bool mineDone = mine == members.cend();
+        const bool theirsDone = theirs == other->members.cend();
+        if (mineDone || theirsDone)
+            return mineDone && theirsDone;
+        if (mine.key() != theirs.key())
+            return false;
+        ++mine;
+        ++theirs;
+    }
 }

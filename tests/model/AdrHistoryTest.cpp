@@ -36,23 +36,24 @@ protected:
         ASSERT_TRUE(history.Commit());
     }
 
-    // One edit transaction that renames a printer fax entry.
-    void renameFax(quint16 id, const QString& name)
+    // One edit transaction that renames an entry of the current state.
+    template <class Entry>
+    void rename(const CAdrMap<Entry>& (CAdrData::*entries)() const, bool (CAdrHistory::*put)(const Entry*),
+                quint16 id, const QString& name)
     {
         ASSERT_TRUE(history.Begin());
-        CAdrMemberAioFax fax(*history.GetCurrent()->FaxEntries().Lookup(id));
-        fax.SetName(name);
-        ASSERT_TRUE(history.PutFax(&fax));
+        Entry entry(*(history.GetCurrent()->*entries)().Lookup(id));
+        entry.SetName(name);
+        ASSERT_TRUE((history.*put)(&entry));
         ASSERT_TRUE(history.Commit());
     }
-
+    void renameFax(quint16 id, const QString& name)
+    {
+        rename(&CAdrData::FaxEntries, &CAdrHistory::PutFax, id, name);
+    }
     void renamePcFax(quint16 id, const QString& name)
     {
-        ASSERT_TRUE(history.Begin());
-        CAdrMemberPcFax entry(*history.GetCurrent()->PcFaxEntries().Lookup(id));
-        entry.SetName(name);
-        ASSERT_TRUE(history.PutPcFax(&entry));
-        ASSERT_TRUE(history.Commit());
+        rename(&CAdrData::PcFaxEntries, &CAdrHistory::PutPcFax, id, name);
     }
 
     // Saving sections: the saved data is the current state with its marks cleared.
@@ -314,11 +315,7 @@ TEST_F(AdrHistoryTest, SavingThePrinterBookKeepsThePcFaxUndoSteps)
 TEST_F(AdrHistoryTest, SavingMailAndServersOnlyKeepsFaxAndPcFaxUndoSteps)
 {
     renameFax(1, QStringLiteral("fax edit"));
-    ASSERT_TRUE(history.Begin());
-    CAdrMemberAioEmail mail(*history.GetCurrent()->MailEntries().Lookup(1));
-    mail.SetName(QStringLiteral("mail edit"));
-    ASSERT_TRUE(history.PutMail(&mail));
-    ASSERT_TRUE(history.Commit());
+    rename(&CAdrData::MailEntries, &CAdrHistory::PutMail, 1, QStringLiteral("mail edit"));
     save(kSectionMail | kSectionServers);
 
     EXPECT_EQ(2, history.StateCount())

@@ -94,26 +94,26 @@ TYPED_TEST(AdrMemberKindTest, EqualityIgnoresTheChangeMarkButNotLetterCase)
     EXPECT_FALSE(first.IsEqual(&second));
 }
 
-TEST(AdrMemberAioFaxTest, NumberTakesPartInCopyAndEquality)
+// The printer's fax and e-mail entries: the one address text is copied and compared exactly.
+template <class Entry>
+void checkAddressTakesPart(QString (Entry::*get)() const, void (Entry::*set)(const QString&),
+                           const QString& address, const QString& other)
 {
-    CAdrMemberAioFax fax;
-    fax.SetId(200);
-    fax.SetPhoneNumber(QStringLiteral("0123-456"));
-    CAdrMemberAioFax copy(fax);
-    EXPECT_EQ(QStringLiteral("0123-456"), copy.GetPhoneNumber());
-    copy.SetPhoneNumber(QStringLiteral("0123-457"));
-    EXPECT_FALSE(copy.IsEqual(&fax));
+    Entry entry;
+    entry.SetId(Entry::kMaxId);
+    (entry.*set)(address);
+    Entry copy(entry);
+    EXPECT_EQ(address, (copy.*get)());
+    (copy.*set)(other);
+    EXPECT_FALSE(copy.IsEqual(&entry));
 }
 
-TEST(AdrMemberAioEmailTest, AddressTakesPartInCopyAndEquality)
+TEST(AdrMemberAioAddressTest, TheAddressTakesPartInCopyAndEquality)
 {
-    CAdrMemberAioEmail mail;
-    mail.SetId(100);
-    mail.SetMailAddress(QStringLiteral("a@example.com"));
-    CAdrMemberAioEmail copy(mail);
-    EXPECT_EQ(QStringLiteral("a@example.com"), copy.GetMailAddress());
-    copy.SetMailAddress(QStringLiteral("A@example.com"));
-    EXPECT_FALSE(copy.IsEqual(&mail));
+    checkAddressTakesPart(&CAdrMemberAioFax::GetPhoneNumber, &CAdrMemberAioFax::SetPhoneNumber,
+                          QStringLiteral("0123-456"), QStringLiteral("0123-457"));
+    checkAddressTakesPart(&CAdrMemberAioEmail::GetMailAddress, &CAdrMemberAioEmail::SetMailAddress,
+                          QStringLiteral("a@example.com"), QStringLiteral("A@example.com"));
 }
 
 TEST(AdrMemberAioServerTest, NewEntryIsAnSmbServerOnPortZero)

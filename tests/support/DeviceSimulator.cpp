@@ -15,9 +15,12 @@ bool DeviceSimulator::start(const QString& address, quint16 port, const QStringL
 {
     stop();
     m_process.setProgram(QStringLiteral(ABE_MFPSIM_PATH));
-    m_process.setArguments(
-        QStringList{QStringLiteral("--address"), address, QStringLiteral("--port"), QString::number(port)}
-        + arguments);
+    // The SNMP agent takes any free port, so that devices of tests running side by side never
+    // contend for one.
+    m_process.setArguments(QStringList{QStringLiteral("--address"), address, QStringLiteral("--port"),
+                                       QString::number(port), QStringLiteral("--snmp-port"),
+                                       QStringLiteral("0")}
+                           + arguments);
     m_process.start();
     const QRegularExpression ready(QStringLiteral("^mfpsim ready: http (\\S+):(\\d+)"));
     for (;;) {

@@ -1,9 +1,9 @@
 // mfpsim: one simulated Quillon518 on one address. It prints a line starting with "mfpsim ready"
 // once every service listens, so that a test can wait for it.
 #include "AddressBookDevice.h"
-#include "DeviceOptions.h"
+#include "SimulatorOptions.h"
+#include "SnmpAgent.h"
 
-#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QTextStream>
 
@@ -13,28 +13,31 @@ int main(int argc, char** argv)
     QTextStream out(stdout);
     QTextStream err(stderr);
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("A simulated Pelmora Quillon518 for tests and demos.\n\n")
-                                     + deviceServiceDescription());
-    parser.addHelpOption();
-    parser.addOption({QStringLiteral("address"),
-                      QStringLiteral("The device's IP address (default 127.0.0.1)."), QStringLiteral("ip"),
-                      QStringLiteral("127.0.0.1")});
-    addDeviceOptions(parser);
-    parser.process(app);
-
-    DeviceOptions options;
+    SimulatorOptions options;
     QString message;
-    if (!readDeviceOptions(parser, &options, &message)) {
+    switch (ParseSimulatorOptions(app.arguments(), &options, &message)) {
+    case ParseOutcome::HelpShown:
+        out << message;
+        return 0;
+    case ParseOutcome::Failed:
         err << "mfpsim: " << message << Qt::endl;
         return 2;
+    case ParseOutcome::Run:
+        break;
     }
-    const QString address = parser.value(QStringLiteral("address"));
-    AddressBookDevice device(options);
+
+    const QString address = options.address.toString();
+    AddressBookDevice device(options.device);
     if (!device.start(address, &message)) {
         err << "mfpsim: " << message << Qt::endl;
         return 1;
     }
-    out << "mfpsim ready: http " << address << ':' << device.port() << Qt::endl;
+    SnmpAgent agent(options.community, {options.name, options.location, options.description, options.model});
+    if (!agent.Listen(options.address, options.snmpPort, &message)) {
+        err << "mfpsim: SNMP on " << address << ':' << options.snmpPort << ": " << message << Qt::endl;
+        return 1;
+    }
+    out << "mfpsim ready: http " << address << ':' << device.port() << " snmp " << address << ':'
+        << agent.Port() << Qt::endl;
     return app.exec();
 }
