@@ -14,10 +14,11 @@ namespace
 {
 void decodeAndCheck(QByteArrayView bytes)
 {
-    for (const ContainerContent content :
-         {ContainerContent::PcFaxBook, ContainerContent::PrinterBackup, ContainerContent::DevicePayload}) {
+    for (const ContainerContent content : {ContainerContent::PcFaxBook, ContainerContent::PrinterBackup,
+                                           ContainerContent::DevicePayload, ContainerContent::DeviceChanges}) {
         DataSet set;
-        if (decodeContainer(bytes, content, set) != ABIF_OK)
+        RemovedIds removed;
+        if (decodeContainer(bytes, content, set, &removed) != ABIF_OK)
             continue;
         QList<RecordKind> held;
         for (const RecordKind kind : kAllRecordKinds) {
@@ -25,7 +26,9 @@ void decodeAndCheck(QByteArrayView bytes)
                 held.append(kind);
         }
         DataSet again;
-        if (decodeContainer(encodeContainer(set, content, held), content, again) != ABIF_OK)
+        RemovedIds removedAgain;
+        if (decodeContainer(encodeContainer(set, content, held, &removed), content, again, &removedAgain) != ABIF_OK
+            || removedAgain != removed)
             std::abort();
         for (const RecordKind kind : kAllRecordKinds) {
             if (again.bytes(kind) != set.bytes(kind))
