@@ -18,6 +18,16 @@ int32_t replaceRecords(AbifDataHandle handle, const DataSet& content)
         return ABIF_OK;
     });
 }
+
+// The path, the record kinds named and a copy of the set for a backup or restore call.
+int32_t backupArguments(const AbifChar* path, AbifDataHandle handle, uint32_t kinds, QString& file,
+                        QList<RecordKind>& named, DataSet& current)
+{
+    named = backupKinds(kinds);
+    if (!textArgument(path, file) || named.isEmpty())
+        return ABIF_E_INVALID_ARGUMENT;
+    return HandleRegistry::snapshot(handle, current) ? ABIF_OK : ABIF_E_INVALID_HANDLE;
+}
 } // namespace
 
 extern "C" {
@@ -85,25 +95,20 @@ int32_t Abif_Export(const AbifChar* path, uint32_t kind, AbifDataHandle set, uin
 int32_t Abif_PabBackup(const AbifChar* path, AbifDataHandle set, uint32_t kinds)
 {
     QString file;
-    const QList<RecordKind> named = backupKinds(kinds);
-    if (!textArgument(path, file) || named.isEmpty())
-        return ABIF_E_INVALID_ARGUMENT;
+    QList<RecordKind> named;
     DataSet current;
-    if (!HandleRegistry::snapshot(set, current))
-        return ABIF_E_INVALID_HANDLE;
-    return writeBackup(file, current, named);
+    const int32_t result = backupArguments(path, set, kinds, file, named, current);
+    return result == ABIF_OK ? writeBackup(file, current, named) : result;
 }
 
 int32_t Abif_PabRestore(const AbifChar* path, AbifDataHandle set, uint32_t kinds)
 {
     QString file;
-    const QList<RecordKind> named = backupKinds(kinds);
-    if (!textArgument(path, file) || named.isEmpty())
-        return ABIF_E_INVALID_ARGUMENT;
+    QList<RecordKind> named;
     DataSet current;
-    if (!HandleRegistry::snapshot(set, current))
-        return ABIF_E_INVALID_HANDLE;
-    const int32_t result = readBackup(file, named, current);
+    int32_t result = backupArguments(path, set, kinds, file, named, current);
+    if (result == ABIF_OK)
+        result = readBackup(file, named, current);
     return result == ABIF_OK ? replaceRecords(set, current) : result;
 }
 

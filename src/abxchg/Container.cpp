@@ -70,8 +70,33 @@ private:
     qsizetype m_position = 0;
 };
 
-bool readSection(Cursor& cursor, ContainerContent expected, DataSet& decoded,
-                 std::array<bool, kRecordKindCount>& seen)
+// A section of removed ids carries the code of its kind with this bit set.
+constexpr quint16 kRemovedIdsBit = 0x8000;
+
+// What the sections of one container gave so far.
+struct Decoded
+{
+    DataSet set;
+    RemovedIds removed;
+    std::array<bool, kRecordKindCount> seenRecords{};
+    std::array<bool, kRecordKindCount> seenRemoved{};
+};
+
+bool readRemovedIds(RecordKind kind, quint16 size, quint32 count, QByteArrayView ids, Decoded& decoded)
+{
+    const auto slot = static_cast<size_t>(kind);
+    if (isSingleRecordKind(kind) || decoded.seenRemoved.at(slot) || size != sizeof(quint16)
+        || count > quint32(DataSet::kMaxRecordsPerKind))
+        return false;
+    decoded.seenRemoved[slot] = true;
+    QList<quint16>& list = decoded.removed[slot];
+    list.reserve(qsizetype(count));
+    for (quint32 i = 0; i < count; ++i)
+        list.append(qFromLittleEndian<quint16>(ids.data() + qsizetype(i) * size));
+    return true;
+}
+
+bool readSection(Cursor& cursor, ContainerContent expected, Decoded& decoded)
 {
     quint16 code = 0;
     quint16 size = 0;
@@ -83,8 +108,12 @@ bool readSection(Cursor& cursor, ContainerContent expected, DataSet& decoded,
     if (!cursor.take(length, records))
         return false;
     RecordKind kind;
+    if (expected == ContainerContent::DeviceChanges && (code & kRemovedIdsBit) != 0
+        && kindOfSectionCode(static_cast<quint16>(code & ~kRemovedIdsBit), kind))
+        return contentHolds(expected, kind) && readRemovedIds(kind, size, count, records, decoded);
     if (!kindOfSectionCode(code, kind))
         return true; // a section a later version added: skipped
+    std::array<bool, kRecordKindCount>& seen = decoded.seenRecords;
     const auto slot = static_cast<size_t>(kind);
     if (!contentHolds(expected, kind) || seen.at(slot) || size != recordSize(kind))
         return false;
@@ -96,8 +125,15 @@ bool readSection(Cursor& cursor, ContainerContent expected, DataSet& decoded,
         if (!isSoundRecord(kind, first + qsizetype(i) * size))
             return false;
     }
-    decoded.setBytes(kind, records.toByteArray());
+    decoded.set.setBytes(kind, records.toByteArray());
     return true;
+}
+
+void appendSectionHeader(QByteArray& out, quint16 code, int size, qsizetype count)
+{
+    appendLittleEndian<quint16>(out, code);
+    appendLittleEndian<quint16>(out, static_cast<quint16>(size));
+    appendLittleEndian<quint32>(out, static_cast<quint32>(count));
 }
 } // namespace
 
@@ -111,33 +147,49 @@ bool contentHolds(ContainerContent content, RecordKind kind)
         return !pcFaxKind;
     case ContainerContent::DevicePayload:
         return true;
+    case ContainerContent::DeviceChanges:
+        return !pcFaxKind;
     }
     return false;
 }
 
-QByteArray encodeContainer(const DataSet& set, ContainerContent content, const QList<RecordKind>& kinds)
+QByteArray encodeContainer(const DataSet& set, ContainerContent content, const QList<RecordKind>& kinds,
+                           const RemovedIds* removed)
 {
-    QByteArray out;
+    QList<RecordKind> removedKinds;
     qsizetype total = kHeaderSize + kTrailerSize;
     for (const RecordKind kind : kinds)
         total += kSectionHeaderSize + set.bytes(kind).size();
+    for (const RecordKind kind : kAllRecordKinds) {
+        const qsizetype count = removed ? removed->at(static_cast<size_t>(kind)).size() : 0;
+        if (count > 0) {
+            removedKinds.append(kind);
+            total += kSectionHeaderSize + count * qsizetype(sizeof(quint16));
+        }
+    }
+    QByteArray out;
     out.reserve(total);
     out.append(kMagic, sizeof(kMagic));
     appendLittleEndian<quint16>(out, kFormatVersion);
     appendLittleEndian<quint16>(out, static_cast<quint16>(content));
-    appendLittleEndian<quint16>(out, static_cast<quint16>(kinds.size()));
+    appendLittleEndian<quint16>(out, static_cast<quint16>(kinds.size() + removedKinds.size()));
     appendLittleEndian<quint16>(out, 0);
     for (const RecordKind kind : kinds) {
-        appendLittleEndian<quint16>(out, sectionCode(kind));
-        appendLittleEndian<quint16>(out, static_cast<quint16>(recordSize(kind)));
-        appendLittleEndian<quint32>(out, static_cast<quint32>(set.count(kind)));
+        appendSectionHeader(out, sectionCode(kind), recordSize(kind), set.count(kind));
         out.append(set.bytes(kind));
+    }
+    for (const RecordKind kind : removedKinds) {
+        const QList<quint16>& ids = removed->at(static_cast<size_t>(kind));
+        appendSectionHeader(out, static_cast<quint16>(sectionCode(kind) | kRemovedIdsBit), sizeof(quint16),
+                            ids.size());
+        for (const quint16 id : ids)
+            appendLittleEndian<quint16>(out, id);
     }
     appendLittleEndian<quint32>(out, crcOf(out.constData(), out.size()));
     return out;
 }
 
-int32_t decodeContainer(QByteArrayView bytes, ContainerContent expected, DataSet& set)
+int32_t decodeContainer(QByteArrayView bytes, ContainerContent expected, DataSet& set, RemovedIds* removed)
 {
     if (bytes.size() < kHeaderSize + kTrailerSize)
         return ABIF_E_CORRUPT;
@@ -158,15 +210,16 @@ int32_t decodeContainer(QByteArrayView bytes, ContainerContent expected, DataSet
     if (version != kFormatVersion || content != static_cast<quint16>(expected))
         return ABIF_E_CORRUPT;
 
-    DataSet decoded;
-    std::array<bool, kRecordKindCount> seen{};
+    Decoded decoded;
     for (quint16 i = 0; i < sectionCount; ++i) {
-        if (!readSection(cursor, expected, decoded, seen))
+        if (!readSection(cursor, expected, decoded))
             return ABIF_E_CORRUPT;
     }
     if (cursor.left() != 0)
         return ABIF_E_CORRUPT;
     for (const RecordKind kind : kAllRecordKinds)
-        set.setBytes(kind, decoded.bytes(kind));
+        set.setBytes(kind, decoded.set.bytes(kind));
+    if (removed)
+        *removed = decoded.removed;
     return ABIF_OK;
 }

@@ -1,32 +1,14 @@
 #pragma once
 
-#include <QString>
+#include <QLatin1String>
 
 // The column titles of our CSV exports; the import maps them back by name.
 namespace CsvColumns
 {
-inline QString name()
-{
-    return QStringLiteral("Name");
-}
-inline QString faxNumber()
-{
-    return QStringLiteral("Fax Number");
-}
-inline QString company()
-{
-    return QStringLiteral("Company");
-}
-inline QString note()
-{
-    return QStringLiteral("Note");
-}
-inline QString commMode()
-{
-    return QStringLiteral("Communication Mode");
-}
-inline QString emailAddress()
-{
-    return QStringLiteral("E-mail Address");
-}
+constexpr QLatin1String kName("Name");
+constexpr QLatin1String kFaxNumber("Fax Number");
+constexpr QLatin1String kCompany("Company");
+constexpr QLatin1String kNote("Note");
+constexpr QLatin1String kCommMode("Communication Mode");
+constexpr QLatin1String kEmailAddress("E-mail Address");
 } // namespace CsvColumns

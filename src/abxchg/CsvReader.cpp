@@ -1,6 +1,5 @@
 #include "abxchg/CsvReader.h"
 
-#include "abxchg/CsvColumns.h"
 #include "abxchg/TextDecoding.h"
 #include "abxchg/abxchgif.h"
 
@@ -33,8 +32,8 @@ struct ColumnName
     Column column;
 };
 
-// Titles with everything but letters and digits removed, in lower case. Besides our own: the
-// exports of the common mail programs and web address books.
+// Titles with everything but letters and digits removed, in lower case: our own export's
+// (CsvColumns) and those of the common mail programs and web address books.
 constexpr std::array<ColumnName, 40> kColumnNames = {{
     {"name", Column::Name},
     {"displayname", Column::Name},

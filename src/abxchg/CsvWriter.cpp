@@ -67,16 +67,16 @@ int32_t writeCsvExport(const DataSet& set, uint32_t kind, QByteArray& out)
     switch (kind) {
     case ABIF_EXPORT_PCFAX:
         recordKind = RecordKind::MyFax;
-        header = {CsvColumns::name(), CsvColumns::faxNumber(), CsvColumns::company(), CsvColumns::note(),
-                  CsvColumns::commMode()};
+        header = {CsvColumns::kName, CsvColumns::kFaxNumber, CsvColumns::kCompany, CsvColumns::kNote,
+                  CsvColumns::kCommMode};
         break;
     case ABIF_EXPORT_FAX:
         recordKind = RecordKind::Fax;
-        header = {CsvColumns::name(), CsvColumns::faxNumber()};
+        header = {CsvColumns::kName, CsvColumns::kFaxNumber};
         break;
     case ABIF_EXPORT_EMAIL:
         recordKind = RecordKind::EMail;
-        header = {CsvColumns::name(), CsvColumns::emailAddress()};
+        header = {CsvColumns::kName, CsvColumns::kEmailAddress};
         break;
     default:
         return ABIF_E_INVALID_ARGUMENT;

@@ -33,8 +33,17 @@ int32_t readWholeFile(const QString& path, qint64 maxSize, QByteArray& out)
         return ABIF_E_READ;
     if (file.size() > maxSize)
         return ABIF_E_CORRUPT;
-    // Read up to one byte past the limit: a file that grew since size() was asked is caught too.
-    QByteArray content = file.read(maxSize + 1);
+    // Read in slices up to one byte past the limit: a device or pipe that reports no size, or a
+    // file that grows while it is read, can never make this take more memory than the limit.
+    constexpr qint64 kSlice = 256 * 1024;
+    QByteArray content;
+    content.reserve(file.size());
+    while (content.size() <= maxSize) {
+        const QByteArray slice = file.read(qMin(kSlice, maxSize + 1 - content.size()));
+        if (slice.isEmpty())
+            break;
+        content.append(slice);
+    }
     if (file.error() != QFileDevice::NoError)
         return ABIF_E_READ;
     if (content.size() > maxSize)

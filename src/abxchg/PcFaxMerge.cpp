@@ -1,6 +1,7 @@
 #include "abxchg/PcFaxMerge.h"
 
 #include "abxchg/RecordFields.h"
+#include "abxchg/RecordsById.h"
 #include "abxchg/abxchgif.h"
 
 #include <QList>
@@ -10,19 +11,7 @@
 
 namespace
 {
-using RecordMap = std::map<quint16, QByteArray>;
 using Relocations = std::map<quint16, quint16>;
-
-RecordMap recordsById(const DataSet& set, RecordKind kind)
-{
-    RecordMap records;
-    const int size = recordSize(kind);
-    for (int i = 0; i < set.count(kind); ++i) {
-        const uint8_t* record = set.at(kind, i);
-        records[abif::readU16(record, 0)] = QByteArray(reinterpret_cast<const char*>(record), size);
-    }
-    return records;
-}
 
 const QByteArray* lookup(const RecordMap& records, quint16 id)
 {
@@ -122,14 +111,6 @@ void fixMembers(QByteArray& group, const RecordMap& entries, const Relocations* 
     abif::writeU16(record, ABIF_MYFAXGROUP_COUNT, static_cast<quint16>(kept.size()));
     for (int i = 0; i < ABIF_MYFAXGROUP_CAPACITY; ++i)
         abif::writeU16(record, ABIF_MYFAXGROUP_MEMBERS + 2 * i, i < kept.size() ? kept.at(i) : 0);
-}
-
-QByteArray concatenated(const RecordMap& records)
-{
-    QByteArray bytes;
-    for (const auto& entry : records)
-        bytes.append(entry.second);
-    return bytes;
 }
 } // namespace
 

@@ -61,3 +61,11 @@ quint16 maxIdOfRecordKind(RecordKind kind)
 {
     return info(kind).maxId;
 }
+
+const QList<RecordKind>& printerRecordKinds()
+{
+    static const QList<RecordKind> kinds = {
+        RecordKind::Fax,           RecordKind::FaxGroup,     RecordKind::EMail,    RecordKind::EMailGroup,
+        RecordKind::ServerAddress, RecordKind::EMailSubject, RecordKind::EMailBody};
+    return kinds;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QtGlobal>
 
 #include <array>
@@ -36,3 +37,5 @@ bool isSingleRecordKind(RecordKind kind);
 // The largest id of the kind (0 for subject and body, which have none). Every record with an id
 // starts with it, as a 16-bit number.
 quint16 maxIdOfRecordKind(RecordKind kind);
+// The kinds of the printer address book, the device's, in container order.
+const QList<RecordKind>& printerRecordKinds();

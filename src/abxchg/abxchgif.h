@@ -47,6 +47,12 @@ typedef uint32_t AbifDataHandle;
 #define ABIF_E_BOOK_BUSY 0x2000000F        /* the address book is in use by the device */
 #define ABIF_E_CORRUPT 0x20000011          /* damaged data or a file of another format */
 #define ABIF_E_FAX_DELAYED 0x20000012      /* fax changes held back by delayed-start faxes */
+#define ABIF_E_CONNECTION 0x22010002       /* the device could not be reached or stopped answering */
+
+/* Device status words (AbifDevice_GetStatus): ready when the top byte is 0x21. A busy scanner is
+   reported as ABIF_E_SCANNER_BUSY, a device that does not answer as ABIF_E_CONNECTION. */
+#define ABIF_STATUS_READY 0x21000000
+#define ABIF_STATUS_NOT_READY 0x22000001 /* warming up, in an error state or offline */
 
 /*
  * Records: packed, little-endian, text fields UTF-16LE with a terminator within the field (a
@@ -144,6 +150,39 @@ typedef struct AbifEMailBodyRecord
 {
     uint8_t bytes[ABIF_EMAILBODY_SIZE];
 } AbifEMailBodyRecord;
+
+/* Connection types of AbifDevice_SetDestinationDevice. */
+#define ABIF_CONNECTION_USB 0
+#define ABIF_CONNECTION_NETWORK 1
+
+/*
+ * One destination of AbifDevice_WriteData: 20 bytes, little-endian, no padding.
+ *
+ * addressOffset locates the device's address text (UTF-16, NUL-terminated, at most
+ * ABIF_TEXT_BUFFER_CHARS characters with the terminator; an IPv6 address in brackets) relative
+ * to the record itself: the text starts at (const uint8_t*)record + addressOffset. A 32-bit
+ * field cannot hold a 64-bit pointer, so records and texts are allocated in one block; as the
+ * offsets are relative, the block may be moved or copied whole. C++ callers build such a block
+ * with AbifDestinationList (abxchg/AbifDestinationList.h).
+ */
+typedef struct AbifDestination
+{
+    uint32_t rowIndex;     /* the caller's own reference (the list row); not used by the library */
+    uint16_t kind;         /* 1 */
+    uint16_t reserved1;    /* 0 */
+    int32_t addressOffset; /* of the address text, from the start of this record */
+    uint16_t password;     /* panel lock password 0-9999; ABIF_NO_PASSWORD when there is none */
+    uint16_t reserved2;    /* 0 */
+    uint32_t result;       /* set to ABIF_E_FAILED before the call; the device's result after it */
+} AbifDestination;
+
+#define ABIF_NO_PASSWORD 0xFFFF
+
+#ifdef __cplusplus
+static_assert(sizeof(AbifDestination) == 20, "a destination record is 20 bytes");
+#else
+_Static_assert(sizeof(AbifDestination) == 20, "a destination record is 20 bytes");
+#endif
 
 /* The address books an import may fill (the target argument of Abif_Import). */
 #define ABIF_IMPORT_PCFAX 0x2
@@ -247,7 +286,8 @@ ABIF_API int32_t ABIFData_SetLimit_EMail(AbifDataHandle set, int32_t limit);
    gives ABIF_E_CORRUPT and leaves the set as it was. Write and Update replace the file
    atomically. Update applies the differences between lastRead and newSet to the file as it is
    now on disk (changes made by others since lastRead are kept; where both changed one record,
-   newSet wins) and puts the file's new content into resultSet. options: pass 0 (Update: 32). */
+   newSet wins; a file removed meanwhile is written from newSet) and puts the file's new content
+   into resultSet. options: pass 0 (Update: 32). */
 ABIF_API int32_t AbifGADFile_Read(const AbifChar* path, AbifDataHandle set, uint32_t options);
 ABIF_API int32_t AbifGADFile_Write(const AbifChar* path, AbifDataHandle set, uint32_t options);
 ABIF_API int32_t AbifGADFile_Update(const AbifChar* path, AbifDataHandle lastRead, AbifDataHandle newSet,
@@ -273,6 +313,55 @@ ABIF_API int32_t Abif_Encode(const uint8_t* key, int32_t keyLength, uint8_t* out
                              int32_t length);
 ABIF_API int32_t Abif_Decode(const uint8_t* key, int32_t keyLength, uint8_t* output, const uint8_t* input,
                              int32_t length);
+
+/*
+ * The device. The device link is HTTP on the device's management service: for a network
+ * connection at the device's address and the network port, for a USB connection at the
+ * IPP-over-USB proxy on 127.0.0.1 and the USB port. The link is plain HTTP: the panel password
+ * travels in the clear on it, as the device accepts nothing else. Every call waits at most the
+ * connect timeout for the connection and the read timeout for each answer, so a device that
+ * stops answering gives ABIF_E_CONNECTION instead of a hang; a set is changed only when the
+ * device's whole answer arrived and was sound.
+ *
+ * device and password are ABIF_TEXT_BUFFER_CHARS buffers; password holds the panel password
+ * (empty: none). The options arguments are taken as the program passes them (8, 31, 40).
+ */
+
+/* The ports of the network connection (default 80) and of the USB proxy (default 60000). */
+ABIF_API int32_t Abif_SetDevicePorts(uint16_t networkPort, uint16_t usbPort);
+/* Connect and read timeouts in milliseconds of every device call (default 3000 and 10000). */
+ABIF_API int32_t Abif_SetDeviceTimeouts(uint32_t connectMs, uint32_t readMs);
+/* Bytes sent to and received from devices by this process so far, HTTP headers included. */
+ABIF_API int32_t Abif_GetDeviceTraffic(uint64_t* bytesSent, uint64_t* bytesReceived);
+
+/* Fills device with the device's identifier for the connection type (ABIF_CONNECTION_) and, for
+   a network connection, the address: an IPv4 address, an IPv6 address (with or without
+   brackets) or a host name. Any other address is refused with ABIF_E_INVALID_ARGUMENT. */
+ABIF_API int32_t AbifDevice_SetDestinationDevice(AbifChar* device, int32_t connectionType,
+                                                 const AbifChar* address);
+/* The device's status word (ABIF_STATUS_READY when ready), or a failure value. */
+ABIF_API uint32_t AbifDevice_GetStatus(const AbifChar* device, uint32_t options);
+/* Reads the device's whole address book into set, replacing its fax, e-mail and server records
+   and the subject and body; the PC Fax records of the set stay. */
+ABIF_API int32_t AbifDevice_ReadData(const AbifChar* device, AbifDataHandle set, uint32_t options,
+                                     AbifChar* password);
+/* Asks for the panel password through the askPanelPassword hook and stores it in password.
+   ABIF_OK, or ABIF_E_CANCELLED when the prompt was cancelled or no hook is registered. */
+ABIF_API int32_t AbifDevice_CertificationPassword(const AbifChar* device, uint32_t options,
+                                                  AbifChar* password);
+/* Sends the differences from lastRead to newSet (added, changed and removed records, subject and
+   body when changed) and puts the device's whole new address book into resultSet, as ReadData.
+   ABIF_E_FAX_DELAYED: fax entries held by faxes waiting for a delayed start were left as they
+   were, everything else was written; resultSet holds the device's content then too. */
+ABIF_API int32_t AbifDevice_UpdateData(const AbifChar* device, AbifDataHandle lastRead, AbifDataHandle newSet,
+                                       AbifDataHandle resultSet, uint32_t options, AbifChar* password);
+/* Replaces the whole address book of every destination by the set's, several devices at once,
+   and writes each destination's result (ABIF_OK, ABIF_E_PASSWORD, ABIF_E_CONNECTION,
+   ABIF_E_FAX_DELAYED, ...). The destinations are reached at their address and the network port;
+   device must be a device identifier. ABIF_OK when every destination succeeded, else
+   ABIF_E_FAILED (or the argument error, then also in every destination's result). */
+ABIF_API int32_t AbifDevice_WriteData(const AbifChar* device, AbifDataHandle set, uint32_t options,
+                                      AbifDestination* destinations, int32_t count);
 
 #ifdef __cplusplus
 }

@@ -9,51 +9,59 @@ using FillSupport::text;
 
 namespace
 {
+// How the ids of a fill are found.
+struct IdMode
+{
+    quint16 kind;
+    bool importMode;
+    bool fromLargest;
+};
+
 // The id an entry is stored under: the record's, or in import mode the next free one.
-quint16 entryId(const CAdrData& data, const uint8_t* record, bool importMode, bool fromLargest, quint16 kind,
-                bool& full)
+quint16 entryId(const CAdrData& data, const uint8_t* record, const IdMode& mode, bool& full)
 {
     full = false;
-    if (!importMode)
+    if (!mode.importMode)
         return abif::readU16(record, 0);
-    const quint16 id = data.NextFreeId(fromLargest, kind);
+    const quint16 id = data.NextFreeId(mode.fromLargest, mode.kind);
     full = id == kNoFreeId || id < 1;
     return id;
+}
+
+// Fax and e-mail entries: id, name and one address text.
+template <class Record, class Entry>
+quint16 fillAddressEntries(CAdrData& data, AbifDataHandle set, int32_t count,
+                           int32_t (*getAt)(AbifDataHandle, int32_t, Record*), const IdMode& mode,
+                           int addressOffset, int addressChars, void (Entry::*setAddress)(const QString&))
+{
+    return forEachRecord<Record>(set, count, getAt, [&](const uint8_t* record) {
+        bool full = false;
+        const quint16 id = entryId(data, record, mode, full);
+        if (full)
+            return kResultBookFull;
+        Entry entry;
+        entry.SetId(id);
+        static_assert(ABIF_FAX_NAME == ABIF_EMAIL_NAME, "both records keep the name in one place");
+        entry.SetName(text(record, ABIF_FAX_NAME, 33));
+        (entry.*setAddress)(text(record, addressOffset, addressChars));
+        data.Put(&entry);
+        return kResultOk;
+    });
 }
 } // namespace
 
 quint16 FillFaxEntries(CAdrData& data, AbifDataHandle set, bool importMode, bool fromLargest)
 {
-    return forEachRecord<AbifFaxRecord>(
-        set, ABIFData_GetCount_Fax(set), ABIFData_GetAt_Fax, [&](const uint8_t* record) {
-            bool full = false;
-            const quint16 id = entryId(data, record, importMode, fromLargest, kKindFax, full);
-            if (full)
-                return kResultBookFull;
-            CAdrMemberAioFax entry;
-            entry.SetId(id);
-            entry.SetName(text(record, ABIF_FAX_NAME, 33));
-            entry.SetPhoneNumber(text(record, ABIF_FAX_NUMBER, 51));
-            data.Put(&entry);
-            return kResultOk;
-        });
+    return fillAddressEntries<AbifFaxRecord, CAdrMemberAioFax>(
+        data, set, ABIFData_GetCount_Fax(set), ABIFData_GetAt_Fax, {kKindFax, importMode, fromLargest},
+        ABIF_FAX_NUMBER, 51, &CAdrMemberAioFax::SetPhoneNumber);
 }
 
 quint16 FillMailEntries(CAdrData& data, AbifDataHandle set, bool importMode, bool fromLargest)
 {
-    return forEachRecord<AbifEMailRecord>(
-        set, ABIFData_GetCount_EMail(set), ABIFData_GetAt_EMail, [&](const uint8_t* record) {
-            bool full = false;
-            const quint16 id = entryId(data, record, importMode, fromLargest, kKindMail, full);
-            if (full)
-                return kResultBookFull;
-            CAdrMemberAioEmail entry;
-            entry.SetId(id);
-            entry.SetName(text(record, ABIF_EMAIL_NAME, 33));
-            entry.SetMailAddress(text(record, ABIF_EMAIL_ADDRESS, 65));
-            data.Put(&entry);
-            return kResultOk;
-        });
+    return fillAddressEntries<AbifEMailRecord, CAdrMemberAioEmail>(
+        data, set, ABIFData_GetCount_EMail(set), ABIFData_GetAt_EMail, {kKindMail, importMode, fromLargest},
+        ABIF_EMAIL_ADDRESS, 65, &CAdrMemberAioEmail::SetMailAddress);
 }
 
 quint16 FillPcFaxEntries(CAdrData& data, AbifDataHandle set, bool importMode)
@@ -61,7 +69,7 @@ quint16 FillPcFaxEntries(CAdrData& data, AbifDataHandle set, bool importMode)
     return forEachRecord<AbifMyFaxRecord>(
         set, ABIFData_GetCount_MyFax(set), ABIFData_GetAt_MyFax, [&](const uint8_t* record) {
             bool full = false;
-            const quint16 id = entryId(data, record, importMode, false, kKindPcFax, full);
+            const quint16 id = entryId(data, record, {kKindPcFax, importMode, false}, full);
             if (full)
                 return kResultBookFull;
             CAdrMemberPcFax entry;

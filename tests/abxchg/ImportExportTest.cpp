@@ -1,0 +1,303 @@
+#include "support/LibrarySupport.h"
+
+#include <QStringEncoder>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace
+{
+// Answers the library's prompts as a user would: picks the file and the book, or cancels.
+class ScriptedUser
+{
+public:
+    ScriptedUser()
+    {
+        AbifUiHooks hooks{};
+        hooks.userData = this;
+        hooks.chooseImportFile = &ScriptedUser::chooseImportFile;
+        hooks.reportImport = &ScriptedUser::reportImport;
+        Abif_SetUiHooks(&hooks);
+    }
+    ~ScriptedUser() { Abif_SetUiHooks(nullptr); }
+    ScriptedUser(const ScriptedUser&) = delete;
+    ScriptedUser& operator=(const ScriptedUser&) = delete;
+
+    QString file;
+    uint32_t target = ABIF_IMPORT_PCFAX;
+    bool cancel = false;
+    uint32_t offeredTargets = 0;
+    std::optional<AbifImportReport> report;
+
+private:
+    static int32_t chooseImportFile(void* userData, void*, uint32_t targets, AbifChar* path, uint32_t* target)
+    {
+        auto* user = static_cast<ScriptedUser*>(userData);
+        user->offeredTargets = targets;
+        if (user->cancel)
+            return ABIF_E_CANCELLED;
+        const std::u16string chosen = text16(user->file);
+        std::copy(chosen.begin(), chosen.end(), path);
+        path[chosen.size()] = 0;
+        *target = user->target;
+        return ABIF_OK;
+    }
+    static void reportImport(void* userData, const AbifImportReport* report)
+    {
+        static_cast<ScriptedUser*>(userData)->report = *report;
+    }
+};
+
+// The records of an imported set as "name|number-or-address|company|note|mode" lines.
+QStringList importedLines(AbifDataHandle set, uint32_t target)
+{
+    QStringList lines;
+    if (target == ABIF_IMPORT_PCFAX) {
+        for (int i = 0; i < ABIFData_GetCount_MyFax(set); ++i) {
+            AbifMyFaxRecord r{};
+            ABIFData_GetAt_MyFax(set, i, &r);
+            QString name, number, company, note;
+            abif::readText(r.bytes, ABIF_MYFAX_NAME, 33, name);
+            abif::readText(r.bytes, ABIF_MYFAX_NUMBER, 51, number);
+            abif::readText(r.bytes, ABIF_MYFAX_COMPANY, 65, company);
+            abif::readText(r.bytes, ABIF_MYFAX_NOTE, 255, note);
+            lines << QStringList{name, number, company, note, QString::number(r.bytes[ABIF_MYFAX_COMM_MODE])}
+                         .join(QLatin1Char('|'));
+        }
+    } else if (target == ABIF_IMPORT_FAX) {
+        for (int i = 0; i < ABIFData_GetCount_Fax(set); ++i) {
+            AbifFaxRecord r{};
+            ABIFData_GetAt_Fax(set, i, &r);
+            QString name, number;
+            abif::readText(r.bytes, ABIF_FAX_NAME, 33, name);
+            abif::readText(r.bytes, ABIF_FAX_NUMBER, 51, number);
+            lines << name + QLatin1Char('|') + number;
+        }
+    } else {
+        for (int i = 0; i < ABIFData_GetCount_EMail(set); ++i) {
+            AbifEMailRecord r{};
+            ABIFData_GetAt_EMail(set, i, &r);
+            QString name, address;
+            abif::readText(r.bytes, ABIF_EMAIL_NAME, 33, name);
+            abif::readText(r.bytes, ABIF_EMAIL_ADDRESS, 65, address);
+            lines << name + QLatin1Char('|') + address;
+        }
+    }
+    return lines;
+}
+
+QByteArray encoded(const QString& text, QStringConverter::Encoding encoding, bool bom)
+{
+    QStringEncoder encoder(encoding,
+                           bom ? QStringConverter::Flag::WriteBom : QStringConverter::Flag::Default);
+    return encoder.encode(text);
+}
+
+class ImportTest : public ::testing::Test
+{
+protected:
+    // Imports the bytes as a file into a fresh set; the result and the imported lines.
+    int32_t import(const QByteArray& bytes, uint32_t target, QStringList& lines, uint32_t targets = 14)
+    {
+        m_user.file = m_dir.filePath(QStringLiteral("import.txt"));
+        m_user.target = target;
+        EXPECT_TRUE(writeFileBytes(m_user.file, bytes));
+        ScopedSet set;
+        const int32_t result = Abif_Import(nullptr, u"", targets, set, 512);
+        lines = importedLines(set, target);
+        return result;
+    }
+
+    QTemporaryDir m_dir;
+    ScopedSet m_set;
+    ScriptedUser m_user;
+};
+
+struct CsvCase
+{
+    const char* what;
+    QByteArray bytes;
+    uint32_t target;
+    QStringList expected;
+};
+
+const QString kSample =
+    QStringLiteral("Name,Fax,Company,Notes\r\n"
+                   "Ren\u00e9 \u00c5berg,03-1234-5678,Caf\u00e9 \u20ac,\"two\r\nlines, \"\"quoted\"\"\"\r\n");
+
+TEST_F(ImportTest, CsvInEveryEncodingAndCommonLayoutIsRead)
+{
+    const QStringList sampleLines = {
+        QStringLiteral("Ren\u00e9 \u00c5berg|03-1234-5678|Caf\u00e9 \u20ac|two\r\nlines, \"quoted\"|0")};
+    const CsvCase cases[] = {
+        {"UTF-8 with BOM", encoded(kSample, QStringConverter::Utf8, true), ABIF_IMPORT_PCFAX, sampleLines},
+        {"UTF-8 without BOM", encoded(kSample, QStringConverter::Utf8, false), ABIF_IMPORT_PCFAX,
+         sampleLines},
+        {"UTF-16LE with BOM", encoded(kSample, QStringConverter::Utf16LE, true), ABIF_IMPORT_PCFAX,
+         sampleLines},
+        {"UTF-16BE with BOM", encoded(kSample, QStringConverter::Utf16BE, true), ABIF_IMPORT_PCFAX,
+         sampleLines},
+        {"Windows-1252",
+         QByteArray("Name,Fax,Company,Notes\r\nRen\xe9 \xc5"
+                    "berg,03-1234-5678,Caf\xe9 \x80,\"two\r\n"
+                    "lines, \"\"quoted\"\"\"\r\n"),
+         ABIF_IMPORT_PCFAX, sampleLines},
+        {"semicolons and LF only",
+         QByteArray("Name;Fax Number\nA;1\nB;2\n"),
+         ABIF_IMPORT_FAX,
+         {QStringLiteral("A|1"), QStringLiteral("B|2")}},
+        {"mail program layout",
+         QByteArray(
+             "First Name,Last Name,E-mail Address,Business Fax\r\nAnn,Lee,ann@example.org,(03) 555.1234\r\n"),
+         ABIF_IMPORT_FAX,
+         {QStringLiteral("Ann Lee|035551234")}},
+        {"web address book layout",
+         QByteArray("Name,Phone 1 - Type,Phone 1 - Value,Phone 2 - Type,Phone 2 - Value\r\n"
+                    "Bo,Mobile,111,Work Fax,222\r\n"),
+         ABIF_IMPORT_FAX,
+         {QStringLiteral("Bo|222")}},
+        {"e-mail book",
+         QByteArray("Display Name,Primary Email\r\nCy,cy@example.org\r\n"),
+         ABIF_IMPORT_EMAIL,
+         {QStringLiteral("Cy|cy@example.org")}},
+    };
+    for (const CsvCase& csv : cases) {
+        SCOPED_TRACE(csv.what);
+        QStringList lines;
+        EXPECT_EQ(ABIF_OK, import(csv.bytes, csv.target, lines));
+        EXPECT_EQ(csv.expected, lines);
+    }
+}
+
+TEST_F(ImportTest, VCardsOfEveryVersionAreRead)
+{
+    const CsvCase cases[] = {
+        {"2.1 with quoted-printable, charset and folding",
+         QByteArray("BEGIN:VCARD\r\nVERSION:2.1\r\nN:Berg;Ren\xe9\r\n"
+                    "TEL;WORK;FAX:03-\r\n 1234\r\nTEL;HOME:999\r\nORG;CHARSET=ISO-8859-1:Caf\xe9\r\n"
+                    "NOTE;ENCODING=QUOTED-PRINTABLE;CHARSET=UTF-8:caf=C3=A9=0D=0A=\r\nsecond line\r\n"
+                    "END:VCARD\r\n"),
+         ABIF_IMPORT_PCFAX,
+         {QStringLiteral("Ren\u00e9 Berg|03-1234|Caf\u00e9|caf\u00e9\r\nsecond line|0")}},
+        {"3.0 with escapes and folding",
+         QByteArray("BEGIN:VCARD\nVERSION:3.0\nFN:Ann\\, Lee\nTEL;TYPE=work,fax:0\n 12\nTEL;TYPE=voice:5\n"
+                    "ORG:Acme\\; Co;Sales\nNOTE:a\\nb\\\\c\nEND:VCARD\n"),
+         ABIF_IMPORT_PCFAX,
+         {QStringLiteral("Ann, Lee|012|Acme; Co|a\r\nb\\c|0")}},
+        {"4.0 with tel URI and preferred e-mail",
+         QByteArray("BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Bo\r\nTEL;TYPE=\"fax,work\";VALUE=uri:tel:555-1\r\n"
+                    "EMAIL:old@example.org\r\nEMAIL;PREF=1:bo@example.org\r\nEND:VCARD\r\n"),
+         ABIF_IMPORT_EMAIL,
+         {QStringLiteral("Bo|bo@example.org")}},
+        {"several cards, a nested one ignored",
+         QByteArray("BEGIN:VCARD\nVERSION:2.1\nFN:A\nTEL;FAX:1\nAGENT:\nBEGIN:VCARD\nFN:Agent\nTEL;FAX:9\n"
+                    "END:VCARD\nEND:VCARD\nBEGIN:VCARD\nVERSION:3.0\nFN:B\nTEL:2\nEND:VCARD\n"),
+         ABIF_IMPORT_FAX,
+         {QStringLiteral("A|1"), QStringLiteral("B|2")}},
+    };
+    for (const CsvCase& card : cases) {
+        SCOPED_TRACE(card.what);
+        QStringList lines;
+        EXPECT_EQ(ABIF_OK, import(card.bytes, card.target, lines));
+        EXPECT_EQ(card.expected, lines);
+    }
+}
+
+TEST_F(ImportTest, UnusableRowsAreSkippedAndCounted)
+{
+    const QByteArray csv("Name,Fax Number,Communication Mode\r\n"
+                         "ok,123,\r\n"
+                         ",456,\r\n"                                // no name
+                         "no number,,\r\n"                          // no number
+                         "plus,+49 30 1,\r\n"                       // not dialable
+                         "123456789012345678901234567890123,1,\r\n" // name of 33 characters
+                         "mode,1,300\r\n"                           // mode outside a byte
+                         "\r\n"                                     // blank line: no row at all
+                         "open,\"1\r\n");                           // unterminated quote
+    QStringList lines;
+    ASSERT_EQ(ABIF_OK, import(csv, ABIF_IMPORT_PCFAX, lines));
+    EXPECT_EQ(QStringList{QStringLiteral("ok|123|||0")}, lines);
+    ASSERT_TRUE(m_user.report.has_value());
+    EXPECT_EQ(7u, m_user.report->rowsRead);
+    EXPECT_EQ(1u, m_user.report->rowsImported);
+    EXPECT_EQ(6u, m_user.report->rowsSkipped);
+    EXPECT_EQ(0u, m_user.report->rowsOverLimit);
+}
+
+TEST_F(ImportTest, ImportStopsAtTheLimitOfTheBook)
+{
+    m_user.file = m_dir.filePath(QStringLiteral("many.csv"));
+    m_user.target = ABIF_IMPORT_FAX;
+    ASSERT_TRUE(writeFileBytes(m_user.file, "Name,Fax\r\na,1\r\nb,2\r\nc,3\r\nd,4\r\n"));
+    ASSERT_EQ(ABIF_OK, ABIFData_SetLimit_Fax(m_set, 3));
+    ASSERT_EQ(ABIF_OK, Abif_Import(nullptr, nullptr, 14, m_set, 512));
+    EXPECT_EQ(3, ABIFData_GetCount_Fax(m_set));
+    EXPECT_EQ(1u, m_user.report->rowsOverLimit);
+}
+
+TEST_F(ImportTest, RefusalsAndFailuresGiveTheirResults)
+{
+    QStringList lines;
+    m_user.cancel = true;
+    EXPECT_EQ(ABIF_E_CANCELLED, import("Name,Fax\r\na,1\r\n", ABIF_IMPORT_PCFAX, lines, 2));
+    EXPECT_EQ(2u, m_user.offeredTargets);
+    m_user.cancel = false;
+    EXPECT_EQ(ABIF_E_INVALID_ARGUMENT, import("Name,Fax\r\na,1\r\n", ABIF_IMPORT_FAX, lines, 2));
+    EXPECT_EQ(ABIF_E_CORRUPT, import("just,some,columns\r\n1,2,3\r\n", ABIF_IMPORT_PCFAX, lines));
+    EXPECT_EQ(ABIF_E_CORRUPT, import("", ABIF_IMPORT_PCFAX, lines));
+    EXPECT_EQ(ABIF_E_CORRUPT, import(QByteArray("\x00\x01\x02\xff", 4), ABIF_IMPORT_PCFAX, lines));
+    m_user.file = m_dir.filePath(QStringLiteral("missing.csv"));
+    EXPECT_EQ(ABIF_E_READ, Abif_Import(nullptr, nullptr, 14, m_set, 512));
+    Abif_SetUiHooks(nullptr);
+    EXPECT_EQ(ABIF_E_CANCELLED, Abif_Import(nullptr, nullptr, 14, m_set, 512));
+}
+
+struct ExportCase
+{
+    uint32_t kind;
+    uint32_t target;
+    QByteArray csvHeader;
+};
+
+// Export, then import of the same file: every text comes back unchanged.
+TEST_F(ImportTest, ExportedEntriesImportBackUnchanged)
+{
+    const QString longNote =
+        QStringLiteral("line\r\n\"quoted\", ; \u6f22\u5b57").leftJustified(254, QLatin1Char('n'));
+    std::array<AbifMyFaxRecord, 2> pcFax = {
+        makeMyFax(1, QStringLiteral("\u00c5sa, \"A\"").leftJustified(32, QLatin1Char('x')),
+                  QStringLiteral("0123456789").repeated(5), longNote),
+        makeMyFax(2, QStringLiteral("B"))};
+    abif::writeText(pcFax[0].bytes, ABIF_MYFAX_COMPANY, 65, QStringLiteral("\u00e9").repeated(64));
+    pcFax[0].bytes[ABIF_MYFAX_COMM_MODE] = 3;
+    AbifFaxRecord fax{};
+    abif::writeText(fax.bytes, ABIF_FAX_NAME, 33, QStringLiteral("Fax \u00e9"));
+    abif::writeText(fax.bytes, ABIF_FAX_NUMBER, 51, QStringLiteral("*12#:=-3"));
+    AbifEMailRecord mail{};
+    abif::writeText(mail.bytes, ABIF_EMAIL_NAME, 33, QStringLiteral("Mail"));
+    abif::writeText(mail.bytes, ABIF_EMAIL_ADDRESS, 65, QStringLiteral("a.b+c@example.org"));
+    ASSERT_EQ(ABIF_OK, ABIFData_Add_MyFax(m_set, 2, pcFax.data()));
+    ASSERT_EQ(ABIF_OK, ABIFData_Add_Fax(m_set, 1, &fax));
+    ASSERT_EQ(ABIF_OK, ABIFData_Add_EMail(m_set, 1, &mail));
+
+    const ExportCase cases[] = {
+        {ABIF_EXPORT_PCFAX, ABIF_IMPORT_PCFAX,
+         "\xEF\xBB\xBF\"Name\",\"Fax Number\",\"Company\",\"Note\",\"Communication Mode\"\r\n"},
+        {ABIF_EXPORT_FAX, ABIF_IMPORT_FAX, "\xEF\xBB\xBF\"Name\",\"Fax Number\"\r\n"},
+        {ABIF_EXPORT_EMAIL, ABIF_IMPORT_EMAIL, "\xEF\xBB\xBF\"Name\",\"E-mail Address\"\r\n"},
+    };
+    for (const ExportCase& exported : cases) {
+        SCOPED_TRACE(exported.kind);
+        const QString file = m_dir.filePath(QStringLiteral("export.csv"));
+        ASSERT_EQ(ABIF_OK, Abif_Export(text16(file).c_str(), exported.kind, m_set, 0));
+        EXPECT_TRUE(fileBytes(file).startsWith(exported.csvHeader));
+        QStringList lines;
+        ASSERT_EQ(ABIF_OK, import(fileBytes(file), exported.target, lines));
+        EXPECT_EQ(importedLines(m_set, exported.target), lines);
+    }
+    EXPECT_EQ(ABIF_E_INVALID_ARGUMENT,
+              Abif_Export(text16(m_dir.filePath(QStringLiteral("x.csv"))).c_str(), 8, m_set, 0));
+}
+} // namespace

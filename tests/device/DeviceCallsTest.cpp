@@ -1,0 +1,452 @@
+#include "DeviceTestSupport.h"
+
+#include "abxchg/AbifDestinationList.h"
+#include "exchange/RecordConversion.h"
+#include "model/AdrData.h"
+#include "support/FullBooks.h"
+
+#include <httplib.h>
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace
+{
+class DeviceCallsTest : public testing::Test
+{
+protected:
+    void SetUp() override { reset(); }
+    void TearDown() override { reset(); }
+
+    static void reset()
+    {
+        Abif_SetUiHooks(nullptr);
+        Abif_SetDeviceTimeouts(3000, 10000);
+    }
+
+    std::u16string device() const { return m_device.deviceId(); }
+
+    // The book as the device holds it now, read on a connection of its own.
+    PrinterBook deviceBook(const QString& password = QString()) const
+    {
+        ScopedSet set;
+        PasswordBuffer secret = passwordBuffer(password);
+        EXPECT_EQ(ABIF_OK, AbifDevice_ReadData(device().c_str(), set, 8, secret.data()));
+        return printerBook(set);
+    }
+
+    // A raw request, for what the library's calls do not show.
+    httplib::Result rawRequest(const char* method, const char* path, const httplib::Headers& headers = {},
+                               const std::string& body = std::string()) const
+    {
+        httplib::Client client(m_device.address().toStdString(), m_device.port());
+        httplib::Request request;
+        request.method = method;
+        request.path = path;
+        request.headers = headers;
+        request.body = body;
+        return client.send(request);
+    }
+
+    static uint64_t bytesSentSoFar()
+    {
+        uint64_t sent = 0;
+        uint64_t received = 0;
+        Abif_GetDeviceTraffic(&sent, &received);
+        return sent;
+    }
+
+    DeviceSimulator m_device;
+};
+
+TEST_F(DeviceCallsTest, StatusTellsReadyNotReadyAndBusyScanner)
+{
+    ASSERT_TRUE(startSimulator(m_device, {QStringLiteral("--control")}));
+    struct Case
+    {
+        const char* faults;
+        uint32_t status;
+    };
+    const Case cases[] = {
+        {R"({})", ABIF_STATUS_READY},
+        {R"({"notReady": true})", ABIF_STATUS_NOT_READY},
+        {R"({"notReady": false, "scannerBusy": true})", ABIF_E_SCANNER_BUSY},
+        {R"({"scannerBusy": false, "panelBusy": true})", ABIF_STATUS_READY},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.faults);
+        ASSERT_TRUE(m_device.setFaults(test.faults));
+        EXPECT_EQ(test.status, AbifDevice_GetStatus(device().c_str(), 0));
+    }
+    const QString nobody = QStringLiteral("http://%1:%2").arg(testAddress(1)).arg(m_device.port());
+    EXPECT_EQ(uint32_t(ABIF_E_CONNECTION),
+              AbifDevice_GetStatus(reinterpret_cast<const AbifChar*>(nobody.utf16()), 0));
+}
+
+TEST_F(DeviceCallsTest, ReadFillsThePrinterKindsAndKeepsThePcFaxRecords)
+{
+    ASSERT_TRUE(startSimulator(m_device, {QStringLiteral("--demo")}));
+    ScopedSet set;
+    const AbifFaxRecord stale = makeFax(99, QStringLiteral("stale"));
+    const AbifMyFaxRecord pcFax = makeMyFax(1, QStringLiteral("kept"));
+    ASSERT_EQ(ABIF_OK, ABIFData_Add_Fax(set, 1, &stale));
+    ASSERT_EQ(ABIF_OK, ABIFData_Add_MyFax(set, 1, &pcFax));
+    PasswordBuffer password{};
+
+    ASSERT_EQ(ABIF_OK, AbifDevice_ReadData(device().c_str(), set, 8, password.data()));
+
+    const PrinterBook book = printerBook(set);
+    EXPECT_EQ(8u, book.fax.size());
+    EXPECT_EQ(0u, book.fax.count(99));
+    EXPECT_EQ(QStringLiteral("Head Office"), faxName(book.fax.at(1)));
+    EXPECT_EQ(2u, book.faxGroups.size());
+    EXPECT_EQ(5u, book.mail.size());
+    EXPECT_EQ(2u, book.mailGroups.size());
+    EXPECT_EQ(2u, book.servers.size());
+    EXPECT_EQ(QStringLiteral("Scanned document"), subjectText(book.subject));
+    EXPECT_FALSE(book.body.empty());
+    EXPECT_EQ(1, ABIFData_GetCount_MyFax(set));
+}
+
+// Each refusal leaves the set as it was.
+TEST_F(DeviceCallsTest, ReadAnswersEveryRefusalWithItsResult)
+{
+    ASSERT_TRUE(startSimulator(m_device, {QStringLiteral("--demo"), QStringLiteral("--password"),
+                                          QStringLiteral("1234"), QStringLiteral("--control")}));
+    struct Case
+    {
+        const char* faults;
+        const char* password;
+        int32_t result;
+    };
+    const Case cases[] = {
+        {R"({})", "", ABIF_E_PASSWORD},
+        {R"({})", "0000", ABIF_E_PASSWORD},
+        {R"({"scannerBusy": true})", "1234", ABIF_E_SCANNER_BUSY},
+        {R"({"scannerBusy": false, "notReady": true})", "1234", int32_t(ABIF_STATUS_NOT_READY)},
+        {R"({"notReady": false, "panelBusy": true})", "1234", ABIF_OK},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(std::string(test.faults) + " " + test.password);
+        ASSERT_TRUE(m_device.setFaults(test.faults));
+        ScopedSet set;
+        const AbifFaxRecord held = makeFax(99, QStringLiteral("held"));
+        ASSERT_EQ(ABIF_OK, ABIFData_Add_Fax(set, 1, &held));
+        PasswordBuffer password = passwordBuffer(QLatin1String(test.password));
+        EXPECT_EQ(test.result, AbifDevice_ReadData(device().c_str(), set, 8, password.data()));
+        EXPECT_EQ(test.result == ABIF_OK ? 8 : 1, ABIFData_GetCount_Fax(set));
+    }
+}
+
+// What the program's prompt hook sees and answers, scripted.
+struct PromptScript
+{
+    std::vector<QString> answers; // an empty text cancels
+    std::vector<QString> devices;
+};
+
+int32_t scriptedPrompt(void* userData, const AbifChar* device, AbifChar* password)
+{
+    auto* script = static_cast<PromptScript*>(userData);
+    script->devices.push_back(QString::fromUtf16(device));
+    const QString answer = script->devices.size() <= script->answers.size()
+                               ? script->answers.at(script->devices.size() - 1)
+                               : QString();
+    if (answer.isEmpty())
+        return ABIF_E_CANCELLED;
+    for (int i = 0; i <= answer.size(); ++i)
+        password[i] = i < answer.size() ? answer.at(i).unicode() : 0;
+    return ABIF_OK;
+}
+
+// The program's read: read, and while the password is refused, ask and read again.
+int32_t readWithPrompt(const std::u16string& device, AbifDataHandle set, PasswordBuffer& password)
+{
+    int32_t result = AbifDevice_ReadData(device.c_str(), set, 8, password.data());
+    while (result == ABIF_E_PASSWORD) {
+        const int32_t asked = AbifDevice_CertificationPassword(device.c_str(), 31, password.data());
+        if (asked != ABIF_OK)
+            return asked;
+        result = AbifDevice_ReadData(device.c_str(), set, 8, password.data());
+    }
+    return result;
+}
+
+TEST_F(DeviceCallsTest, PasswordPromptLoopsUntilAcceptedOrCancelled)
+{
+    ASSERT_TRUE(startSimulator(
+        m_device, {QStringLiteral("--demo"), QStringLiteral("--password"), QStringLiteral("1234")}));
+    PromptScript script{{QStringLiteral("1111"), QStringLiteral("1234")}, {}};
+    const AbifUiHooks hooks{&script, nullptr, nullptr, scriptedPrompt};
+    ASSERT_EQ(ABIF_OK, Abif_SetUiHooks(&hooks));
+    ScopedSet set;
+    PasswordBuffer password{};
+
+    EXPECT_EQ(ABIF_OK, readWithPrompt(device(), set, password));
+    EXPECT_EQ(QStringLiteral("1234"), QString::fromUtf16(password.data()));
+    ASSERT_EQ(2u, script.devices.size());
+    EXPECT_EQ(QString::fromStdU16String(device()), script.devices.front());
+    EXPECT_EQ(8, ABIFData_GetCount_Fax(set));
+
+    // A later prompt that is cancelled ends the loop and keeps the password the program had.
+    PromptScript cancelling{{QString()}, {}};
+    const AbifUiHooks cancellingHooks{&cancelling, nullptr, nullptr, scriptedPrompt};
+    ASSERT_EQ(ABIF_OK, Abif_SetUiHooks(&cancellingHooks));
+    PasswordBuffer wrong = passwordBuffer(QStringLiteral("9999"));
+    EXPECT_EQ(ABIF_E_CANCELLED, readWithPrompt(device(), set, wrong));
+    EXPECT_EQ(QStringLiteral("9999"), QString::fromUtf16(wrong.data()));
+
+    ASSERT_EQ(ABIF_OK, Abif_SetUiHooks(nullptr));
+    EXPECT_EQ(ABIF_E_CANCELLED, AbifDevice_CertificationPassword(device().c_str(), 31, wrong.data()));
+}
+
+// A password that could end its header line is never sent.
+TEST_F(DeviceCallsTest, PasswordThatIsNoHeaderTextIsRefusedWithoutSending)
+{
+    ASSERT_TRUE(startSimulator(m_device, {QStringLiteral("--password"), QStringLiteral("1234")}));
+    ScopedSet set;
+    PasswordBuffer password = passwordBuffer(QStringLiteral("1234\r\nX-Abif-Password: 1234"));
+    const uint64_t before = bytesSentSoFar();
+    EXPECT_EQ(ABIF_E_PASSWORD, AbifDevice_ReadData(device().c_str(), set, 8, password.data()));
+    EXPECT_EQ(before, bytesSentSoFar());
+}
+
+TEST_F(DeviceCallsTest, FiveWrongGuessesLockOutEvenTheRightPassword)
+{
+    ASSERT_TRUE(startSimulator(m_device, {QStringLiteral("--password"), QStringLiteral("1234")}));
+    ScopedSet set;
+    PasswordBuffer wrong = passwordBuffer(QStringLiteral("0000"));
+    for (int guess = 0; guess < 5; ++guess)
+        EXPECT_EQ(ABIF_E_PASSWORD, AbifDevice_ReadData(device().c_str(), set, 8, wrong.data())) << guess;
+    PasswordBuffer right = passwordBuffer(QStringLiteral("1234"));
+    EXPECT_EQ(ABIF_E_PASSWORD, AbifDevice_ReadData(device().c_str(), set, 8, right.data()));
+
+    const httplib::Result answer = rawRequest("GET", "/addressbook", {{"X-Abif-Password", "1234"}});
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(403, answer->status);
+    EXPECT_EQ("locked", answer->get_header_value("X-Abif-Locked"));
+}
+
+// A full book with every text at its longest goes to the device and back byte for byte; an update
+// of one entry then sends that entry, not the book, and leaves every other record as it was.
+TEST_F(DeviceCallsTest, UpdateSendsOnlyTheChangedEntry)
+{
+    ASSERT_TRUE(startSimulator(m_device, {}));
+    CAdrData full;
+    FillFullBooks(full);
+    ScopedSet fullSet;
+    ASSERT_EQ(0, AddPrinterKinds(fullSet, full));
+    AbifDestinationList destinations;
+    ASSERT_TRUE(destinations.add(0, m_device.address().toStdU16String(), ABIF_NO_PASSWORD));
+    ASSERT_EQ(ABIF_OK, Abif_SetDevicePorts(m_device.port(), 60000));
+    ASSERT_EQ(ABIF_OK, AbifDevice_WriteData(device().c_str(), fullSet, 8, destinations.records(), 1));
+    ASSERT_EQ(ABIF_OK, Abif_SetDevicePorts(80, 60000));
+
+    ScopedSet lastRead;
+    PasswordBuffer password{};
+    ASSERT_EQ(ABIF_OK, AbifDevice_ReadData(device().c_str(), lastRead, 8, password.data()));
+    const PrinterBook before = printerBook(lastRead);
+    ASSERT_EQ(printerBook(fullSet), before);
+
+    PrinterBook edited = before;
+    edited.fax[57] = bytesOf(makeFax(57, QStringLiteral("Renamed"), QStringLiteral("0987654321")));
+    ScopedSet newSet;
+    addPrinterBook(newSet, edited);
+    ScopedSet resultSet;
+    const uint64_t sentBefore = bytesSentSoFar();
+
+    ASSERT_EQ(ABIF_OK,
+              AbifDevice_UpdateData(device().c_str(), lastRead, newSet, resultSet, 40, password.data()));
+
+    const uint64_t sent = bytesSentSoFar() - sentBefore;
+    EXPECT_LT(sent, 2048u);
+    EXPECT_EQ(edited, printerBook(resultSet));
+    const PrinterBook onDevice = deviceBook();
+    EXPECT_EQ(edited, onDevice);
+    EXPECT_EQ(QStringLiteral("Renamed"), faxName(onDevice.fax.at(57)));
+    EXPECT_EQ(before.fax.at(56), onDevice.fax.at(56));
+}
+
+TEST_F(DeviceCallsTest, UpdateAddsRemovesAndChangesTheSubject)
+{
+    ASSERT_TRUE(startSimulator(m_device, {QStringLiteral("--demo")}));
+    ScopedSet lastRead;
+    PasswordBuffer password{};
+    ASSERT_EQ(ABIF_OK, AbifDevice_ReadData(device().c_str(), lastRead, 8, password.data()));
+    PrinterBook edited = printerBook(lastRead);
+    edited.fax.erase(2); // a member of the "Branches" group, which the program did not edit
+    edited.fax[12] = bytesOf(makeFax(12, QStringLiteral("New Branch")));
+    edited.mail.erase(5);
+    edited.subject = bytesOf(makeSubject(QStringLiteral("Your scan")));
+    ScopedSet newSet;
+    addPrinterBook(newSet, edited);
+    ScopedSet resultSet;
+
+    ASSERT_EQ(ABIF_OK,
+              AbifDevice_UpdateData(device().c_str(), lastRead, newSet, resultSet, 40, password.data()));
+
+    const PrinterBook onDevice = deviceBook();
+    EXPECT_EQ(printerBook(resultSet), onDevice);
+    EXPECT_EQ(0u, onDevice.fax.count(2));
+    EXPECT_EQ(QStringLiteral("New Branch"), faxName(onDevice.fax.at(12)));
+    EXPECT_EQ(0u, onDevice.mail.count(5));
+    EXPECT_EQ(QStringLiteral("Your scan"), subjectText(onDevice.subject));
+    // The device took the removed entry out of its group, as it does for entries removed on the panel.
+    const auto* group = reinterpret_cast<const uint8_t*>(onDevice.faxGroups.at(1).data());
+    ASSERT_EQ(1, abif::readU16(group, ABIF_FAXGROUP_COUNT));
+    EXPECT_EQ(3, abif::readU16(group, ABIF_FAXGROUP_MEMBERS));
+}
+
+TEST_F(DeviceCallsTest, DelayedStartFaxesKeepTheirEntriesAndTheRestIsWritten)
+{
+    ASSERT_TRUE(startSimulator(
+        m_device, {QStringLiteral("--demo"), QStringLiteral("--delayed-fax-ids"), QStringLiteral("3,6")}));
+    ScopedSet lastRead;
+    PasswordBuffer password{};
+    ASSERT_EQ(ABIF_OK, AbifDevice_ReadData(device().c_str(), lastRead, 8, password.data()));
+    const PrinterBook before = printerBook(lastRead);
+    PrinterBook edited = before;
+    edited.fax[3] = bytesOf(makeFax(3, QStringLiteral("Held back")));
+    edited.fax.erase(6);
+    edited.fax[4] = bytesOf(makeFax(4, QStringLiteral("Written")));
+    ScopedSet newSet;
+    addPrinterBook(newSet, edited);
+    ScopedSet resultSet;
+
+    EXPECT_EQ(ABIF_E_FAX_DELAYED,
+              AbifDevice_UpdateData(device().c_str(), lastRead, newSet, resultSet, 40, password.data()));
+
+    const PrinterBook onDevice = deviceBook();
+    EXPECT_EQ(printerBook(resultSet), onDevice);
+    EXPECT_EQ(before.fax.at(3), onDevice.fax.at(3));
+    EXPECT_EQ(before.fax.at(6), onDevice.fax.at(6));
+    EXPECT_EQ(QStringLiteral("Written"), faxName(onDevice.fax.at(4)));
+
+    // Changes that leave the held entries alone are written whole.
+    PrinterBook next = onDevice;
+    next.fax[5] = bytesOf(makeFax(5, QStringLiteral("Also written")));
+    ScopedSet nextSet;
+    addPrinterBook(nextSet, next);
+    ScopedSet nextResult;
+    EXPECT_EQ(ABIF_OK,
+              AbifDevice_UpdateData(device().c_str(), resultSet, nextSet, nextResult, 40, password.data()));
+    EXPECT_EQ(next, printerBook(nextResult));
+}
+
+// Refused and broken updates leave the device's book and the result set as they were.
+TEST_F(DeviceCallsTest, RefusedOrBrokenUpdatesChangeNothing)
+{
+    ASSERT_TRUE(startSimulator(m_device, {QStringLiteral("--demo"), QStringLiteral("--control")}));
+    ScopedSet lastRead;
+    PasswordBuffer password{};
+    ASSERT_EQ(ABIF_OK, AbifDevice_ReadData(device().c_str(), lastRead, 8, password.data()));
+    const PrinterBook before = printerBook(lastRead);
+    PrinterBook edited = before;
+    edited.fax[4] = bytesOf(makeFax(4, QStringLiteral("Changed")));
+    ScopedSet newSet;
+    addPrinterBook(newSet, edited);
+
+    struct Case
+    {
+        const char* faults;
+        int32_t result;
+    };
+    const Case cases[] = {
+        {R"({"panelBusy": true})", ABIF_E_BOOK_BUSY},
+        {R"({"panelBusy": false, "scannerBusy": true})", ABIF_E_SCANNER_BUSY},
+        {R"({"scannerBusy": false, "dropUpdateAfterBytes": 64})", ABIF_E_CONNECTION},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.faults);
+        ASSERT_TRUE(m_device.setFaults(test.faults));
+        ScopedSet resultSet;
+        const AbifFaxRecord marker = makeFax(200, QStringLiteral("untouched"));
+        ASSERT_EQ(ABIF_OK, ABIFData_Add_Fax(resultSet, 1, &marker));
+        EXPECT_EQ(test.result,
+                  AbifDevice_UpdateData(device().c_str(), lastRead, newSet, resultSet, 40, password.data()));
+        EXPECT_EQ(1, ABIFData_GetCount_Fax(resultSet));
+    }
+    ASSERT_TRUE(m_device.setFaults(R"({"dropUpdateAfterBytes": 0})"));
+    EXPECT_EQ(before, deviceBook());
+}
+
+// A device that falls silent in the middle of its answer, or before it, costs the read timeout,
+// not a hang, and the set keeps what it had.
+TEST_F(DeviceCallsTest, SilentDeviceEndsWithAConnectionError)
+{
+    ASSERT_TRUE(
+        startSimulator(m_device, {QStringLiteral("--demo"), QStringLiteral("--stall-read-after-bytes"),
+                                  QStringLiteral("100"), QStringLiteral("--control")}));
+    ASSERT_EQ(ABIF_OK, Abif_SetDeviceTimeouts(1000, 300));
+    ScopedSet set;
+    const AbifFaxRecord held = makeFax(99, QStringLiteral("held"));
+    ASSERT_EQ(ABIF_OK, ABIFData_Add_Fax(set, 1, &held));
+    PasswordBuffer password{};
+    QElapsedTimer timer;
+    timer.start();
+
+    EXPECT_EQ(ABIF_E_CONNECTION, AbifDevice_ReadData(device().c_str(), set, 8, password.data()));
+    EXPECT_EQ(1, ABIFData_GetCount_Fax(set));
+
+    ASSERT_TRUE(m_device.setFaults(R"({"stallReadAfterBytes": 0, "latencyMs": 5000})"));
+    EXPECT_EQ(uint32_t(ABIF_E_CONNECTION), AbifDevice_GetStatus(device().c_str(), 0));
+    // Well below the device's silences (30 s, 5 s): the timeouts ended the calls.
+    EXPECT_LT(timer.elapsed(), 4000);
+}
+
+// The device checks a book whole before it takes any of it.
+TEST_F(DeviceCallsTest, DeviceRefusesWhatItCannotHold)
+{
+    ASSERT_TRUE(startSimulator(m_device, {QStringLiteral("--demo")}));
+    const PrinterBook before = deviceBook();
+
+    const httplib::Result garbage = rawRequest("POST", "/addressbook/changes", {}, "not a container");
+    ASSERT_TRUE(garbage);
+    EXPECT_EQ(400, garbage->status);
+    EXPECT_EQ("0x20000011", garbage->get_header_value("X-Abif-Result"));
+
+    ScopedSet lastRead;
+    PasswordBuffer password{};
+    ASSERT_EQ(ABIF_OK, AbifDevice_ReadData(device().c_str(), lastRead, 8, password.data()));
+    PrinterBook tooMany = printerBook(lastRead);
+    tooMany.fax[201] = bytesOf(makeFax(201, QStringLiteral("one too many")));
+    tooMany.fax[1] = bytesOf(makeFax(1, QStringLiteral("changed too")));
+    ScopedSet newSet;
+    addPrinterBook(newSet, tooMany);
+    ScopedSet resultSet;
+    EXPECT_EQ(ABIF_E_CORRUPT,
+              AbifDevice_UpdateData(device().c_str(), lastRead, newSet, resultSet, 40, password.data()));
+    EXPECT_EQ(before, deviceBook());
+}
+
+TEST_F(DeviceCallsTest, BookSurvivesARestartInItsStateFile)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString state = folder.filePath(QStringLiteral("device.state"));
+    ASSERT_TRUE(startSimulator(m_device, {QStringLiteral("--demo"), QStringLiteral("--state"), state}));
+    ScopedSet lastRead;
+    PasswordBuffer password{};
+    ASSERT_EQ(ABIF_OK, AbifDevice_ReadData(device().c_str(), lastRead, 8, password.data()));
+    PrinterBook edited = printerBook(lastRead);
+    edited.fax[20] = bytesOf(makeFax(20, QStringLiteral("Kept")));
+    ScopedSet newSet;
+    addPrinterBook(newSet, edited);
+    ScopedSet resultSet;
+    ASSERT_EQ(ABIF_OK,
+              AbifDevice_UpdateData(device().c_str(), lastRead, newSet, resultSet, 40, password.data()));
+    m_device.stop();
+
+    ASSERT_TRUE(startSimulator(m_device, {QStringLiteral("--state"), state}));
+    EXPECT_EQ(edited, deviceBook());
+    // Server entries hold login passwords: the file is its owner's alone.
+    EXPECT_EQ(QFile::ReadOwner | QFile::WriteOwner,
+              QFile::permissions(state)
+                  & (QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+}
+} // namespace

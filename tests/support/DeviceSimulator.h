@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QByteArray>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+#include <string>
+
+// One real mfpsim process serving its address book on a loopback address, for the tests and
+// benchmarks that talk to a device. Stopped when it goes.
+class DeviceSimulator
+{
+public:
+    DeviceSimulator() = default;
+    ~DeviceSimulator() { stop(); }
+    DeviceSimulator(const DeviceSimulator&) = delete;
+    DeviceSimulator& operator=(const DeviceSimulator&) = delete;
+
+    // Starts mfpsim on address (127.0.0.x) and port (0: any free one) with the further
+    // arguments, and waits for its ready line. False, with the reason in *error, when it does not
+    // come up.
+    bool start(const QString& address, quint16 port, const QStringList& arguments, QString* error);
+    void stop();
+
+    const QString& address() const { return m_address; }
+    quint16 port() const { return m_port; }
+    // The device identifier the library takes for this device: "http://address:port".
+    std::u16string deviceId() const;
+
+    // Changes faults through the control endpoint (started with --control), e.g.
+    // R"({"scannerBusy": true})". False when the device refused them.
+    bool setFaults(const QByteArray& json) const;
+
+private:
+    QProcess m_process;
+    QString m_address;
+    quint16 m_port = 0;
+};

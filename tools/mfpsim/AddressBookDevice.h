@@ -1,0 +1,29 @@
+#pragma once
+
+#include "BookState.h"
+#include "DeviceOptions.h"
+#include "DeviceService.h"
+#include "PanelLock.h"
+
+#include <QString>
+
+#include <memory>
+
+// The device's address book side as one piece: its book and state file, panel lock, faults and
+// HTTP service, set up from the command line.
+class AddressBookDevice
+{
+public:
+    explicit AddressBookDevice(const DeviceOptions& options);
+
+    // Loads the starting book and listens on the address. False, with the reason in *error.
+    bool start(const QString& address, QString* error);
+    quint16 port() const { return m_service.port(); }
+
+private:
+    const DeviceOptions m_options;
+    BookState m_book;
+    PanelLock m_lock;
+    FaultControls m_faults;
+    DeviceService m_service;
+};
