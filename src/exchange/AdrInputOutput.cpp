@@ -59,6 +59,8 @@ int32_t askPanelPassword(void* userData, const AbifChar*, AbifChar* password)
     buffer.fill(0);
     return ABIF_OK;
 }
+// The exchange object whose UI answers the library's prompts: the one made last.
+CAdrInputOutput* registeredExchange = nullptr;
 } // namespace
 
 CAdrInputOutput::CAdrInputOutput(quint32 languageId, IExchangeUi* ui) : m_ui(ui)
@@ -70,11 +72,15 @@ CAdrInputOutput::CAdrInputOutput(quint32 languageId, IExchangeUi* ui) : m_ui(ui)
     hooks.reportImport = &reportImport;
     hooks.askPanelPassword = &askPanelPassword;
     Abif_SetUiHooks(&hooks);
+    registeredExchange = this;
 }
 
 CAdrInputOutput::~CAdrInputOutput()
 {
-    Abif_SetUiHooks(nullptr);
+    if (registeredExchange == this) {
+        Abif_SetUiHooks(nullptr);
+        registeredExchange = nullptr;
+    }
     ReplaceLibrarySet(pcFaxSet, 0);
     ReplaceLibrarySet(printerSet, 0);
     password.fill(0);
