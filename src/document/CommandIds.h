@@ -1,0 +1,14 @@
+#pragma once
+
+// The document's commands, by the ids the menus, tool bar and accelerators send.
+enum DocumentCommand : int {
+    kCmdCheckForUpdate = 32771,
+    kCmdNewPcFaxFile = 32772,
+    kCmdOpenPcFaxFile = 32773,
+    kCmdSaveAll = 32777,
+    kCmdSavePcFax = 32778,
+    kCmdSavePrinter = 32779,
+    kCmdSavePcFaxAs = 32780,
+    kCmdEnvironmentalSettings = 32781,
+    kCmdConnectToAnotherDevice = 32865,
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+class CAdrData;
+
+// How the document tells the main window's views that its state changed. The views only read
+// the document's current state and flags.
+class IDocumentViews
+{
+public:
+    virtual ~IDocumentViews() = default;
+    // The connection state shown by the category tree (online, offline, device name).
+    virtual void UpdateConnectionState() = 0;
+    // Rebuilds the entry list from the current state, with its status text.
+    virtual void Fill() = 0;
+    // Updates the list rows that differ between the state before a change and the current one.
+    virtual void RefreshChanged(const CAdrData& current, const CAdrData& before) = 0;
+};

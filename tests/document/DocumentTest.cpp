@@ -1,0 +1,417 @@
+#include "ScriptedDocumentUi.h"
+#include "app/ScriptedMessageBox.h"
+#include "app/SettingsLocation.h"
+#include "app/UserInfo.h"
+#include "device/DeviceTestSupport.h"
+#include "document/AddressEditorDoc.h"
+#include "document/CommandIds.h"
+#include "resources/StringTable.h"
+#include "support/SettingsSandbox.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace
+{
+constexpr int kUsb = 0;
+constexpr int kNetwork = 1;
+constexpr int kOffline = 2;
+
+// The document in a temporary home with sandboxed settings, scripted dialogs and message
+// boxes, against a real simulated device on a loopback address.
+class DocumentTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(home.isValid());
+        ASSERT_TRUE(settings.IsValid());
+        savedHome = qgetenv("HOME");
+        qputenv("HOME", home.path().toUtf8());
+    }
+
+    void TearDown() override
+    {
+        document.reset();
+        Abif_SetDevicePorts(80, 60000);
+        qputenv("HOME", savedHome);
+    }
+
+    void startDevice(const QStringList& options = {})
+    {
+        QStringList arguments = {QStringLiteral("--demo"), QStringLiteral("--snmp-port"), QStringLiteral("0"),
+                                 QStringLiteral("--control")};
+        arguments += options;
+        ASSERT_TRUE(startSimulator(device, arguments));
+        ASSERT_EQ(ABIF_OK, Abif_SetDevicePorts(device.port(), 60000));
+    }
+
+    // A stored network connection to the device that is not asked for again.
+    void storeConnection(const QString& address)
+    {
+        ASSERT_TRUE(userInfo.SetDestType(kNetwork));
+        ASSERT_TRUE(userInfo.SetDeviceUri(address));
+        ASSERT_TRUE(userInfo.SetConTypeSave(1));
+    }
+
+    ConnectionChoice choice(int destType, const QString& address = QString())
+    {
+        ConnectionChoice chosen;
+        chosen.destType = destType;
+        chosen.address = address;
+        chosen.save = true;
+        return chosen;
+    }
+
+    bool startDocument(const StartUpRequest& request = StartUpRequest())
+    {
+        document = std::make_unique<CAddressEditorDoc>(userInfo, ui, request);
+        document->SetViews(&ui);
+        return document->StartUp();
+    }
+
+    // Starts the document on the device through the stored connection.
+    void startOnDevice(const QStringList& options = {})
+    {
+        startDevice(options);
+        storeConnection(device.address());
+        ASSERT_TRUE(startDocument());
+        ASSERT_TRUE(document->IsDeviceOnline());
+    }
+
+    const CAdrData& current() const { return *document->History().GetCurrent(); }
+
+    // One edit of a printer fax entry and one of a PC Fax entry, as the editing commands make them.
+    void editFax(quint16 id, const QString& name)
+    {
+        CAdrHistory& history = document->History();
+        ASSERT_TRUE(history.Begin());
+        CAdrMemberAioFax fax(*current().FaxEntries().Lookup(id));
+        fax.SetName(name);
+        ASSERT_TRUE(history.PutFax(&fax));
+        ASSERT_TRUE(history.Commit());
+        document->SetPrinterModified();
+    }
+    void addPcFax(quint16 id, const QString& name)
+    {
+        CAdrHistory& history = document->History();
+        ASSERT_TRUE(history.Begin());
+        CAdrMemberPcFax entry;
+        entry.SetId(id);
+        entry.SetName(name);
+        ASSERT_TRUE(history.PutPcFax(&entry));
+        ASSERT_TRUE(history.Commit());
+        document->SetPcFaxModified();
+    }
+
+    // The fax entry as the device holds it now, read on a second connection.
+    QString faxNameOnDevice(quint16 id)
+    {
+        AbifChar deviceId[ABIF_TEXT_BUFFER_CHARS] = {};
+        const std::u16string address = device.address().toStdU16String();
+        EXPECT_EQ(ABIF_OK, AbifDevice_SetDestinationDevice(deviceId, kNetwork, address.c_str()));
+        const AbifDataHandle set = ABIFData_Create();
+        PasswordBuffer password = passwordBuffer();
+        EXPECT_EQ(ABIF_OK, AbifDevice_ReadData(deviceId, set, 8, password.data()));
+        CAdrData read;
+        QString name;
+        for (int index = 0; index < ABIFData_GetCount_Fax(set); ++index) {
+            AbifFaxRecord record{};
+            ABIFData_GetAt_Fax(set, index, &record);
+            if (abif::readU16(record.bytes, ABIF_FAX_ID) == id)
+                abif::readText(record.bytes, ABIF_FAX_NAME, 33, name);
+        }
+        ABIFData_Delete(set);
+        return name;
+    }
+
+    QString retryQuestion() const
+    {
+        return LoadString(IDS_NO_RESPONSE) + QLatin1Char('\n') + LoadString(IDS_RETRY_SAME_DEVICE)
+               + QStringLiteral("\n\n") + LoadString(IDS_RETRY_NO_HINT);
+    }
+
+    QTemporaryDir home;
+    QByteArray savedHome;
+    SettingsSandbox settings;
+    CUserInfo userInfo;
+    ScriptedMessageBox messages;
+    ScriptedDocumentUi ui;
+    DeviceSimulator device;
+    std::unique_ptr<CAddressEditorDoc> document;
+};
+
+TEST_F(DocumentTest, AStoredConnectionToADeadDeviceAsksToRetryAndCancelEndsTheProgram)
+{
+    startDevice();
+    storeConnection(device.address());
+    device.stop();
+    messages.QueueAnswer(MessageAnswer::Yes);
+    messages.QueueAnswer(MessageAnswer::Cancel);
+    EXPECT_FALSE(startDocument());
+    EXPECT_TRUE(ui.shownConnections.isEmpty()) << "the stored connection is used without asking";
+    EXPECT_EQ((QStringList{retryQuestion(), retryQuestion()}), messages.ShownTexts());
+    EXPECT_EQ(MessageButtons::YesNoCancel, messages.ShownBoxes().at(0).buttons);
+    EXPECT_EQ(MessageIcon::Warning, messages.ShownBoxes().at(0).icon);
+}
+
+TEST_F(DocumentTest, AfterNoTheConnectionDialogMayChooseOffline)
+{
+    startDevice();
+    storeConnection(device.address());
+    device.stop();
+    messages.QueueAnswer(MessageAnswer::No);
+    ui.connectionChoices = {choice(kOffline)};
+    ASSERT_TRUE(startDocument());
+    ASSERT_EQ(1, ui.shownConnections.size());
+    EXPECT_EQ(kNetwork, ui.shownConnections.at(0).destType);
+    EXPECT_EQ(kOffline, document->DestType());
+    EXPECT_FALSE(document->IsDeviceOnline());
+    EXPECT_TRUE(current().FaxEntries().IsEmpty());
+    EXPECT_EQ(kOffline, userInfo.GetDestType()) << "saved because the box was ticked";
+}
+
+TEST_F(DocumentTest, OfflineStartsWithThePcFaxBookOnly)
+{
+    ui.connectionChoices = {choice(kOffline)};
+    ASSERT_TRUE(startDocument());
+    EXPECT_EQ(1, ui.shownConnections.size());
+    EXPECT_EQ(kUsb, ui.shownConnections.at(0).destType == -1 ? kUsb : ui.shownConnections.at(0).destType);
+    EXPECT_FALSE(document->IsDeviceOnline());
+    EXPECT_FALSE(document->IsPrinterLoaded());
+    EXPECT_EQ(1, document->History().StateCount());
+    EXPECT_EQ(QDir(home.path()).filePath(QStringLiteral("Documents/default.abd")), document->PcFaxFileName());
+    EXPECT_TRUE(messages.ShownTexts().isEmpty());
+    EXPECT_FALSE(document->IsCommandEnabled(kCmdCheckForUpdate));
+    EXPECT_FALSE(document->IsCommandEnabled(kCmdSavePrinter));
+}
+
+TEST_F(DocumentTest, CancellingTheConnectionDialogEndsTheProgram)
+{
+    EXPECT_FALSE(startDocument());
+    EXPECT_EQ(1, ui.shownConnections.size());
+}
+
+TEST_F(DocumentTest, ANetworkConnectionReadsTheDeviceAndIsRemembered)
+{
+    startDevice();
+    ui.connectionChoices = {choice(kNetwork, device.address())};
+    ASSERT_TRUE(startDocument());
+    EXPECT_TRUE(document->IsDeviceOnline());
+    EXPECT_TRUE(document->IsPrinterLoaded());
+    EXPECT_FALSE(current().FaxEntries().IsEmpty());
+    EXPECT_EQ(0, current().FaxEntries().Lookup(1)->GetChanged());
+    EXPECT_EQ(kNetwork, userInfo.GetDestType());
+    EXPECT_EQ(device.address(), userInfo.GetDeviceUri());
+    EXPECT_EQ(1, userInfo.GetConTypeSave());
+    EXPECT_FALSE(document->History().CanUndo());
+}
+
+TEST_F(DocumentTest, TheCommandLineConnectionSkipsTheDialog)
+{
+    startDevice();
+    StartUpRequest request;
+    request.connectionType = kNetwork;
+    request.address = device.address();
+    ASSERT_TRUE(startDocument(request));
+    EXPECT_TRUE(ui.shownConnections.isEmpty());
+    EXPECT_TRUE(document->IsDeviceOnline());
+}
+
+TEST_F(DocumentTest, SaveAllOfflineSavesOnlyThePcFaxBookAskingForAName)
+{
+    ui.connectionChoices = {choice(kOffline)};
+    ASSERT_TRUE(startDocument());
+    document->OnNewPcFaxFile();
+    EXPECT_TRUE(document->PcFaxFileName().isEmpty());
+    addPcFax(1, QStringLiteral("new entry"));
+    const QString chosen = home.filePath(QStringLiteral("saved.abd"));
+    ui.exchange.fileToSave = chosen;
+    EXPECT_EQ(kResultOk, document->OnSaveAll());
+    EXPECT_EQ(1, ui.saveDialogs);
+    EXPECT_EQ(chosen, document->PcFaxFileName());
+    EXPECT_FALSE(document->IsPcFaxModified());
+    EXPECT_TRUE(QFile::exists(chosen));
+    EXPECT_EQ(0, current().PcFaxEntries().Lookup(1)->GetChanged());
+    EXPECT_FALSE(document->History().CanUndo());
+}
+
+TEST_F(DocumentTest, SaveAllWritesTheDeviceAndTheFile)
+{
+    startOnDevice();
+    editFax(1, QStringLiteral("Renamed"));
+    addPcFax(2, QStringLiteral("pc entry"));
+    EXPECT_EQ(kResultOk, document->OnSaveAll());
+    EXPECT_FALSE(document->IsPrinterModified());
+    EXPECT_FALSE(document->IsPcFaxModified());
+    EXPECT_EQ(QStringLiteral("Renamed"), faxNameOnDevice(1));
+    EXPECT_EQ(1, document->History().StateCount());
+    EXPECT_TRUE(messages.ShownTexts().isEmpty());
+}
+
+TEST_F(DocumentTest, DelayedStartFaxesDuringSaveAllShowTheMessageOnceAndKeepTheMark)
+{
+    startOnDevice({QStringLiteral("--delayed-fax-ids"), QStringLiteral("1")});
+    editFax(1, QStringLiteral("waits"));
+    CAdrHistory& history = document->History();
+    ASSERT_TRUE(history.Begin());
+    CAdrMemberAioEmail mail(*current().MailEntries().Lookup(1));
+    mail.SetName(QStringLiteral("mail saved"));
+    ASSERT_TRUE(history.PutMail(&mail));
+    ASSERT_TRUE(history.Commit());
+
+    EXPECT_EQ(kResultFaxDelayed, document->OnSaveAll());
+    EXPECT_EQ((QStringList{LoadString(IDS_DELAYED_START_NOT_SAVED)}), messages.ShownTexts());
+    EXPECT_TRUE(document->IsPrinterModified());
+    EXPECT_EQ(0, current().MailEntries().Lookup(1)->GetChanged()) << "the e-mail section is saved";
+    EXPECT_EQ(QStringLiteral("waits"), current().FaxEntries().Lookup(1)->GetName())
+        << "the unsaved fax change stays in the program";
+    EXPECT_EQ(1, current().FaxEntries().Lookup(1)->GetChanged());
+}
+
+TEST_F(DocumentTest, CloseWithUnsavedChangesAndCancelKeepsTheWindow)
+{
+    ui.connectionChoices = {choice(kOffline)};
+    ASSERT_TRUE(startDocument());
+    addPcFax(1, QStringLiteral("unsaved"));
+    messages.QueueAnswer(MessageAnswer::Cancel);
+    EXPECT_FALSE(document->CanClose());
+    EXPECT_EQ(MessageIcon::Question, messages.ShownBoxes().at(0).icon);
+    messages.QueueAnswer(MessageAnswer::No);
+    EXPECT_TRUE(document->CanClose());
+}
+
+TEST_F(DocumentTest, CloseWithYesKeepsTheWindowWhenTheSaveFails)
+{
+    startOnDevice();
+    editFax(2, QStringLiteral("not written"));
+    device.stop();
+    messages.QueueAnswer(MessageAnswer::Yes);
+    EXPECT_FALSE(document->CanClose()) << "the device could not be written: nothing may be lost";
+    EXPECT_TRUE(document->IsPrinterModified());
+    messages.QueueAnswer(MessageAnswer::No);
+    EXPECT_TRUE(document->CanClose());
+}
+
+TEST_F(DocumentTest, CloseWithYesAndNoFileNamedWritesThePrinterChangesToo)
+{
+    startOnDevice();
+    document->OnNewPcFaxFile();
+    addPcFax(1, QStringLiteral("pc"));
+    editFax(3, QStringLiteral("written on close"));
+    ui.exchange.fileToSave = home.filePath(QStringLiteral("closing.abd"));
+    messages.QueueAnswer(MessageAnswer::Yes);
+    EXPECT_TRUE(document->CanClose());
+    EXPECT_EQ(1, ui.saveDialogs);
+    EXPECT_TRUE(QFile::exists(home.filePath(QStringLiteral("closing.abd"))));
+    EXPECT_EQ(QStringLiteral("written on close"), faxNameOnDevice(3));
+    EXPECT_FALSE(document->IsPrinterModified());
+}
+
+TEST_F(DocumentTest, DebugFlagReadsAndWritesWithoutTheDevice)
+{
+    startDevice();
+    const QString address = device.address();
+    device.stop();
+    storeConnection(address);
+    OpenUserSettings()->setValue(QStringLiteral("DebugFlag"), 1);
+    ASSERT_TRUE(startDocument());
+    EXPECT_TRUE(document->IsDeviceOnline());
+    EXPECT_TRUE(document->IsPrinterLoaded());
+    EXPECT_TRUE(current().FaxEntries().IsEmpty()) << "nothing was read";
+    addPcFax(1, QStringLiteral("pc"));
+    EXPECT_EQ(kResultOk, document->OnSavePrinter());
+    EXPECT_TRUE(current().FaxEntries().IsEmpty()) << "nothing was written or read back";
+    EXPECT_EQ(QStringLiteral("pc"), current().PcFaxEntries().Lookup(1)->GetName());
+    EXPECT_TRUE(messages.ShownTexts().isEmpty());
+}
+
+TEST_F(DocumentTest, OpeningAFileWithUnsavedChangesAndNoChangesNothing)
+{
+    ui.connectionChoices = {choice(kOffline)};
+    ASSERT_TRUE(startDocument());
+    addPcFax(1, QStringLiteral("unsaved"));
+    const QString before = document->PcFaxFileName();
+    messages.QueueAnswer(MessageAnswer::No);
+    ui.exchange.fileToOpen = home.filePath(QStringLiteral("other.abd"));
+    document->OnOpenPcFaxFile();
+    EXPECT_EQ(before, document->PcFaxFileName());
+    EXPECT_TRUE(document->IsPcFaxModified());
+    EXPECT_EQ(QStringLiteral("unsaved"), current().PcFaxEntries().Lookup(1)->GetName());
+    EXPECT_EQ((QStringList{LoadString(IDS_CONFIRM_OPEN_PCFAX_FILE)}), messages.ShownTexts());
+}
+
+TEST_F(DocumentTest, OpeningAnUnreadableFileReportsIt)
+{
+    ui.connectionChoices = {choice(kOffline)};
+    ASSERT_TRUE(startDocument());
+    QFile damaged(home.filePath(QStringLiteral("damaged.abd")));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("no address book");
+    damaged.close();
+    ui.exchange.fileToOpen = damaged.fileName();
+    document->OnOpenPcFaxFile();
+    EXPECT_EQ((QStringList{LoadString(IDS_CANNOT_READ_FILE)}), messages.ShownTexts());
+    EXPECT_NE(damaged.fileName(), document->PcFaxFileName());
+}
+
+TEST_F(DocumentTest, ADeviceNotReadyAfterStartShowsTheCautionUntilTicked)
+{
+    startOnDevice();
+    ASSERT_TRUE(device.setFaults(R"({"notReady": true})"));
+    ui.tickDoNotShow = true;
+    document->OnCheckForUpdate();
+    EXPECT_EQ(1, ui.cautions);
+    EXPECT_FALSE(document->IsDeviceOnline());
+    EXPECT_TRUE(userInfo.GetConfig().flags & ConfigRecord::kFlagNoConnectCaution);
+    document->OnCheckForUpdate();
+    EXPECT_EQ(1, ui.cautions) << "not shown again";
+}
+
+TEST_F(DocumentTest, ABusyScannerIsReportedTwiceOnCheckForUpdate)
+{
+    startOnDevice();
+    ASSERT_TRUE(device.setFaults(R"({"scannerBusy": true})"));
+    document->OnCheckForUpdate();
+    EXPECT_EQ((QStringList{LoadString(IDS_SCANNER_IN_USE), LoadString(IDS_SCANNER_IN_USE)}),
+              messages.ShownTexts());
+}
+
+TEST_F(DocumentTest, ConnectingToAnotherDeviceOfflineDropsThePrinterBookAndTheUndoSteps)
+{
+    startOnDevice();
+    editFax(1, QStringLiteral("edited"));
+    messages.QueueAnswer(MessageAnswer::Yes);
+    ui.connectionChoices = {choice(kOffline)};
+    document->OnConnectToAnotherDevice();
+    EXPECT_EQ((QStringList{LoadString(IDS_CONFIRM_RETRIEVE)}), messages.ShownTexts());
+    EXPECT_EQ(1, document->History().StateCount());
+    EXPECT_TRUE(current().FaxEntries().IsEmpty());
+    EXPECT_FALSE(document->IsDeviceOnline());
+    EXPECT_FALSE(document->IsPrinterModified());
+}
+
+TEST_F(DocumentTest, CancellingConnectToAnotherDeviceKeepsTheConnection)
+{
+    startOnDevice();
+    document->OnConnectToAnotherDevice();
+    EXPECT_EQ(kNetwork, document->DestType());
+    EXPECT_EQ(device.address(), document->DeviceUri());
+    EXPECT_TRUE(document->IsDeviceOnline());
+    EXPECT_FALSE(current().FaxEntries().IsEmpty());
+}
+
+TEST_F(DocumentTest, ThePcFaxFileInUseIsRememberedForTheNextRun)
+{
+    ui.connectionChoices = {choice(kOffline)};
+    ASSERT_TRUE(startDocument());
+    const QString inUse = document->PcFaxFileName();
+    document->StoreSettings();
+    EXPECT_EQ(inUse, userInfo.GetLastFileName());
+}
+} // namespace

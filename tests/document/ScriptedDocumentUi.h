@@ -1,0 +1,72 @@
+#pragma once
+
+#include "document/DocumentUi.h"
+#include "document/DocumentViews.h"
+#include "support/ScriptedExchangeUi.h"
+
+#include <QList>
+
+// Answers the document's dialogs from a script and records what was asked; it also stands for
+// the views and counts their refreshes.
+class ScriptedDocumentUi : public IDocumentUi, public IDocumentViews
+{
+public:
+    // The exchange layer's questions, answered by `exchange`.
+    bool ChooseSaveFile(const FileDialogRequest& request, QString& path) override
+    {
+        ++saveDialogs;
+        return exchange.ChooseSaveFile(request, path);
+    }
+    bool ChooseOpenFile(const FileDialogRequest& request, QString& path) override
+    {
+        return exchange.ChooseOpenFile(request, path);
+    }
+    bool ChooseExport(bool printerAvailable, ExportChoice& choice) override
+    {
+        return exchange.ChooseExport(printerAvailable, choice);
+    }
+    bool ChooseImport(bool printerAvailable, QString& path, ImportBook& book) override
+    {
+        return exchange.ChooseImport(printerAvailable, path, book);
+    }
+    void ImportFinished(const ImportSummary& summary) override { exchange.ImportFinished(summary); }
+    bool AskPanelPassword(QString& password) override { return exchange.AskPanelPassword(password); }
+
+    SharingAnswer AskCancelSharing(const QString&, const QString&) override { return SharingAnswer::No; }
+
+    // The connection dialog takes the next scripted choice; none left cancels it.
+    bool RunConnectionDialog(ConnectionChoice& choice) override
+    {
+        shownConnections.append(choice);
+        if (connectionChoices.isEmpty())
+            return false;
+        choice = connectionChoices.takeFirst();
+        return true;
+    }
+    bool RunConnectCaution() override
+    {
+        ++cautions;
+        return tickDoNotShow;
+    }
+    bool RunConfigurationDialog(ConfigurationChoice& choice) override
+    {
+        choice = configuration;
+        return configurationAccepted;
+    }
+
+    void UpdateConnectionState() override { ++connectionUpdates; }
+    void Fill() override { ++fills; }
+    void RefreshChanged(const CAdrData&, const CAdrData&) override { ++refreshes; }
+
+    ScriptedExchangeUi exchange;
+    QList<ConnectionChoice> connectionChoices;
+    QList<ConnectionChoice> shownConnections; // what each dialog opened with
+    bool tickDoNotShow = false;
+    int cautions = 0;
+    ConfigurationChoice configuration;
+    bool configurationAccepted = false;
+    int saveDialogs = 0;
+    int connectionUpdates = 0;
+    int fills = 0;
+    int refreshes = 0;
+};
