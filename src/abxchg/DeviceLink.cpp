@@ -101,7 +101,7 @@ time_t remainingMicroseconds(uint32_t milliseconds)
 struct Reply
 {
     uint32_t result = ABIF_E_FAILED;
-    uint32_t status = 0;
+    uint32_t status = ABIF_E_FAILED; // a device that names no status is not known to be ready
     QByteArray body;
 };
 
