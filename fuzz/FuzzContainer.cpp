@@ -14,8 +14,9 @@ namespace
 {
 void decodeAndCheck(QByteArrayView bytes)
 {
-    for (const ContainerContent content : {ContainerContent::PcFaxBook, ContainerContent::PrinterBackup,
-                                           ContainerContent::DevicePayload, ContainerContent::DeviceChanges}) {
+    for (const ContainerContent content :
+         {ContainerContent::PcFaxBook, ContainerContent::PrinterBackup, ContainerContent::DevicePayload,
+          ContainerContent::DeviceChanges}) {
         DataSet set;
         RemovedIds removed;
         if (decodeContainer(bytes, content, set, &removed) != ABIF_OK)
@@ -27,7 +28,8 @@ void decodeAndCheck(QByteArrayView bytes)
         }
         DataSet again;
         RemovedIds removedAgain;
-        if (decodeContainer(encodeContainer(set, content, held, &removed), content, again, &removedAgain) != ABIF_OK
+        if (decodeContainer(encodeContainer(set, content, held, &removed), content, again, &removedAgain)
+                != ABIF_OK
             || removedAgain != removed)
             std::abort();
         for (const RecordKind kind : kAllRecordKinds) {

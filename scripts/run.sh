@@ -12,8 +12,9 @@ for argument in "$@"; do
     case "${argument^^}" in /NET | -NET) wants_network=true ;; esac
 done
 if ! $wants_network && ! (exec 3<>/dev/tcp/127.0.0.1/60000) 2>/dev/null; then
-    read -r simulator_pid simulator_state < <(bash scripts/start-simulator.sh build)
-    trap 'kill "$simulator_pid" 2>/dev/null || true; rm -rf "$simulator_state"' EXIT
+    if read -r simulator_pid simulator_state < <(bash scripts/start-simulator.sh build); then
+        trap 'kill "$simulator_pid" 2>/dev/null || true; rm -rf "$simulator_state"' EXIT
+    fi
 fi
 # Without a display (a server, a container) the program runs on a virtual one.
 program=(build/bin/address-book-editor)

@@ -77,13 +77,13 @@ int32_t AbifDevice_SetDestinationDevice(AbifChar* device, int32_t connectionType
 {
     QString url;
     if (connectionType == ABIF_CONNECTION_USB) {
-        url = deviceUrl(QStringLiteral("127.0.0.1"), DeviceConfig::usbPort());
+        url = deviceUrl(QStringLiteral("127.0.0.1"), DeviceConfig::current().usbPort);
     } else if (connectionType == ABIF_CONNECTION_NETWORK) {
         QString text;
         QString urlHost;
         if (!textArgument(address, text) || !urlHostOfAddress(text, urlHost))
             return ABIF_E_INVALID_ARGUMENT;
-        url = deviceUrl(urlHost, DeviceConfig::networkPort());
+        url = deviceUrl(urlHost, DeviceConfig::current().networkPort);
     } else {
         return ABIF_E_INVALID_ARGUMENT;
     }
@@ -168,7 +168,7 @@ int32_t AbifDevice_WriteData(const AbifChar* device, AbifDataHandle set, uint32_
         return ABIF_E_INVALID_HANDLE;
     }
     const QByteArray payload = encodeContainer(book, ContainerContent::DevicePayload, printerRecordKinds());
-    return distributeBook(payload, destinations, count, DeviceConfig::networkPort());
+    return distributeBook(payload, destinations, count, DeviceConfig::current().networkPort);
 }
 
 } // extern "C"

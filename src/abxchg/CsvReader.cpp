@@ -110,7 +110,7 @@ HeaderColumn classify(const QString& title)
     return {};
 }
 
-QChar separatorOf(const QString& text)
+QChar separatorOf(QStringView text)
 {
     int commas = 0;
     int semicolons = 0;
@@ -217,79 +217,88 @@ bool isBlank(const CsvRecord& record)
 }
 } // namespace
 
-QList<CsvRecord> parseCsv(const QString& text)
+void parseCsv(QStringView text, const std::function<void(const CsvRecord&)>& onRecord)
 {
     const QChar separator = separatorOf(text);
-    QList<CsvRecord> records;
-    CsvRecord current;
-    QString field;
-    bool inQuotes = false;
-    bool fieldWasQuoted = false;
     const qsizetype length = text.size();
-    for (qsizetype i = 0; i < length; ++i) {
-        const QChar c = text.at(i);
-        if (inQuotes) {
-            const bool doubledQuote =
-                c == QLatin1Char('"') && i + 1 < length && text.at(i + 1) == QLatin1Char('"');
-            if (c != QLatin1Char('"') || doubledQuote)
-                field.append(c);
-            if (doubledQuote)
-                ++i;
-            else if (c == QLatin1Char('"'))
-                inQuotes = false;
-            continue;
+    const auto endsField = [&](qsizetype at) {
+        const QChar c = text.at(at);
+        return c == separator || c == QLatin1Char('\r') || c == QLatin1Char('\n');
+    };
+    CsvRecord current;
+    qsizetype i = 0;
+    while (i < length) {
+        QString field;
+        if (text.at(i) == QLatin1Char('"')) {
+            // A quoted field: up to the next quote that is not doubled; separators and line
+            // breaks inside belong to the text.
+            ++i;
+            for (;;) {
+                const qsizetype quote = text.indexOf(QLatin1Char('"'), i);
+                if (quote < 0) {
+                    field.append(text.sliced(i));
+                    current.fields.append(field);
+                    current.unterminated = true;
+                    onRecord(current);
+                    return;
+                }
+                field.append(text.sliced(i, quote - i));
+                i = quote + 1;
+                if (i < length && text.at(i) == QLatin1Char('"')) {
+                    field.append(QLatin1Char('"'));
+                    ++i;
+                    continue;
+                }
+                break;
+            }
         }
-        if (c == QLatin1Char('"') && field.isEmpty() && !fieldWasQuoted) {
-            inQuotes = true;
-            fieldWasQuoted = true;
-        } else if (c == separator) {
-            current.fields.append(field);
-            field.clear();
-            fieldWasQuoted = false;
-        } else if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-            if (c == QLatin1Char('\r') && i + 1 < length && text.at(i + 1) == QLatin1Char('\n'))
-                ++i;
-            current.fields.append(field);
-            records.append(current);
-            current = CsvRecord();
-            field.clear();
-            fieldWasQuoted = false;
-        } else {
-            field.append(c);
-        }
-    }
-    if (inQuotes || !field.isEmpty() || fieldWasQuoted || !current.fields.isEmpty()) {
+        // Unquoted text, or what follows a closing quote, runs to the separator or line end.
+        qsizetype end = i;
+        while (end < length && !endsField(end))
+            ++end;
+        field.append(text.sliced(i, end - i));
         current.fields.append(field);
-        current.unterminated = inQuotes;
-        records.append(current);
+        i = end;
+        if (i < length && text.at(i) == separator) {
+            ++i;
+            if (i < length)
+                continue;
+            current.fields.append(QString()); // a separator at the very end opens an empty field
+        } else if (i < length) {
+            if (text.at(i) == QLatin1Char('\r') && i + 1 < length && text.at(i + 1) == QLatin1Char('\n'))
+                ++i;
+            ++i;
+        }
+        onRecord(current);
+        current = CsvRecord();
     }
-    return records;
 }
 
 int32_t readCsvRows(QByteArrayView bytes, ImportRows& rows)
 {
-    const QList<CsvRecord> records = parseCsv(decodeTextFile(bytes));
-    qsizetype first = 0;
-    while (first < records.size() && isBlank(records.at(first)))
-        ++first;
-    if (first == records.size())
-        return ABIF_E_CORRUPT;
     QList<HeaderColumn> header;
+    bool haveHeader = false;
     bool usable = false;
-    for (const QString& title : records.at(first).fields) {
-        header.append(classify(title));
-        const Column column = header.last().column;
-        usable = usable
-                 || (column != Column::Ignored && column != Column::Company && column != Column::Note
-                     && column != Column::CommMode && column != Column::PhoneType);
-    }
-    if (!usable || records.at(first).unterminated)
-        return ABIF_E_CORRUPT;
     ImportRows found;
-    for (qsizetype i = first + 1; i < records.size(); ++i) {
-        if (!isBlank(records.at(i)))
-            found.append(rowOf(records.at(i), header));
-    }
+    parseCsv(decodeTextFile(bytes), [&](const CsvRecord& record) {
+        if (isBlank(record))
+            return;
+        if (haveHeader) {
+            found.append(rowOf(record, header));
+            return;
+        }
+        haveHeader = true;
+        for (const QString& title : record.fields) {
+            header.append(classify(title));
+            const Column column = header.last().column;
+            usable = usable
+                     || (column != Column::Ignored && column != Column::Company && column != Column::Note
+                         && column != Column::CommMode && column != Column::PhoneType);
+        }
+        usable = usable && !record.unterminated;
+    });
+    if (!usable)
+        return ABIF_E_CORRUPT;
     rows = std::move(found);
     return ABIF_OK;
 }

@@ -4,6 +4,9 @@
 
 #include <QByteArrayView>
 #include <QStringList>
+#include <QStringView>
+
+#include <functional>
 
 // CSV as RFC 4180 writes it (quoted fields with doubled quotes and line breaks, CRLF or LF), read
 // leniently: a comma, semicolon or tab as separator (whichever the header row uses), a stray
@@ -15,7 +18,8 @@ struct CsvRecord
     bool unterminated = false;
 };
 
-QList<CsvRecord> parseCsv(const QString& text);
+// Hands every record of the text to onRecord, in order.
+void parseCsv(QStringView text, const std::function<void(const CsvRecord&)>& onRecord);
 
 // The contacts of an address book CSV: a header row names the columns (our own export's titles
 // and those of the common address book exports, matched without regard to case, blanks and

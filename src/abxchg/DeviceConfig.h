@@ -6,16 +6,15 @@
 // call. Set by the program from its settings; read by every device call, from any thread.
 namespace DeviceConfig
 {
-constexpr uint16_t kDefaultNetworkPort = 80;
-constexpr uint16_t kDefaultUsbPort = 60000;
-constexpr uint32_t kDefaultConnectTimeoutMs = 3000;
-constexpr uint32_t kDefaultReadTimeoutMs = 10000;
+struct Settings
+{
+    uint16_t networkPort = 80;
+    uint16_t usbPort = 60000;
+    uint32_t connectTimeoutMs = 3000;
+    uint32_t readTimeoutMs = 10000;
+};
 
 void setPorts(uint16_t networkPort, uint16_t usbPort);
-uint16_t networkPort();
-uint16_t usbPort();
-
 void setTimeouts(uint32_t connectMs, uint32_t readMs);
-uint32_t connectTimeoutMs();
-uint32_t readTimeoutMs();
+Settings current();
 } // namespace DeviceConfig

@@ -101,7 +101,7 @@ time_t remainingMicroseconds(uint32_t milliseconds)
 struct Reply
 {
     uint32_t result = ABIF_E_FAILED;
-    uint32_t status = 0;
+    uint32_t status = ABIF_E_FAILED; // a device that names no status is not known to be ready
     QByteArray body;
 };
 
@@ -115,8 +115,9 @@ Reply exchange(const DeviceEndpoint& device, const char* method, const char* pat
         return reply;
     }
     httplib::Client client(device.host, device.port);
-    const uint32_t connectMs = DeviceConfig::connectTimeoutMs();
-    const uint32_t readMs = DeviceConfig::readTimeoutMs();
+    const DeviceConfig::Settings settings = DeviceConfig::current();
+    const uint32_t connectMs = settings.connectTimeoutMs;
+    const uint32_t readMs = settings.readTimeoutMs;
     client.set_connection_timeout(wholeSeconds(connectMs), remainingMicroseconds(connectMs));
     client.set_read_timeout(wholeSeconds(readMs), remainingMicroseconds(readMs));
     client.set_write_timeout(wholeSeconds(readMs), remainingMicroseconds(readMs));

@@ -10,10 +10,10 @@
 
 namespace
 {
-// Connections open at once. Each device answers in its own time, so the whole send takes about
-// the time of (destinations / this) slow devices; more would gain little on an office network
-// and load the program's machine for nothing.
-constexpr int32_t kMaxConnections = 32;
+// Connections open at once. Each device answers in its own time, so a send takes about
+// (destinations / this) times the slowest device's answer. Half the 100 devices a send may
+// have: the largest send takes two rounds, without opening a connection per device at once.
+constexpr int32_t kMaxConnections = 50;
 
 // The address text the record points at, as a device URL takes it.
 bool destinationHost(const AbifDestination& destination, QString& urlHost)

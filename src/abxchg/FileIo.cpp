@@ -29,23 +29,27 @@ bool copyToTextBuffer(const QString& text, AbifChar* buffer)
 int32_t readWholeFile(const QString& path, qint64 maxSize, QByteArray& out)
 {
     QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return ABIF_E_READ;
     if (file.size() > maxSize)
         return ABIF_E_CORRUPT;
-    // Read in slices up to one byte past the limit: a device or pipe that reports no size, or a
-    // file that grows while it is read, can never make this take more memory than the limit.
+    // The buffer starts one byte larger than the file says it is and grows in slices up to one
+    // byte past the limit: a device or pipe that reports no size, or a file that grows while it
+    // is read, can never make this take more memory than the limit.
     constexpr qint64 kSlice = 256 * 1024;
-    QByteArray content;
-    content.reserve(file.size());
-    while (content.size() <= maxSize) {
-        const QByteArray slice = file.read(qMin(kSlice, maxSize + 1 - content.size()));
-        if (slice.isEmpty())
+    QByteArray content(file.size() + 1, Qt::Uninitialized);
+    qint64 used = 0;
+    qint64 got = 0;
+    while ((got = file.read(content.data() + used, content.size() - used)) > 0) {
+        used += got;
+        if (used == content.size() && content.size() <= maxSize)
+            content.resize(qMin(content.size() + kSlice, maxSize + 1));
+        else if (used == content.size())
             break;
-        content.append(slice);
     }
-    if (file.error() != QFileDevice::NoError)
+    if (got < 0)
         return ABIF_E_READ;
+    content.resize(used);
     if (content.size() > maxSize)
         return ABIF_E_CORRUPT;
     out = std::move(content);

@@ -16,4 +16,7 @@ struct ImportRow
     bool damaged = false; // the reader could not take the row apart (unterminated quote or card)
 };
 
+// Texts only: rows may be moved in memory as bytes when the list grows.
+Q_DECLARE_TYPEINFO(ImportRow, Q_RELOCATABLE_TYPE);
+
 using ImportRows = QList<ImportRow>;

@@ -100,7 +100,7 @@ bool parsePort(const std::string& text, std::uint16_t* port)
 } // namespace
 
 DiscoverySession::DiscoverySession()
-    : m_findCommunity("public"), m_optionCommunity("public"), m_port(snmp::kStandardPort),
+    : m_findCommunity("public"), m_optionCommunity("public"), m_port(kPswStandardPort),
       m_lastRequestId(static_cast<std::int32_t>(std::random_device{}() & 0x3FFFFFFF))
 {}
 

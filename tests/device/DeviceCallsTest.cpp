@@ -53,6 +53,21 @@ protected:
         return client.send(request);
     }
 
+    // Reads the device's book into lastRead, as the program does before it edits.
+    PrinterBook readLastRead(AbifDataHandle lastRead)
+    {
+        EXPECT_EQ(ABIF_OK, AbifDevice_ReadData(device().c_str(), lastRead, 8, m_password.data()));
+        return printerBook(lastRead);
+    }
+
+    // Saves the edited book as the program does: the differences to lastRead.
+    int32_t update(AbifDataHandle lastRead, const PrinterBook& edited, AbifDataHandle resultSet)
+    {
+        ScopedSet newSet;
+        addPrinterBook(newSet, edited);
+        return AbifDevice_UpdateData(device().c_str(), lastRead, newSet, resultSet, 40, m_password.data());
+    }
+
     static uint64_t bytesSentSoFar()
     {
         uint64_t sent = 0;
@@ -62,6 +77,7 @@ protected:
     }
 
     DeviceSimulator m_device;
+    PasswordBuffer m_password{};
 };
 
 TEST_F(DeviceCallsTest, StatusTellsReadyNotReadyAndBusyScanner)
@@ -248,23 +264,16 @@ TEST_F(DeviceCallsTest, UpdateSendsOnlyTheChangedEntry)
     ASSERT_EQ(ABIF_OK, Abif_SetDevicePorts(80, 60000));
 
     ScopedSet lastRead;
-    PasswordBuffer password{};
-    ASSERT_EQ(ABIF_OK, AbifDevice_ReadData(device().c_str(), lastRead, 8, password.data()));
-    const PrinterBook before = printerBook(lastRead);
+    const PrinterBook before = readLastRead(lastRead);
     ASSERT_EQ(printerBook(fullSet), before);
-
     PrinterBook edited = before;
     edited.fax[57] = bytesOf(makeFax(57, QStringLiteral("Renamed"), QStringLiteral("0987654321")));
-    ScopedSet newSet;
-    addPrinterBook(newSet, edited);
     ScopedSet resultSet;
     const uint64_t sentBefore = bytesSentSoFar();
 
-    ASSERT_EQ(ABIF_OK,
-              AbifDevice_UpdateData(device().c_str(), lastRead, newSet, resultSet, 40, password.data()));
+    ASSERT_EQ(ABIF_OK, update(lastRead, edited, resultSet));
 
-    const uint64_t sent = bytesSentSoFar() - sentBefore;
-    EXPECT_LT(sent, 2048u);
+    EXPECT_LT(bytesSentSoFar() - sentBefore, 2048u);
     EXPECT_EQ(edited, printerBook(resultSet));
     const PrinterBook onDevice = deviceBook();
     EXPECT_EQ(edited, onDevice);
@@ -276,19 +285,14 @@ TEST_F(DeviceCallsTest, UpdateAddsRemovesAndChangesTheSubject)
 {
     ASSERT_TRUE(startSimulator(m_device, {QStringLiteral("--demo")}));
     ScopedSet lastRead;
-    PasswordBuffer password{};
-    ASSERT_EQ(ABIF_OK, AbifDevice_ReadData(device().c_str(), lastRead, 8, password.data()));
-    PrinterBook edited = printerBook(lastRead);
+    PrinterBook edited = readLastRead(lastRead);
     edited.fax.erase(2); // a member of the "Branches" group, which the program did not edit
     edited.fax[12] = bytesOf(makeFax(12, QStringLiteral("New Branch")));
     edited.mail.erase(5);
     edited.subject = bytesOf(makeSubject(QStringLiteral("Your scan")));
-    ScopedSet newSet;
-    addPrinterBook(newSet, edited);
     ScopedSet resultSet;
 
-    ASSERT_EQ(ABIF_OK,
-              AbifDevice_UpdateData(device().c_str(), lastRead, newSet, resultSet, 40, password.data()));
+    ASSERT_EQ(ABIF_OK, update(lastRead, edited, resultSet));
 
     const PrinterBook onDevice = deviceBook();
     EXPECT_EQ(printerBook(resultSet), onDevice);
@@ -307,19 +311,14 @@ TEST_F(DeviceCallsTest, DelayedStartFaxesKeepTheirEntriesAndTheRestIsWritten)
     ASSERT_TRUE(startSimulator(
         m_device, {QStringLiteral("--demo"), QStringLiteral("--delayed-fax-ids"), QStringLiteral("3,6")}));
     ScopedSet lastRead;
-    PasswordBuffer password{};
-    ASSERT_EQ(ABIF_OK, AbifDevice_ReadData(device().c_str(), lastRead, 8, password.data()));
-    const PrinterBook before = printerBook(lastRead);
+    const PrinterBook before = readLastRead(lastRead);
     PrinterBook edited = before;
     edited.fax[3] = bytesOf(makeFax(3, QStringLiteral("Held back")));
     edited.fax.erase(6);
     edited.fax[4] = bytesOf(makeFax(4, QStringLiteral("Written")));
-    ScopedSet newSet;
-    addPrinterBook(newSet, edited);
     ScopedSet resultSet;
 
-    EXPECT_EQ(ABIF_E_FAX_DELAYED,
-              AbifDevice_UpdateData(device().c_str(), lastRead, newSet, resultSet, 40, password.data()));
+    EXPECT_EQ(ABIF_E_FAX_DELAYED, update(lastRead, edited, resultSet));
 
     const PrinterBook onDevice = deviceBook();
     EXPECT_EQ(printerBook(resultSet), onDevice);
@@ -330,11 +329,8 @@ TEST_F(DeviceCallsTest, DelayedStartFaxesKeepTheirEntriesAndTheRestIsWritten)
     // Changes that leave the held entries alone are written whole.
     PrinterBook next = onDevice;
     next.fax[5] = bytesOf(makeFax(5, QStringLiteral("Also written")));
-    ScopedSet nextSet;
-    addPrinterBook(nextSet, next);
     ScopedSet nextResult;
-    EXPECT_EQ(ABIF_OK,
-              AbifDevice_UpdateData(device().c_str(), resultSet, nextSet, nextResult, 40, password.data()));
+    EXPECT_EQ(ABIF_OK, update(resultSet, next, nextResult));
     EXPECT_EQ(next, printerBook(nextResult));
 }
 
@@ -343,13 +339,9 @@ TEST_F(DeviceCallsTest, RefusedOrBrokenUpdatesChangeNothing)
 {
     ASSERT_TRUE(startSimulator(m_device, {QStringLiteral("--demo"), QStringLiteral("--control")}));
     ScopedSet lastRead;
-    PasswordBuffer password{};
-    ASSERT_EQ(ABIF_OK, AbifDevice_ReadData(device().c_str(), lastRead, 8, password.data()));
-    const PrinterBook before = printerBook(lastRead);
+    const PrinterBook before = readLastRead(lastRead);
     PrinterBook edited = before;
     edited.fax[4] = bytesOf(makeFax(4, QStringLiteral("Changed")));
-    ScopedSet newSet;
-    addPrinterBook(newSet, edited);
 
     struct Case
     {
@@ -367,8 +359,7 @@ TEST_F(DeviceCallsTest, RefusedOrBrokenUpdatesChangeNothing)
         ScopedSet resultSet;
         const AbifFaxRecord marker = makeFax(200, QStringLiteral("untouched"));
         ASSERT_EQ(ABIF_OK, ABIFData_Add_Fax(resultSet, 1, &marker));
-        EXPECT_EQ(test.result,
-                  AbifDevice_UpdateData(device().c_str(), lastRead, newSet, resultSet, 40, password.data()));
+        EXPECT_EQ(test.result, update(lastRead, edited, resultSet));
         EXPECT_EQ(1, ABIFData_GetCount_Fax(resultSet));
     }
     ASSERT_TRUE(m_device.setFaults(R"({"dropUpdateAfterBytes": 0})"));
@@ -386,11 +377,10 @@ TEST_F(DeviceCallsTest, SilentDeviceEndsWithAConnectionError)
     ScopedSet set;
     const AbifFaxRecord held = makeFax(99, QStringLiteral("held"));
     ASSERT_EQ(ABIF_OK, ABIFData_Add_Fax(set, 1, &held));
-    PasswordBuffer password{};
     QElapsedTimer timer;
     timer.start();
 
-    EXPECT_EQ(ABIF_E_CONNECTION, AbifDevice_ReadData(device().c_str(), set, 8, password.data()));
+    EXPECT_EQ(ABIF_E_CONNECTION, AbifDevice_ReadData(device().c_str(), set, 8, m_password.data()));
     EXPECT_EQ(1, ABIFData_GetCount_Fax(set));
 
     ASSERT_TRUE(m_device.setFaults(R"({"stallReadAfterBytes": 0, "latencyMs": 5000})"));
@@ -411,16 +401,11 @@ TEST_F(DeviceCallsTest, DeviceRefusesWhatItCannotHold)
     EXPECT_EQ("0x20000011", garbage->get_header_value("X-Abif-Result"));
 
     ScopedSet lastRead;
-    PasswordBuffer password{};
-    ASSERT_EQ(ABIF_OK, AbifDevice_ReadData(device().c_str(), lastRead, 8, password.data()));
-    PrinterBook tooMany = printerBook(lastRead);
+    PrinterBook tooMany = readLastRead(lastRead);
     tooMany.fax[201] = bytesOf(makeFax(201, QStringLiteral("one too many")));
     tooMany.fax[1] = bytesOf(makeFax(1, QStringLiteral("changed too")));
-    ScopedSet newSet;
-    addPrinterBook(newSet, tooMany);
     ScopedSet resultSet;
-    EXPECT_EQ(ABIF_E_CORRUPT,
-              AbifDevice_UpdateData(device().c_str(), lastRead, newSet, resultSet, 40, password.data()));
+    EXPECT_EQ(ABIF_E_CORRUPT, update(lastRead, tooMany, resultSet));
     EXPECT_EQ(before, deviceBook());
 }
 
@@ -431,15 +416,10 @@ TEST_F(DeviceCallsTest, BookSurvivesARestartInItsStateFile)
     const QString state = folder.filePath(QStringLiteral("device.state"));
     ASSERT_TRUE(startSimulator(m_device, {QStringLiteral("--demo"), QStringLiteral("--state"), state}));
     ScopedSet lastRead;
-    PasswordBuffer password{};
-    ASSERT_EQ(ABIF_OK, AbifDevice_ReadData(device().c_str(), lastRead, 8, password.data()));
-    PrinterBook edited = printerBook(lastRead);
+    PrinterBook edited = readLastRead(lastRead);
     edited.fax[20] = bytesOf(makeFax(20, QStringLiteral("Kept")));
-    ScopedSet newSet;
-    addPrinterBook(newSet, edited);
     ScopedSet resultSet;
-    ASSERT_EQ(ABIF_OK,
-              AbifDevice_UpdateData(device().c_str(), lastRead, newSet, resultSet, 40, password.data()));
+    ASSERT_EQ(ABIF_OK, update(lastRead, edited, resultSet));
     m_device.stop();
 
     ASSERT_TRUE(startSimulator(m_device, {QStringLiteral("--state"), state}));

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "support/LibrarySupport.h"
 #include "support/DeviceSimulator.h"
+#include "support/LibrarySupport.h"
 
 #include "abxchg/RecordFields.h"
 #include "abxchg/abxchgif.h"

@@ -10,6 +10,37 @@ constexpr int kReadyTimeoutMs = 20000;
 constexpr int kStopTimeoutMs = 5000;
 } // namespace
 
+bool waitForSimulatorReady(QProcess& process, QByteArray& readyLine, QString* error)
+{
+    for (;;) {
+        while (process.canReadLine()) {
+            const QByteArray line = process.readLine();
+            if (line.startsWith("mfpsim ready")) {
+                readyLine = line.trimmed();
+                return true;
+            }
+        }
+        if (!process.waitForReadyRead(kReadyTimeoutMs)) {
+            process.waitForFinished(kStopTimeoutMs);
+            *error = QStringLiteral("mfpsim %1 did not become ready: %2")
+                         .arg(process.arguments().join(QLatin1Char(' ')),
+                              QString::fromLocal8Bit(process.readAllStandardError()));
+            return false;
+        }
+    }
+}
+
+void stopSimulator(QProcess& process)
+{
+    if (process.state() == QProcess::NotRunning)
+        return;
+    process.terminate();
+    if (!process.waitForFinished(kStopTimeoutMs)) {
+        process.kill();
+        process.waitForFinished(kStopTimeoutMs);
+    }
+}
+
 bool DeviceSimulator::start(const QString& address, quint16 port, const QStringList& arguments,
                             QString* error)
 {
@@ -22,35 +53,26 @@ bool DeviceSimulator::start(const QString& address, quint16 port, const QStringL
                                        QStringLiteral("0")}
                            + arguments);
     m_process.start();
-    const QRegularExpression ready(QStringLiteral("^mfpsim ready: http (\\S+):(\\d+)"));
-    for (;;) {
-        while (m_process.canReadLine()) {
-            const QRegularExpressionMatch match = ready.match(QString::fromLocal8Bit(m_process.readLine()));
-            if (match.hasMatch()) {
-                m_address = address;
-                m_port = static_cast<quint16>(match.captured(2).toUInt());
-                return true;
-            }
-        }
-        if (!m_process.waitForReadyRead(kReadyTimeoutMs)) {
-            m_process.waitForFinished(kStopTimeoutMs);
-            *error = QStringLiteral("mfpsim %1 did not become ready: %2")
-                         .arg(m_process.arguments().join(QLatin1Char(' ')),
-                              QString::fromLocal8Bit(m_process.readAllStandardError()));
-            return false;
-        }
+    QByteArray readyLine;
+    if (!waitForSimulatorReady(m_process, readyLine, error))
+        return false;
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("^mfpsim ready: http (\\S+):(\\d+)"))
+            .match(QString::fromLocal8Bit(readyLine));
+    if (!match.hasMatch()) {
+        *error = QStringLiteral("mfpsim announced no address book service: %1")
+                     .arg(QString::fromLocal8Bit(readyLine));
+        stop();
+        return false;
     }
+    m_address = address;
+    m_port = static_cast<quint16>(match.captured(2).toUInt());
+    return true;
 }
 
 void DeviceSimulator::stop()
 {
-    if (m_process.state() == QProcess::NotRunning)
-        return;
-    m_process.terminate();
-    if (!m_process.waitForFinished(kStopTimeoutMs)) {
-        m_process.kill();
-        m_process.waitForFinished(kStopTimeoutMs);
-    }
+    stopSimulator(m_process);
 }
 
 std::u16string DeviceSimulator::deviceId() const

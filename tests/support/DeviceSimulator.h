@@ -7,6 +7,12 @@
 
 #include <string>
 
+// Waits for the line mfpsim prints once every service listens, and gives it. False, with the
+// reason in *error, when the process ends or stays silent instead.
+bool waitForSimulatorReady(QProcess& process, QByteArray& readyLine, QString* error);
+// Ends an mfpsim process and waits for it.
+void stopSimulator(QProcess& process);
+
 // One real mfpsim process serving its address book on a loopback address, for the tests and
 // benchmarks that talk to a device. Stopped when it goes.
 class DeviceSimulator

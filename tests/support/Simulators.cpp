@@ -1,12 +1,13 @@
 #include "support/Simulators.h"
 
+#include "support/DeviceSimulator.h"
+
 #include <QHostAddress>
+#include <QNetworkProxy>
 #include <QUdpSocket>
 
 namespace
 {
-constexpr int kReadyTimeoutMs = 20000;
-constexpr int kStopTimeoutMs = 5000;
 constexpr int kPortAttempts = 5;
 
 // A port nobody uses on the loopback network right now. Another test may take it before the
@@ -14,25 +15,9 @@ constexpr int kPortAttempts = 5;
 quint16 freeUdpPort()
 {
     QUdpSocket probe;
+    // Without this the bind asks for the system's proxy settings, on a thread Qt never frees.
+    probe.setProxy(QNetworkProxy::NoProxy);
     return probe.bind(QHostAddress::LocalHost, 0) ? probe.localPort() : 0;
-}
-
-bool waitForReady(QProcess& process, QString* error)
-{
-    for (;;) {
-        while (process.canReadLine()) {
-            if (process.readLine().startsWith("mfpsim ready")) {
-                return true;
-            }
-        }
-        if (!process.waitForReadyRead(kReadyTimeoutMs)) {
-            process.waitForFinished(kStopTimeoutMs);
-            *error = QStringLiteral("mfpsim %1 did not become ready: %2")
-                         .arg(process.arguments().join(QLatin1Char(' ')),
-                              QString::fromLocal8Bit(process.readAllStandardError()));
-            return false;
-        }
-    }
 }
 } // namespace
 
@@ -82,7 +67,8 @@ bool SimulatorFleet::startOnPort(const QList<SimulatedDevice>& devices, quint16 
         m_processes.push_back(std::move(process));
     }
     for (const std::unique_ptr<QProcess>& process : m_processes) {
-        if (!waitForReady(*process, error)) {
+        QByteArray readyLine;
+        if (!waitForSimulatorReady(*process, readyLine, error)) {
             return false;
         }
     }
@@ -95,10 +81,7 @@ void SimulatorFleet::StopAll()
         process->terminate();
     }
     for (const std::unique_ptr<QProcess>& process : m_processes) {
-        if (!process->waitForFinished(kStopTimeoutMs)) {
-            process->kill();
-            process->waitForFinished(kStopTimeoutMs);
-        }
+        stopSimulator(*process);
     }
     m_processes.clear();
 }

@@ -15,6 +15,7 @@
 #include <QJsonObject>
 
 #include <chrono>
+#include <functional>
 
 namespace
 {
@@ -182,54 +183,43 @@ void DeviceService::route(bool controlEnabled)
                                       });
     });
 
-    // The first steps of every change: the delay, the body, the checks. False when the request
-    // has been answered already, or its connection broken.
-    const auto receiveChange = [this, admit](const httplib::Request& request, httplib::Response& response,
-                                             const httplib::ContentReader& reader, DeviceFaults& faults,
-                                             QByteArray& body) {
-        faults = m_faults.current();
-        delay(faults);
-        if (!readBody(reader, faults, body)) {
-            breakConnection(response);
-            return false;
-        }
-        return admit(request, response, faults, true);
+    // A request that changes the book: the delay, the body, the checks, then applyBody.
+    using ApplyBody = std::function<void(const QByteArray&, const DeviceFaults&, httplib::Response&)>;
+    const auto changeHandler = [this, admit](const ApplyBody& applyBody) {
+        return [this, admit, applyBody](const httplib::Request& request, httplib::Response& response,
+                                        const httplib::ContentReader& reader) {
+            const DeviceFaults faults = m_faults.current();
+            delay(faults);
+            QByteArray body;
+            if (!readBody(reader, faults, body))
+                breakConnection(response);
+            else if (admit(request, response, faults, true))
+                applyBody(body, faults, response);
+        };
     };
 
     m_server->Post(DeviceProtocol::kChangesPath,
-                   [this, receiveChange](const httplib::Request& request, httplib::Response& response,
-                                         const httplib::ContentReader& reader) {
-                       DeviceFaults faults;
-                       QByteArray body;
-                       if (!receiveChange(request, response, reader, faults, body))
-                           return;
+                   changeHandler([this](const QByteArray& body, const DeviceFaults& faults,
+                                        httplib::Response& response) {
                        BookChanges changes;
-                       if (decodeChanges(body, changes) != ABIF_OK) {
-                           answer(response, ABIF_E_CORRUPT);
-                           return;
-                       }
                        QByteArray book;
-                       const uint32_t result = m_book.applyChanges(changes, faults.delayedFaxIds, &book);
+                       const uint32_t result = decodeChanges(body, changes) == ABIF_OK
+                                                   ? m_book.applyChanges(changes, faults.delayedFaxIds, &book)
+                                                   : ABIF_E_CORRUPT;
                        if (result == ABIF_OK || result == ABIF_E_FAX_DELAYED)
                            answerWithBook(response, result, book);
                        else
                            answer(response, result);
-                   });
+                   }));
 
     m_server->Put(DeviceProtocol::kBookPath,
-                  [this, receiveChange](const httplib::Request& request, httplib::Response& response,
-                                        const httplib::ContentReader& reader) {
-                      DeviceFaults faults;
-                      QByteArray body;
-                      if (!receiveChange(request, response, reader, faults, body))
-                          return;
+                  changeHandler([this](const QByteArray& body, const DeviceFaults& faults,
+                                       httplib::Response& response) {
                       DataSet book;
-                      if (decodeContainer(body, ContainerContent::DevicePayload, book) != ABIF_OK) {
-                          answer(response, ABIF_E_CORRUPT);
-                          return;
-                      }
-                      answer(response, m_book.replace(book, faults.delayedFaxIds));
-                  });
+                      answer(response, decodeContainer(body, ContainerContent::DevicePayload, book) == ABIF_OK
+                                           ? m_book.replace(book, faults.delayedFaxIds)
+                                           : ABIF_E_CORRUPT);
+                  }));
 
     if (!controlEnabled)
         return;

@@ -14,8 +14,8 @@ ParseOutcome ParseSimulatorOptions(const QStringList& arguments, SimulatorOption
                                      QStringLiteral("ip"), options->address.toString());
     const QCommandLineOption snmpPort(
         QStringLiteral("snmp-port"),
-        QStringLiteral("UDP port of the SNMP agent (default 161; 0: any free port)."), QStringLiteral("port"),
-        QString::number(options->snmpPort));
+        QStringLiteral("UDP port of the SNMP agent (default %1; 0: any free port).").arg(snmp::kStandardPort),
+        QStringLiteral("port"), QString::number(options->snmpPort));
     const QCommandLineOption community(
         QStringLiteral("community"), QStringLiteral("The SNMP community the agent answers (default public)."),
         QStringLiteral("name"), options->community);

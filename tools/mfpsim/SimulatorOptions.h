@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DeviceOptions.h"
+#include "discovery/SnmpObjects.h"
 
 #include <QHostAddress>
 #include <QString>
@@ -10,7 +11,7 @@
 struct SimulatorOptions
 {
     QHostAddress address{QHostAddress::LocalHost};
-    quint16 snmpPort = 161;
+    quint16 snmpPort = snmp::kStandardPort;
     QString community = QStringLiteral("public");
     QString name = QStringLiteral("Quillon518");
     QString location;
