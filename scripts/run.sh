@@ -8,9 +8,15 @@ bash scripts/install-deps.sh
 bash scripts/build.sh build -DABE_BUILD_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 wants_network=false
+names_connection=false
 for argument in "$@"; do
-    case "${argument^^}" in /NET | -NET) wants_network=true ;; esac
+    case "$argument" in
+    /NET | -NET) wants_network=true names_connection=true ;;
+    /USB | -USB) names_connection=true ;;
+    esac
 done
+# With no device named, the program connects over USB, which the simulator stands in for.
+$names_connection || set -- /USB "$@"
 if ! $wants_network && ! (exec 3<>/dev/tcp/127.0.0.1/60000) 2>/dev/null; then
     if read -r simulator_pid simulator_state < <(bash scripts/start-simulator.sh build); then
         trap 'kill "$simulator_pid" 2>/dev/null || true; rm -rf "$simulator_state"' EXIT

@@ -1,10 +1,10 @@
 #include "app/AddressEditorApp.h"
-#include "app/ShellDemo.h"
+#include "document/RunProgram.h"
 
 int main(int argc, char** argv)
 {
     CAddressEditorApp app(argc, argv);
     if (!app.StartUp())
         return app.ExitCode();
-    return RunShellDemo(app);
+    return RunAddressBookEditor(app);
 }

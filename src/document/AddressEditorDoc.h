@@ -114,6 +114,8 @@ private:
     // Loads the sections of source into the open change: mode 0 keeps the change marks, mode 1
     // marks what differs from the current state, mode 2 is a synchronisation (marks cleared).
     void loadSections(const CAdrData& source, quint16 sections, int mode);
+    // Records the PC Fax book of books as the one saved in (or read from) the file.
+    void loadSavedPcFaxBook(const CAdrData& books);
     // A copy of the current state (empty when the history holds none).
     void copyCurrent(CAdrData& target) const;
     void readScannerAccount();

@@ -85,11 +85,7 @@ quint16 CAddressEditorDoc::savePcFaxCommand(bool alwaysAsk)
     copyCurrent(books);
     const quint16 result = alwaysAsk ? runSaveAsDialog(books) : savePcFaxBook(books);
     if (result == kResultOk) {
-        pcFaxModified = 0;
-        history.Begin();
-        loadSections(books, kSectionPcFax, CAdrHistory::kReplaceClearChanged);
-        history.Commit();
-        refill();
+        loadSavedPcFaxBook(books);
     } else if (result != kResultCancelled) {
         ShowMessageBox(LoadString(IDS_CANNOT_WRITE_FILE));
     }
@@ -179,11 +175,7 @@ void CAddressEditorDoc::OnNewPcFaxFile()
     CAdrData books;
     copyCurrent(books);
     books.Clear(kKindPcFax | kKindPcFaxGroup);
-    history.Begin();
-    loadSections(books, kSectionPcFax, CAdrHistory::kReplaceClearChanged);
-    pcFaxModified = 0;
-    history.Commit();
-    refill();
+    loadSavedPcFaxBook(books);
 }
 
 void CAddressEditorDoc::OnOpenPcFaxFile()
@@ -209,9 +201,14 @@ void CAddressEditorDoc::OnOpenPcFaxFile()
         return;
     }
     pcFaxFileName = path;
+    loadSavedPcFaxBook(books);
+}
+
+void CAddressEditorDoc::loadSavedPcFaxBook(const CAdrData& books)
+{
+    pcFaxModified = 0;
     history.Begin();
     loadSections(books, kSectionPcFax, CAdrHistory::kReplaceClearChanged);
-    pcFaxModified = 0;
     history.Commit();
     refill();
 }

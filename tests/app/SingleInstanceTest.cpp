@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -37,6 +38,12 @@ protected:
         environment.insert(QStringLiteral("XDG_CONFIG_DIRS"), folder.filePath(QStringLiteral("system")));
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("abe.instance.info=true"));
+        environment.insert(QStringLiteral("HOME"), folder.path());
+        // The program starts offline, without asking for a connection, and runs until closed.
+        QSettings stored(folder.filePath(QStringLiteral("user/Pelmora/Quillon518/Address Book Editor.conf")),
+                         QSettings::IniFormat);
+        stored.setValue(QStringLiteral("DestType"), 2);
+        stored.setValue(QStringLiteral("ConTypeSave"), 1);
     }
 
     void TearDown() override
@@ -94,7 +101,7 @@ private:
 
 TEST_F(SingleInstanceTest, SecondStartBringsTheFirstToTheFrontAndEnds)
 {
-    QProcess& first = start({QStringLiteral("--environmental-settings")});
+    QProcess& first = start({});
     QByteArray firstOutput;
     ASSERT_TRUE(waitForOutput(first, firstOutput, "listening"));
 
@@ -104,20 +111,19 @@ TEST_F(SingleInstanceTest, SecondStartBringsTheFirstToTheFrontAndEnds)
     EXPECT_EQ(second.exitCode(), 0);
     EXPECT_TRUE(secondOutput.contains("another instance runs")) << secondOutput.toStdString();
     EXPECT_FALSE(secondOutput.contains("listening"));
-    EXPECT_FALSE(secondOutput.contains("loaded"));
     EXPECT_TRUE(waitForOutput(first, firstOutput, "brought to the front, minimised: false"));
 
     QProcess& closer = start({QStringLiteral("--request-close")});
     EXPECT_EQ(finish(closer).trimmed(), QByteArray("1"));
     EXPECT_EQ(closer.exitCode(), 0);
     firstOutput += finish(first);
+    EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(first.exitCode(), 0);
-    EXPECT_TRUE(firstOutput.contains("not stored")) << firstOutput.toStdString();
 }
 
 TEST_F(SingleInstanceTest, SocketOfACrashedInstanceDoesNotBlockTheNextStart)
 {
-    QProcess& crashed = start({QStringLiteral("--environmental-settings")});
+    QProcess& crashed = start({});
     QByteArray output;
     ASSERT_TRUE(waitForOutput(crashed, output, "listening"));
     crashed.kill();
@@ -125,10 +131,12 @@ TEST_F(SingleInstanceTest, SocketOfACrashedInstanceDoesNotBlockTheNextStart)
     ASSERT_TRUE(QFileInfo::exists(SingleInstance::ServerName(kInstanceName)));
 
     QProcess& next = start({});
-    const QByteArray nextOutput = finish(next);
+    QByteArray nextOutput;
+    EXPECT_TRUE(waitForOutput(next, nextOutput, "listening")) << nextOutput.toStdString();
+    QProcess& closer = start({QStringLiteral("--request-close")});
+    EXPECT_EQ(finish(closer).trimmed(), QByteArray("1"));
+    finish(next);
     EXPECT_EQ(next.exitCode(), 0);
-    EXPECT_TRUE(nextOutput.contains("listening")) << nextOutput.toStdString();
-    EXPECT_TRUE(nextOutput.contains("loaded"));
 }
 
 TEST_F(SingleInstanceTest, CloseRequestWithoutAnInstanceAnswersZero)
@@ -170,12 +178,12 @@ TEST_F(SingleInstanceTest, ProgramStartedAgainAsksTheInstanceToComeToTheFront)
     const QByteArray output = finish(second);
     EXPECT_EQ(second.exitCode(), 0);
     EXPECT_EQ(activations.count(), 1);
-    EXPECT_FALSE(output.contains("loaded")) << output.toStdString();
+    EXPECT_FALSE(output.contains("listening")) << output.toStdString();
 }
 
 TEST_F(SingleInstanceTest, StartInThisProcessSeesTheProgramRunning)
 {
-    QProcess& first = start({QStringLiteral("--environmental-settings")});
+    QProcess& first = start({});
     QByteArray output;
     ASSERT_TRUE(waitForOutput(first, output, "listening"));
     // The program answers only from its event loop, which runs while this one blocks.

@@ -1,0 +1,115 @@
+#include "document/QtDocumentUi.h"
+
+#include "app/DlgConfiguration.h"
+#include "app/DlgConnectCaution.h"
+#include "app/DlgConnectionType.h"
+#include "resources/StringTable.h"
+
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+
+namespace
+{
+// The file dialog's result with the default extension added to a name typed without one.
+QString withDefaultExtension(const QString& path, const QString& extension)
+{
+    if (path.isEmpty() || extension.isEmpty() || !QFileInfo(path).suffix().isEmpty())
+        return path;
+    return path + QLatin1Char('.') + extension;
+}
+} // namespace
+
+QString ToDialogFilter(const QString& resourceFilter)
+{
+    const QStringList parts = resourceFilter.split(QLatin1Char('|'), Qt::SkipEmptyParts);
+    QStringList filters;
+    // Pairs of a description, which already names its patterns, and the patterns themselves.
+    for (qsizetype i = 0; i < parts.size(); i += 2)
+        filters.append(parts.at(i));
+    return filters.join(QStringLiteral(";;"));
+}
+
+bool QtDocumentUi::ChooseSaveFile(const FileDialogRequest& request, QString& path)
+{
+    QFileDialog::Options options;
+    if (!request.confirmOverwrite)
+        options |= QFileDialog::DontConfirmOverwrite;
+    const QString chosen =
+        QFileDialog::getSaveFileName(m_parent, QString(), path, ToDialogFilter(request.filter), nullptr, options);
+    if (chosen.isEmpty())
+        return false;
+    path = withDefaultExtension(chosen, request.defaultExtension);
+    return true;
+}
+
+bool QtDocumentUi::ChooseOpenFile(const FileDialogRequest& request, QString& path)
+{
+    // The open dialog only offers existing files.
+    const QString chosen = QFileDialog::getOpenFileName(m_parent, QString(), path, ToDialogFilter(request.filter));
+    if (chosen.isEmpty())
+        return false;
+    path = chosen;
+    return true;
+}
+
+bool QtDocumentUi::ChooseExport(bool, ExportChoice&)
+{
+    // The "Address Book to Export" dialog arrives with the Export command; nothing calls this yet.
+    return false;
+}
+
+bool QtDocumentUi::ChooseImport(bool, QString&, ImportBook&)
+{
+    // The import dialog arrives with the Import command; nothing calls this yet.
+    return false;
+}
+
+void QtDocumentUi::ImportFinished(const ImportSummary&)
+{
+}
+
+bool QtDocumentUi::AskPanelPassword(QString& password)
+{
+    bool accepted = false;
+    const QString answer = QInputDialog::getText(m_parent, LoadString(IDS_APP_TITLE),
+                                                 LoadString(IDS_PANEL_PASSWORD_LABEL), QLineEdit::Password,
+                                                 QString(), &accepted);
+    if (!accepted)
+        return false;
+    password = answer;
+    return true;
+}
+
+SharingAnswer QtDocumentUi::AskCancelSharing(const QString&, const QString&)
+{
+    // Deleting server entries arrives with the Edit commands; until then sharing is always kept.
+    return SharingAnswer::No;
+}
+
+bool QtDocumentUi::RunConnectionDialog(ConnectionChoice& choice)
+{
+    CDlgConnectionType dialog(choice.destType, choice.address, choice.save, m_parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    choice.destType = dialog.Choice();
+    choice.address = dialog.Address();
+    choice.save = dialog.SaveChoice();
+    return true;
+}
+
+bool QtDocumentUi::RunConnectCaution()
+{
+    CDlgConnectCaution dialog(m_parent);
+    dialog.exec();
+    return dialog.DoNotShowAgain();
+}
+
+bool QtDocumentUi::RunConfigurationDialog(ConfigurationChoice& choice)
+{
+    CDlgConfiguration dialog(choice, m_parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    choice = dialog.Choice();
+    return true;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "document/DocumentUi.h"
+
+class QWidget;
+
+// The document's questions answered by the program's real dialogs.
+class QtDocumentUi : public IDocumentUi
+{
+public:
+    // The window the dialogs belong to; none before the main window exists.
+    void SetParentWindow(QWidget* window) { m_parent = window; }
+
+    bool ChooseSaveFile(const FileDialogRequest& request, QString& path) override;
+    bool ChooseOpenFile(const FileDialogRequest& request, QString& path) override;
+    bool ChooseExport(bool printerAvailable, ExportChoice& choice) override;
+    bool ChooseImport(bool printerAvailable, QString& path, ImportBook& book) override;
+    void ImportFinished(const ImportSummary& summary) override;
+    bool AskPanelPassword(QString& password) override;
+    SharingAnswer AskCancelSharing(const QString& folder, const QString& shareName) override;
+    bool RunConnectionDialog(ConnectionChoice& choice) override;
+    bool RunConnectCaution() override;
+    bool RunConfigurationDialog(ConfigurationChoice& choice) override;
+
+private:
+    QWidget* m_parent = nullptr;
+};
+
+// A filter of the resources' form, "Text (*.x)|*.x|All Files (*.*)|*.*||", in the form of the
+// file dialogs, "Text (*.x);;All Files (*.*)".
+QString ToDialogFilter(const QString& resourceFilter);

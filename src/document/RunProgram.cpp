@@ -1,0 +1,38 @@
+#include "document/RunProgram.h"
+
+#include "app/AddressEditorApp.h"
+#include "app/UserInfo.h"
+#include "document/AddressEditorDoc.h"
+#include "document/BookSummaryWindow.h"
+#include "document/QtDocumentUi.h"
+
+int RunAddressBookEditor(CAddressEditorApp& app)
+{
+    CUserInfo settings;
+    QtDocumentUi ui;
+    StartUpRequest request;
+    request.connectionType = app.cmdConnectionType;
+    request.address = app.cmdAddress;
+    request.pcFaxFile = app.cmdFileName;
+    request.languageId = app.resourceModule.LanguageId();
+    CAddressEditorDoc document(settings, ui, request);
+    if (!document.StartUp())
+        return 1;
+
+    BookSummaryWindow window(document);
+    ui.SetParentWindow(&window);
+    document.SetViews(&window);
+    app.SetMainWindow(&window);
+    // An external close request closes only when nothing would be lost.
+    app.SetCloseRequestHandler([&document, &window] {
+        if (document.IsPcFaxModified() || document.IsPrinterModified())
+            return 0;
+        window.close();
+        return 1;
+    });
+    window.show();
+    const int exitCode = app.exec();
+    document.SetViews(nullptr);
+    document.StoreSettings();
+    return exitCode;
+}
