@@ -1,0 +1,145 @@
+// The ten exported functions: they find the session of a handle and hand the call to it.
+#include "discovery/DiscoverySession.h"
+#include "discovery/PswApi.h"
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+
+namespace
+{
+class SessionTable
+{
+public:
+    std::uint32_t Open()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        do {
+            ++m_lastHandle;
+        } while (m_lastHandle == 0 || m_sessions.count(m_lastHandle) != 0);
+        m_sessions.emplace(m_lastHandle, std::make_shared<DiscoverySession>());
+        return m_lastHandle;
+    }
+
+    bool Close(std::uint32_t handle)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_sessions.erase(handle) != 0;
+    }
+
+    // A call keeps its session alive even when another thread closes the handle meanwhile.
+    std::shared_ptr<DiscoverySession> Find(std::uint32_t handle)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const auto found = m_sessions.find(handle);
+        return found == m_sessions.end() ? nullptr : found->second;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::uint32_t m_lastHandle = 0;
+    std::map<std::uint32_t, std::shared_ptr<DiscoverySession>> m_sessions;
+};
+
+SessionTable& sessions()
+{
+    static SessionTable table;
+    return table;
+}
+
+std::string text(const char* value)
+{
+    return value ? std::string(value) : std::string();
+}
+} // namespace
+
+PSW_API std::int32_t PSWInit(std::uint32_t* session)
+{
+    if (!session) {
+        return kPswInvalidArgument;
+    }
+    *session = sessions().Open();
+    return kPswOk;
+}
+
+PSW_API std::int32_t PSWUnInit(std::uint32_t session)
+{
+    return sessions().Close(session) ? kPswOk : kPswInvalidSession;
+}
+
+PSW_API std::int32_t PSWCommandString(std::uint32_t session, const char* command, const char* value,
+                                      std::int32_t* result)
+{
+    const std::shared_ptr<DiscoverySession> found = sessions().Find(session);
+    std::int32_t outcome = kPswInvalidSession;
+    if (found && !command) {
+        outcome = kPswInvalidArgument;
+    } else if (found && text(command) == PSW_CMD_CANCEL) {
+        found->Cancel();
+        outcome = kPswOk;
+    } else if (found) {
+        outcome = found->Command(command, text(value));
+    }
+    if (result) {
+        *result = outcome;
+    }
+    return outcome;
+}
+
+PSW_API std::int32_t PSWFindDeviceSNMP(std::uint32_t session, const char* address, std::int32_t ipVersion,
+                                       std::int32_t timeoutMs, std::int32_t* count)
+{
+    PswSearchOptions options{};
+    options.port = options.resends = options.maxAnswers = -1;
+    return PSWFindDeviceSNMPEx(session, address, ipVersion, kPswKindSnmpV1, options, timeoutMs, 0, count);
+}
+
+PSW_API std::int32_t PSWFindDeviceSNMPEx(std::uint32_t session, const char* address, std::int32_t ipVersion,
+                                         std::int32_t kind, PswSearchOptions options, std::int32_t timeoutMs,
+                                         std::int32_t, std::int32_t* count)
+{
+    const std::shared_ptr<DiscoverySession> found = sessions().Find(session);
+    if (!found) {
+        return kPswInvalidSession;
+    }
+    if (!count) {
+        return kPswInvalidArgument;
+    }
+    *count = 0;
+    return found->Find(text(address), ipVersion, kind, options, timeoutMs, count);
+}
+
+PSW_API std::int32_t PSWFindResetPosition(std::uint32_t session)
+{
+    const std::shared_ptr<DiscoverySession> found = sessions().Find(session);
+    return found ? found->ResetPosition() : kPswInvalidSession;
+}
+
+PSW_API std::int32_t PSWGetDeviceNext(std::uint32_t session, char* address, char* model, char* description,
+                                      char* reserved)
+{
+    const std::shared_ptr<DiscoverySession> found = sessions().Find(session);
+    return found ? found->NextAnswer(address, model, description, reserved) : kPswInvalidSession;
+}
+
+PSW_API std::int32_t PSWRefreshOptions(std::uint32_t session)
+{
+    const std::shared_ptr<DiscoverySession> found = sessions().Find(session);
+    return found ? found->RefreshOptions() : kPswInvalidSession;
+}
+
+PSW_API std::int32_t PSWGetOptionValueString(std::uint32_t session, const char* name, std::int32_t,
+                                             char* value)
+{
+    const std::shared_ptr<DiscoverySession> found = sessions().Find(session);
+    return found ? found->OptionValue(text(name), value) : kPswInvalidSession;
+}
+
+PSW_API std::int32_t PSWInitDeviceEx(std::uint32_t session, const char* address, std::int32_t ipVersion,
+                                     std::int32_t kind, PswSearchOptions options, std::int32_t seconds,
+                                     std::int32_t)
+{
+    const std::shared_ptr<DiscoverySession> found = sessions().Find(session);
+    return found ? found->InitDevice(text(address), ipVersion, kind, options, seconds) : kPswInvalidSession;
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "distribution/DiscoveredDevice.h"
+
+#include <QObject>
+#include <QString>
+
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+class CVantor;
+
+// What a search asks for: the settings DiscoveryTimeOut, CommunityName and Subnet, and the port
+// of the agents.
+struct DiscoverySettings
+{
+    int discoveryTimeOut = 4; // seconds
+    QString communityName;
+    QString subnet;
+    quint16 snmpPort = 161;
+};
+
+// The network search of the connection and distribution dialogs, run on a worker thread with its
+// own discovery engine. The dialog starts it, hears of each device by deviceFound (the worker
+// waits until every slot connected to it has returned) and of the end by searchEnded. Closing the
+// dialog, or deleting this object, stops a running search first.
+class DeviceSearch : public QObject
+{
+    Q_OBJECT
+public:
+    explicit DeviceSearch(QObject* parent = nullptr);
+    ~DeviceSearch() override;
+
+    // Where the discovery library is looked for; the program's folder unless set.
+    void SetLibraryFolder(const QString& folder) { m_libraryFolder = folder; }
+
+    // Starts a search; false, and nothing happens, while one runs. The dialog empties its device
+    // list when this returns true.
+    bool Start(const DiscoverySettings& settings);
+    // From Start until searchEnded (or Stop).
+    bool IsRunning() const { return m_running; }
+    // Asks a running search to end; searchEnded follows.
+    void Cancel();
+    // Cancels a running search and waits for its worker; searchEnded is not emitted.
+    void Stop();
+
+signals:
+    // One device, in the order found; `index` is the number of devices reported before it.
+    void deviceFound(int index, const DiscoveredDevice& device);
+    void searchEnded();
+
+private:
+    class Worker;
+
+    void deliverDevice(quint64 search, int index, const DiscoveredDevice& device);
+    void finish(quint64 search);
+    void endSearch();
+    void joinWorker();
+
+    QString m_libraryFolder;
+    bool m_running = false;
+    // Tells the events of a stopped search from those of the current one.
+    quint64 m_searchNumber = 0;
+    std::unique_ptr<CVantor> m_engine;
+    std::thread m_thread;
+
+    // The hand-over of one device: the worker waits until the dialog's thread has handled it or
+    // the search is being stopped.
+    std::mutex m_handOverMutex;
+    std::condition_variable m_handedOver;
+    quint64 m_devicesHandled = 0;
+    bool m_abandoned = false;
+};

@@ -1,0 +1,103 @@
+#include "support/Simulators.h"
+
+#include <QHostAddress>
+#include <QUdpSocket>
+
+namespace
+{
+constexpr int kReadyTimeoutMs = 20000;
+constexpr int kStopTimeoutMs = 5000;
+constexpr int kPortAttempts = 5;
+
+// A port nobody uses on the loopback network right now. Another test may take it before the
+// simulators do; then the fleet tries again with another one.
+quint16 freeUdpPort()
+{
+    QUdpSocket probe;
+    return probe.bind(QHostAddress::LocalHost, 0) ? probe.localPort() : 0;
+}
+
+bool waitForReady(QProcess& process, QString* error)
+{
+    for (;;) {
+        while (process.canReadLine()) {
+            if (process.readLine().startsWith("mfpsim ready")) {
+                return true;
+            }
+        }
+        if (!process.waitForReadyRead(kReadyTimeoutMs)) {
+            process.waitForFinished(kStopTimeoutMs);
+            *error = QStringLiteral("mfpsim %1 did not become ready: %2")
+                         .arg(process.arguments().join(QLatin1Char(' ')),
+                              QString::fromLocal8Bit(process.readAllStandardError()));
+            return false;
+        }
+    }
+}
+} // namespace
+
+SimulatorFleet::~SimulatorFleet()
+{
+    StopAll();
+}
+
+QList<SimulatedDevice> SimulatorFleet::LoopbackDevices(int count, int firstHost)
+{
+    QList<SimulatedDevice> devices;
+    for (int i = 0; i < count; ++i) {
+        SimulatedDevice device;
+        device.address = QStringLiteral("127.0.0.%1").arg(firstHost + i);
+        device.name = QStringLiteral("Quillon %1").arg(i + 1);
+        device.location = QStringLiteral("Floor %1").arg(i + 1);
+        devices.append(device);
+    }
+    return devices;
+}
+
+bool SimulatorFleet::Start(const QList<SimulatedDevice>& devices, QString* error)
+{
+    for (int attempt = 0; attempt < kPortAttempts; ++attempt) {
+        const quint16 port = freeUdpPort();
+        if (port != 0 && startOnPort(devices, port, error)) {
+            m_snmpPort = port;
+            return true;
+        }
+        StopAll();
+    }
+    return false;
+}
+
+bool SimulatorFleet::startOnPort(const QList<SimulatedDevice>& devices, quint16 port, QString* error)
+{
+    // All start at once and are then waited for, so a large fleet comes up in the time of one.
+    for (const SimulatedDevice& device : devices) {
+        auto process = std::make_unique<QProcess>();
+        process->setProgram(QStringLiteral(ABE_MFPSIM_PATH));
+        process->setArguments({QStringLiteral("--address"), device.address, QStringLiteral("--snmp-port"),
+                               QString::number(port), QStringLiteral("--community"), device.community,
+                               QStringLiteral("--name"), device.name, QStringLiteral("--location"),
+                               device.location, QStringLiteral("--model"), device.model});
+        process->start();
+        m_processes.push_back(std::move(process));
+    }
+    for (const std::unique_ptr<QProcess>& process : m_processes) {
+        if (!waitForReady(*process, error)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void SimulatorFleet::StopAll()
+{
+    for (const std::unique_ptr<QProcess>& process : m_processes) {
+        process->terminate();
+    }
+    for (const std::unique_ptr<QProcess>& process : m_processes) {
+        if (!process->waitForFinished(kStopTimeoutMs)) {
+            process->kill();
+            process->waitForFinished(kStopTimeoutMs);
+        }
+    }
+    m_processes.clear();
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QHostAddress>
+#include <QString>
+#include <QStringList>
+
+// How one simulated device is set up from its command line.
+struct SimulatorOptions
+{
+    QHostAddress address{QHostAddress::LocalHost};
+    quint16 snmpPort = 161;
+    QString community = QStringLiteral("public");
+    QString name = QStringLiteral("Quillon518");
+    QString location;
+    QString description = QStringLiteral("Pelmora Quillon518 multifunction printer");
+    QString model = QStringLiteral("Pelmora Quillon518");
+};
+
+enum class ParseOutcome {
+    Run,
+    HelpShown, // the text to print is in *message; exit with success
+    Failed,    // the reason is in *message; exit with failure
+};
+
+ParseOutcome ParseSimulatorOptions(const QStringList& arguments, SimulatorOptions* options, QString* message);
