@@ -17,6 +17,7 @@ namespace
 constexpr char kModelMark[] = "quillon518";
 constexpr std::size_t kMaxCommunityLength = 255;
 constexpr int kDefaultResends = 1;
+constexpr int kMaxResends = 60;
 constexpr const char* kOptionNames[] = {PSW_OPTION_SYS_NAME, PSW_OPTION_SYS_LOCATION, PSW_OPTION_SYS_DESCR,
                                         PSW_OPTION_MODEL};
 
@@ -100,7 +101,7 @@ bool parsePort(const std::string& text, std::uint16_t* port)
 } // namespace
 
 DiscoverySession::DiscoverySession()
-    : m_findCommunity("public"), m_optionCommunity("public"), m_port(snmp::kStandardPort),
+    : m_findCommunity("public"), m_optionCommunity("public"), m_port(kPswStandardPort),
       m_lastRequestId(static_cast<std::int32_t>(std::random_device{}() & 0x3FFFFFFF))
 {}
 
@@ -137,7 +138,7 @@ std::int32_t DiscoverySession::Find(const std::string& address, std::int32_t ipV
     const std::vector<snmp::ObjectId> names{snmp::kModel, snmp::kSysDescr};
     probe.request = getRequest(version, m_findCommunity, nextRequestId(), names);
     probe.timeoutMs = timeoutMs;
-    probe.resends = options.resends >= 0 ? options.resends : kDefaultResends;
+    probe.resends = options.resends >= 0 ? std::min(options.resends, kMaxResends) : kDefaultResends;
     const auto maxAnswers = static_cast<std::size_t>(options.maxAnswers >= 0 ? options.maxAnswers : INT_MAX);
 
     const std::int32_t result =
@@ -197,7 +198,8 @@ std::int32_t DiscoverySession::InitDevice(const std::string& address, std::int32
     }
     m_deviceTimeoutMs = static_cast<int>(std::min<long long>(seconds * 1000LL, INT_MAX));
     // Without a choice of the caller the request goes out once a second.
-    m_deviceResends = options.resends >= 0 ? options.resends : std::max(0, seconds - 1);
+    m_deviceResends =
+        std::min(options.resends >= 0 ? options.resends : std::max(0, seconds - 1), kMaxResends);
     const std::int32_t result = queryDevice();
     m_hasDevice = result == kPswOk;
     return result;

@@ -21,6 +21,9 @@ constexpr std::int32_t kPswCancelled = -4;       // "CmdCancel" ended the call
 constexpr std::int32_t kPswNoAnswer = -5;        // no (more) answer, no device, no such value
 constexpr std::int32_t kPswUnknownCommand = -6;
 
+// The UDP port agents listen on unless a session is told otherwise.
+constexpr std::uint16_t kPswStandardPort = 161;
+
 // IP version values.
 constexpr std::int32_t kPswIpVersion4 = 1;
 constexpr std::int32_t kPswIpVersion6 = 5;
@@ -49,7 +52,7 @@ constexpr std::int32_t kPswOptionTextSize = 260;
 struct PswSearchOptions
 {
     std::uint8_t reserved[64];
-    std::int32_t port;       // UDP port of the agents; -1: the session's port (161 unless set)
+    std::int32_t port;       // UDP port of the agents; -1: the session's port
     std::int32_t resends;    // how often a request goes out again to who has not answered; -1: once
     std::int32_t maxAnswers; // answers a find keeps; -1: every one
     std::uint8_t reservedTail[640];

@@ -16,6 +16,8 @@ using Clock = std::chrono::steady_clock;
 
 // The longest a probe waits before it looks at the cancel flag again.
 constexpr std::chrono::milliseconds kCancelSlice(20);
+// Datagrams read in one go, so that a flood of them cannot hold off the cancel and the time-out.
+constexpr int kDatagramsPerSlice = 64;
 
 class Socket
 {
@@ -56,7 +58,7 @@ bool sendToTargets(int fd, const Probe& probe, const std::vector<std::uint8_t>& 
 bool readAnswers(int fd, const Probe& probe, std::vector<bool>* answered, const AnswerHandler& onAnswer)
 {
     std::uint8_t buffer[65536];
-    for (;;) {
+    for (int datagram = 0; datagram < kDatagramsPerSlice; ++datagram) {
         Endpoint from;
         socklen_t fromLength = sizeof(from.address);
         const ssize_t size =
@@ -83,6 +85,7 @@ bool readAnswers(int fd, const Probe& probe, std::vector<bool>* answered, const 
             return false;
         }
     }
+    return true;
 }
 } // namespace
 

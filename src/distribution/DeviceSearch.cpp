@@ -9,6 +9,19 @@
 
 #include <system_error>
 
+namespace
+{
+// The search thread's work: find and bind the discovery library, open its session, search.
+void runSearch(IDiscoveryNotify& notify, CVantor& engine, const QString& libraryFolder,
+               const DiscoverySettings& settings)
+{
+    if (LoadDiscoveryLibrary(libraryFolder, &engine) && engine.Open()) {
+        FindDevices(notify, engine, settings.discoveryTimeOut, settings.communityName, settings.subnet,
+                    settings.snmpPort);
+    }
+}
+} // namespace
+
 // The worker's side of the hand-over: it passes each device to the dialog's thread and waits
 // there until the device was handled, the way a sent window message waits for its answer.
 class DeviceSearch::Worker : public IDiscoveryNotify
@@ -63,10 +76,7 @@ bool DeviceSearch::Start(const DiscoverySettings& settings)
     try {
         m_thread = std::thread([this, search, engine, folder, settings] {
             Worker worker(this, search);
-            if (LoadDiscoveryLibrary(folder, engine) && engine->Open()) {
-                FindDevices(worker, *engine, settings.discoveryTimeOut, settings.communityName,
-                            settings.subnet, settings.snmpPort);
-            }
+            runSearch(worker, *engine, folder, settings);
             QMetaObject::invokeMethod(
                 this, [this, search] { finish(search); }, Qt::QueuedConnection);
         });

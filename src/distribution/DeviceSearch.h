@@ -1,5 +1,6 @@
 #pragma once
 
+#include "discovery/PswApi.h"
 #include "distribution/DiscoveredDevice.h"
 
 #include <QObject>
@@ -19,7 +20,7 @@ struct DiscoverySettings
     int discoveryTimeOut = 4; // seconds
     QString communityName;
     QString subnet;
-    quint16 snmpPort = 161;
+    quint16 snmpPort = kPswStandardPort;
 };
 
 // The network search of the connection and distribution dialogs, run on a worker thread with its

@@ -14,7 +14,6 @@ constexpr int kMinSearchSeconds = 1;
 constexpr int kMaxSearchSeconds = 60;
 // What the settings give for a search time outside 1 to 60 seconds.
 constexpr int kDefaultSearchSeconds = 4;
-constexpr quint16 kStandardSnmpPort = 161;
 
 class Search
 {
@@ -131,7 +130,7 @@ void FindDevices(IDiscoveryNotify& notify, CVantor& engine, int searchSeconds, c
         return;
     }
     // Agents listen on the standard port; only a search elsewhere (the simulator) says so.
-    if (snmpPort != kStandardSnmpPort
+    if (snmpPort != kPswStandardPort
         && engine.CommandString(PSW_CMD_SET_PORT, QByteArray::number(snmpPort)) != kPswOk) {
         return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "discovery/PswApi.h"
 #include "distribution/DiscoveredDevice.h"
 
 #include <QString>
@@ -25,4 +26,4 @@ bool IsIpv6Available();
 // that answers and can be queried is reported once (addresses compared without regard to case).
 // A cancel of the engine ends the search at the next check.
 void FindDevices(IDiscoveryNotify& notify, CVantor& engine, int searchSeconds, const QString& communityName,
-                 const QString& subnet, quint16 snmpPort = 161);
+                 const QString& subnet, quint16 snmpPort = kPswStandardPort);

@@ -1,6 +1,7 @@
 #include "support/Simulators.h"
 
 #include <QHostAddress>
+#include <QNetworkProxy>
 #include <QUdpSocket>
 
 namespace
@@ -14,6 +15,8 @@ constexpr int kPortAttempts = 5;
 quint16 freeUdpPort()
 {
     QUdpSocket probe;
+    // Without this the bind asks for the system's proxy settings, on a thread Qt never frees.
+    probe.setProxy(QNetworkProxy::NoProxy);
     return probe.bind(QHostAddress::LocalHost, 0) ? probe.localPort() : 0;
 }
 

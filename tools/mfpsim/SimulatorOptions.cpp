@@ -11,9 +11,10 @@ ParseOutcome ParseSimulatorOptions(const QStringList& arguments, SimulatorOption
     const QCommandLineOption address(QStringLiteral("address"),
                                      QStringLiteral("The device's IP address (default 127.0.0.1)."),
                                      QStringLiteral("ip"), options->address.toString());
-    const QCommandLineOption snmpPort(QStringLiteral("snmp-port"),
-                                      QStringLiteral("UDP port of the SNMP agent (default 161)."),
-                                      QStringLiteral("port"), QString::number(options->snmpPort));
+    const QCommandLineOption snmpPort(
+        QStringLiteral("snmp-port"),
+        QStringLiteral("UDP port of the SNMP agent (default %1).").arg(snmp::kStandardPort),
+        QStringLiteral("port"), QString::number(options->snmpPort));
     const QCommandLineOption community(
         QStringLiteral("community"), QStringLiteral("The SNMP community the agent answers (default public)."),
         QStringLiteral("name"), options->community);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "discovery/SnmpObjects.h"
+
 #include <QHostAddress>
 #include <QString>
 #include <QStringList>
@@ -8,7 +10,7 @@
 struct SimulatorOptions
 {
     QHostAddress address{QHostAddress::LocalHost};
-    quint16 snmpPort = 161;
+    quint16 snmpPort = snmp::kStandardPort;
     QString community = QStringLiteral("public");
     QString name = QStringLiteral("Quillon518");
     QString location;

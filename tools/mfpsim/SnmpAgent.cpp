@@ -3,6 +3,7 @@
 #include "discovery/SnmpObjects.h"
 
 #include <QNetworkDatagram>
+#include <QNetworkProxy>
 
 namespace
 {
@@ -24,6 +25,8 @@ SnmpAgent::SnmpAgent(const QString& community, const SnmpIdentity& identity, QOb
 
 bool SnmpAgent::Listen(const QHostAddress& address, quint16 port, QString* error)
 {
+    // A device answers on its own address; no proxy has any part in it.
+    m_socket.setProxy(QNetworkProxy::NoProxy);
     if (!m_socket.bind(address, port)) {
         *error = m_socket.errorString();
         return false;
