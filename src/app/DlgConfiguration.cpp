@@ -1,9 +1,9 @@
 #include "app/DlgConfiguration.h"
 
+#include "app/DialogButtons.h"
 #include "app/HelpWindow.h"
 #include "resources/StringTable.h"
 
-#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -41,21 +41,11 @@ CDlgConfiguration::CDlgConfiguration(const ConfigurationChoice& choice, QWidget*
     m_realTime = addRadio(search, IDS_SEARCH_REAL_TIME, "searchRealTime");
     m_onEnter = addRadio(search, IDS_SEARCH_ON_ENTER, "searchOnEnter");
 
-    m_reset = new QPushButton(LoadString(IDS_RESET_DO_NOT_SHOW));
-    m_reset->setObjectName(QStringLiteral("resetDoNotShow"));
+    m_reset = NewButton(IDS_RESET_DO_NOT_SHOW, "resetDoNotShow");
     m_reset->setAutoDefault(false);
     layout->addWidget(m_reset);
 
-    auto* buttons = new QDialogButtonBox;
-    buttons->setObjectName(QStringLiteral("buttons"));
-    QPushButton* ok = buttons->addButton(LoadString(IDS_OK), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("okButton"));
-    ok->setDefault(true);
-    QPushButton* cancel = buttons->addButton(LoadString(IDS_CANCEL), QDialogButtonBox::RejectRole);
-    cancel->setObjectName(QStringLiteral("cancelButton"));
-    QPushButton* help = buttons->addButton(LoadString(IDS_HELP_BUTTON), QDialogButtonBox::HelpRole);
-    help->setObjectName(QStringLiteral("helpButton"));
-    layout->addWidget(buttons);
+    AddDialogButtons(this, layout, kHelpEnvironmentalSettings);
 
     (choice.fromLargest ? m_largest : m_smallest)->setChecked(true);
     (choice.realTimeSearch ? m_realTime : m_onEnter)->setChecked(true);
@@ -66,10 +56,6 @@ CDlgConfiguration::CDlgConfiguration(const ConfigurationChoice& choice, QWidget*
         m_resetPressed = true;
         m_reset->setEnabled(false);
     });
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(buttons, &QDialogButtonBox::helpRequested, this,
-            [] { HelpWindow::ShowHelp(kHelpEnvironmentalSettings); });
 }
 
 ConfigurationChoice CDlgConfiguration::Choice() const

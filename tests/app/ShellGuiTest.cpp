@@ -11,6 +11,7 @@
 #include "app/UserInfo.h"
 #include "resources/StringTable.h"
 #include "support/SettingsSandbox.h"
+#include "support/WidgetDriver.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -28,17 +29,6 @@
 
 namespace
 {
-template <typename T> T* child(QWidget& parent, const char* name)
-{
-    return parent.findChild<T*>(QLatin1String(name));
-}
-
-// Clicks a button on its indicator or text start, where a check box or radio button reacts.
-void click(QAbstractButton* button)
-{
-    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(4, button->height() / 2));
-}
-
 void setLanguage(const char* code)
 {
     OpenMachineSettings()->setValue(QStringLiteral("ABELANG_QL518"), QLatin1String(code));

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "resources/StringIds.h"
+
+class QBoxLayout;
+class QDialog;
+class QPushButton;
+
+// The OK, Cancel and Help buttons at the foot of a dialog.
+struct DialogButtons
+{
+    QPushButton* ok;
+    QPushButton* cancel;
+    QPushButton* help;
+};
+
+// A push button with the text of a string resource, found by tests under objectName.
+QPushButton* NewButton(StringId text, const char* objectName);
+
+// Adds OK, Cancel and Help to layout, left to right and in that tab order on every desktop: OK
+// is the default button and calls the dialog's accept(), Cancel its reject(), Help opens the help
+// page of helpContext.
+DialogButtons AddDialogButtons(QDialog* dialog, QBoxLayout* layout, int helpContext);

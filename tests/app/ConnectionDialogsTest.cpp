@@ -1,0 +1,376 @@
+// The connection dialogs: "Starting Address Book Editor", "Search Criteria" and "Unable to connect
+// to the device" driven through their controls, and what all four share: texts, tab order,
+// mnemonics and help pages. "IP Address Settings" has its own suite.
+#include "app/DlgConnectCaution.h"
+#include "app/DlgConnectionType.h"
+#include "app/HelpWindow.h"
+#include "app/IPAddrDlg.h"
+#include "app/PreferenceDlg.h"
+#include "app/ScriptedMessageBox.h"
+#include "app/SettingsLocation.h"
+#include "app/UserInfo.h"
+#include "support/SettingsSandbox.h"
+#include "support/WidgetDriver.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTextBrowser>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace
+{
+using DialogFactory = std::function<std::unique_ptr<QDialog>()>;
+
+std::unique_ptr<QDialog> connectionType()
+{
+    return std::make_unique<CDlgConnectionType>(-1, QString(), false);
+}
+
+std::unique_ptr<QDialog> ipAddressSettings()
+{
+    return std::make_unique<CIPAddrDlg>(QStringLiteral("192.168.0.5"));
+}
+
+std::unique_ptr<QDialog> searchCriteria()
+{
+    return std::make_unique<CPreferenceDlg>();
+}
+
+std::unique_ptr<QDialog> connectCaution()
+{
+    return std::make_unique<CDlgConnectCaution>();
+}
+
+// The named controls a user reaches with Tab, from the dialog's first one.
+QStringList tabOrder(QWidget& dialog)
+{
+    QStringList names;
+    for (QWidget* widget = dialog.nextInFocusChain(); widget != &dialog;
+         widget = widget->nextInFocusChain()) {
+        const QString name = widget->objectName();
+        if ((widget->focusPolicy() & Qt::TabFocus) && !name.isEmpty()
+            && !name.startsWith(QLatin1String("qt_")))
+            names.append(name);
+    }
+    return names;
+}
+
+void showActive(QWidget& dialog)
+{
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+}
+
+class ConnectionDialogsTest : public ::testing::Test
+{
+protected:
+    SettingsSandbox sandbox;
+    ScriptedMessageBox messages;
+    CUserInfo settings;
+};
+
+TEST_F(ConnectionDialogsTest, TitlesAndTabOrderFollowTheDialogs)
+{
+    const struct
+    {
+        DialogFactory make;
+        const char* title;
+        const char* tabOrder;
+    } cases[] = {
+        {connectionType, "Starting Address Book Editor",
+         "connectUsb connectNetwork connectOffline saveChoice okButton cancelButton helpButton"},
+        {ipAddressSettings, "IP Address Settings",
+         "ipAddressEdit searchAllPrinters deviceList searchAgain searchCriteria okButton cancelButton "
+         "helpButton"},
+        {searchCriteria, "Search Criteria",
+         "subnetEdit searchTimeSpin communityNameEdit okButton cancelButton helpButton"},
+        {connectCaution, "Unable to connect to the device", "doNotShowAgain okButton"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        const std::unique_ptr<QDialog> dialog = c.make();
+        EXPECT_EQ(dialog->windowTitle(), QLatin1String(c.title));
+        EXPECT_EQ(tabOrder(*dialog).join(QLatin1Char(' ')), QLatin1String(c.tabOrder));
+    }
+}
+
+TEST_F(ConnectionDialogsTest, MnemonicsReachTheirControls)
+{
+    const struct
+    {
+        DialogFactory make;
+        Qt::Key key;
+        const char* focused;
+    } cases[] = {
+        {connectionType, Qt::Key_N, "connectNetwork"},    {connectionType, Qt::Key_O, "connectOffline"},
+        {connectionType, Qt::Key_S, "saveChoice"},        {ipAddressSettings, Qt::Key_A, "ipAddressEdit"},
+        {searchCriteria, Qt::Key_A, "subnetEdit"},        {searchCriteria, Qt::Key_T, "searchTimeSpin"},
+        {searchCriteria, Qt::Key_C, "communityNameEdit"}, {connectCaution, Qt::Key_D, "doNotShowAgain"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.focused);
+        const std::unique_ptr<QDialog> dialog = c.make();
+        showActive(*dialog);
+        // Start from a control the mnemonic does not lead to.
+        child<QPushButton>(*dialog, "okButton")->setFocus();
+        QTest::keyClick(dialog.get(), c.key, Qt::AltModifier);
+        EXPECT_TRUE(child<QWidget>(*dialog, c.focused)->hasFocus());
+    }
+}
+
+TEST_F(ConnectionDialogsTest, HelpOpensTheDialogsPage)
+{
+    const struct
+    {
+        DialogFactory make;
+        const char* page;
+        const char* title;
+    } cases[] = {
+        {connectionType, "qrc:/help/1030.html", "Starting Address Book Editor"},
+        {ipAddressSettings, "qrc:/help/1031.html", "IP Address Settings"},
+        {searchCriteria, "qrc:/help/1034.html", "Search Criteria"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page);
+        const std::unique_ptr<QDialog> dialog = c.make();
+        dialog->show();
+        QTest::mouseClick(child<QPushButton>(*dialog, "helpButton"), Qt::LeftButton);
+        HelpWindow* help = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->objectName() == QLatin1String("helpWindow") && window->isVisible())
+                help = qobject_cast<HelpWindow*>(window);
+        }
+        ASSERT_NE(help, nullptr);
+        EXPECT_EQ(help->Browser()->source(), QUrl(QLatin1String(c.page)));
+        EXPECT_EQ(help->Browser()->documentTitle(), QLatin1String(c.title));
+        EXPECT_TRUE(dialog->isVisible());
+        help->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(ConnectionDialogsTest, ConnectionTypeOpensOnTheCurrentChoice)
+{
+    const struct
+    {
+        int choice;
+        bool save;
+        const char* checked;
+    } cases[] = {
+        {-1, false, "connectUsb"},   {0, true, "connectUsb"},  {1, false, "connectNetwork"},
+        {2, true, "connectOffline"}, {7, false, "connectUsb"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.choice);
+        CDlgConnectionType dialog(c.choice, QString(), c.save);
+        EXPECT_TRUE(child<QRadioButton>(dialog, c.checked)->isChecked());
+        EXPECT_EQ(child<QCheckBox>(dialog, "saveChoice")->isChecked(), c.save);
+    }
+}
+
+TEST_F(ConnectionDialogsTest, UsbAndOfflineCloseWithoutAskingForAnAddress)
+{
+    const struct
+    {
+        const char* radio;
+        int choice;
+    } cases[] = {{"connectUsb", 0}, {"connectOffline", 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.radio);
+        CDlgConnectionType dialog(1, QStringLiteral("192.168.0.5"), false);
+        dialog.show();
+        click(child<QRadioButton>(dialog, c.radio));
+        click(child<QCheckBox>(dialog, "saveChoice"));
+        bool asked = false;
+        whenModalOpens([&asked](QWidget& modal) {
+            asked = true;
+            static_cast<QDialog&>(modal).reject();
+        });
+        QTest::mouseClick(child<QPushButton>(dialog, "okButton"), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(asked);
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_EQ(dialog.Choice(), c.choice);
+        EXPECT_TRUE(dialog.SaveChoice());
+        EXPECT_EQ(dialog.Address(), QStringLiteral("192.168.0.5"));
+    }
+}
+
+TEST_F(ConnectionDialogsTest, NetworkAsksTheAddressAndCancelThereKeepsTheDialogOpen)
+{
+    CDlgConnectionType dialog(-1, QStringLiteral("[fe80::1]"), false);
+    dialog.show();
+    click(child<QRadioButton>(dialog, "connectNetwork"));
+
+    QString shown;
+    whenModalOpens([&shown](QWidget& modal) {
+        ASSERT_EQ(modal.objectName(), QLatin1String("ipAddressSettings"));
+        auto* edit = child<QLineEdit>(modal, "ipAddressEdit");
+        shown = edit->text();
+        edit->setText(QStringLiteral("10.0.0.1"));
+        QTest::mouseClick(child<QPushButton>(modal, "cancelButton"), Qt::LeftButton);
+    });
+    QTest::mouseClick(child<QPushButton>(dialog, "okButton"), Qt::LeftButton);
+    EXPECT_EQ(shown, QStringLiteral("fe80::1"));
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_EQ(dialog.Address(), QStringLiteral("[fe80::1]"));
+
+    // A second try with OK there takes the new address and closes both.
+    whenModalOpens([](QWidget& modal) {
+        child<QLineEdit>(modal, "ipAddressEdit")->setText(QStringLiteral("10.0.0.7"));
+        QTest::mouseClick(child<QPushButton>(modal, "okButton"), Qt::LeftButton);
+    });
+    QTest::mouseClick(child<QPushButton>(dialog, "okButton"), Qt::LeftButton);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.Choice(), 1);
+    EXPECT_FALSE(dialog.SaveChoice());
+    EXPECT_EQ(dialog.Address(), QStringLiteral("10.0.0.7"));
+}
+
+class SearchCriteriaTest : public ConnectionDialogsTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(settings.SetSubnet(QStringLiteral("192.168.1.0")));
+        ASSERT_TRUE(settings.SetDiscoveryTimeOut(7));
+        ASSERT_TRUE(settings.SetCommunityName(QStringLiteral("office")));
+        criteria = std::make_unique<CPreferenceDlg>();
+        subnet = child<QLineEdit>(*criteria, "subnetEdit");
+        searchTime = child<QSpinBox>(*criteria, "searchTimeSpin");
+        community = child<QLineEdit>(*criteria, "communityNameEdit");
+        showActive(*criteria);
+    }
+
+    // Types text over the whole of field.
+    static void retype(QWidget* field, const QString& text)
+    {
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_Delete);
+        QTest::keyClicks(field, text);
+    }
+
+    void pressOk() { QTest::mouseClick(child<QPushButton>(*criteria, "okButton"), Qt::LeftButton); }
+
+    std::unique_ptr<CPreferenceDlg> criteria;
+    QLineEdit* subnet = nullptr;
+    QSpinBox* searchTime = nullptr;
+    QLineEdit* community = nullptr;
+};
+
+TEST_F(SearchCriteriaTest, OpensOnTheStoredSettings)
+{
+    EXPECT_EQ(subnet->text(), QStringLiteral("192.168.1.0"));
+    EXPECT_EQ(searchTime->text(), QStringLiteral("7"));
+    EXPECT_EQ(community->text(), QStringLiteral("office"));
+    EXPECT_EQ(community->maxLength(), 255);
+    EXPECT_FALSE(community->testAttribute(Qt::WA_InputMethodEnabled));
+    // The arrows keep to 1 to 60 seconds.
+    searchTime->setValue(60);
+    searchTime->stepUp();
+    EXPECT_EQ(searchTime->value(), 60);
+    searchTime->setValue(1);
+    searchTime->stepDown();
+    EXPECT_EQ(searchTime->value(), 1);
+}
+
+TEST_F(SearchCriteriaTest, RefusedValuesKeepTheDialogOpenAndStoreNothing)
+{
+    const struct
+    {
+        const char* subnet;
+        const char* seconds;
+        const char* message;
+        bool searchTimeFocused;
+        const char* shownSeconds;
+    } cases[] = {
+        {"300.1.1.1", "10", "Invalid IP Address.Please re-enter.", false, "10"},
+        {"192.168.1", "10", "Invalid IP Address.Please re-enter.", false, "10"},
+        {"", "0", "Enter a value within the range of 1 - 60 seconds for Search Time.", true, "7"},
+        {"10.0.0.0", "61", "Enter a value within the range of 1 - 60 seconds for Search Time.", true, "7"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.subnet);
+        const qsizetype boxes = messages.ShownBoxes().size();
+        retype(subnet, QLatin1String(c.subnet));
+        retype(searchTime, QLatin1String(c.seconds));
+        pressOk();
+        ASSERT_EQ(messages.ShownBoxes().size(), boxes + 1);
+        EXPECT_EQ(messages.ShownBoxes().last().text, QLatin1String(c.message));
+        EXPECT_TRUE(criteria->isVisible());
+        EXPECT_EQ(subnet->text(), QLatin1String(c.subnet));
+        EXPECT_EQ(searchTime->text(), QLatin1String(c.shownSeconds));
+        QLineEdit* focused = c.searchTimeFocused ? searchTime->findChild<QLineEdit*>() : subnet;
+        EXPECT_TRUE(focused->hasFocus());
+        EXPECT_EQ(focused->selectedText(), focused->text());
+    }
+    EXPECT_EQ(settings.GetSubnet(), QStringLiteral("192.168.1.0"));
+    EXPECT_EQ(settings.GetDiscoveryTimeOut(), 7);
+    EXPECT_EQ(settings.GetCommunityName(), QStringLiteral("office"));
+}
+
+TEST_F(SearchCriteriaTest, OkStoresTheThreeSettingsAndAnEmptySubnetIsAccepted)
+{
+    const struct
+    {
+        const char* subnet;
+        const char* seconds;
+        int stored;
+    } cases[] = {{"", "1", 1}, {"fd00::1", "60", 60}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.subnet);
+        criteria->show();
+        retype(subnet, QLatin1String(c.subnet));
+        retype(searchTime, QLatin1String(c.seconds));
+        retype(community, QStringLiteral("kvorna2"));
+        pressOk();
+        EXPECT_TRUE(messages.ShownBoxes().isEmpty());
+        EXPECT_EQ(criteria->result(), QDialog::Accepted);
+        EXPECT_EQ(settings.GetSubnet(), QLatin1String(c.subnet));
+        EXPECT_EQ(settings.GetDiscoveryTimeOut(), c.stored);
+        EXPECT_EQ(settings.GetCommunityName(), QStringLiteral("kvorna2"));
+    }
+}
+
+TEST_F(SearchCriteriaTest, CancelStoresNothing)
+{
+    retype(subnet, QStringLiteral("10.1.1.0"));
+    QTest::mouseClick(child<QPushButton>(*criteria, "cancelButton"), Qt::LeftButton);
+    EXPECT_EQ(criteria->result(), QDialog::Rejected);
+    EXPECT_EQ(settings.GetSubnet(), QStringLiteral("192.168.1.0"));
+}
+
+TEST_F(ConnectionDialogsTest, CautionShowsTheWarningAndReturnsTheBoxState)
+{
+    for (const bool tick : {false, true}) {
+        SCOPED_TRACE(tick);
+        CDlgConnectCaution dialog;
+        dialog.show();
+        EXPECT_FALSE(child<QLabel>(dialog, "cautionIcon")->pixmap().isNull());
+        EXPECT_EQ(child<QLabel>(dialog, "cautionText")->text(),
+                  QStringLiteral("Unable to retrieve address data from the device.\nThe cable may be "
+                                 "disconnected, or the power may be off.\nOnly PC Fax Address Book will be "
+                                 "shown."));
+        EXPECT_EQ(child<QCheckBox>(dialog, "doNotShowAgain")->text(),
+                  QStringLiteral("&Do not show this message again."));
+        EXPECT_EQ(child<QPushButton>(dialog, "cancelButton"), nullptr);
+        if (tick)
+            click(child<QCheckBox>(dialog, "doNotShowAgain"));
+        QTest::mouseClick(child<QPushButton>(dialog, "okButton"), Qt::LeftButton);
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_EQ(dialog.DoNotShowAgain(), tick);
+    }
+}
+
+} // namespace
