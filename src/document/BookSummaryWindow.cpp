@@ -13,7 +13,8 @@ namespace
 {
 // A category node with one row per item of the map: id text, name and the item's detail.
 template <class Map, class Detail>
-void addCategory(QTreeWidgetItem* parent, const QString& title, const Map& items, quint16 maxId, Detail detail)
+void addCategory(QTreeWidgetItem* parent, const QString& title, const Map& items, quint16 maxId,
+                 Detail detail)
 {
     auto* category = new QTreeWidgetItem(parent, {title});
     for (quint16 id = 1; id <= maxId; ++id) {
@@ -24,9 +25,7 @@ void addCategory(QTreeWidgetItem* parent, const QString& title, const Map& items
 } // namespace
 
 BookSummaryWindow::BookSummaryWindow(CAddressEditorDoc& document, QWidget* parent)
-    : QMainWindow(parent)
-    , m_document(document)
-    , m_tree(new QTreeWidget(this))
+    : QMainWindow(parent), m_document(document), m_tree(new QTreeWidget(this))
 {
     setWindowTitle(LoadString(IDS_APP_TITLE));
     m_tree->setObjectName(QStringLiteral("books"));
@@ -46,10 +45,14 @@ void BookSummaryWindow::createFileMenu()
         StringId text;
         int command;
     } commands[] = {
-        {IDS_MENU_CHECK_UPDATED, kCmdCheckForUpdate},     {IDS_MENU_CONNECT_ANOTHER, kCmdConnectToAnotherDevice},
-        {IDS_MENU_NEW_PCFAX_FILE, kCmdNewPcFaxFile},      {IDS_MENU_OPEN_PCFAX_FILE, kCmdOpenPcFaxFile},
-        {IDS_MENU_SAVE_ALL, kCmdSaveAll},                 {IDS_MENU_SAVE_PRINTER, kCmdSavePrinter},
-        {IDS_MENU_SAVE_PCFAX, kCmdSavePcFax},             {IDS_MENU_SAVE_PCFAX_AS, kCmdSavePcFaxAs},
+        {IDS_MENU_CHECK_UPDATED, kCmdCheckForUpdate},
+        {IDS_MENU_CONNECT_ANOTHER, kCmdConnectToAnotherDevice},
+        {IDS_MENU_NEW_PCFAX_FILE, kCmdNewPcFaxFile},
+        {IDS_MENU_OPEN_PCFAX_FILE, kCmdOpenPcFaxFile},
+        {IDS_MENU_SAVE_ALL, kCmdSaveAll},
+        {IDS_MENU_SAVE_PRINTER, kCmdSavePrinter},
+        {IDS_MENU_SAVE_PCFAX, kCmdSavePcFax},
+        {IDS_MENU_SAVE_PCFAX_AS, kCmdSavePcFaxAs},
         {IDS_MENU_ENVIRONMENTAL_SETTINGS, kCmdEnvironmentalSettings},
     };
     for (const auto& entry : commands) {

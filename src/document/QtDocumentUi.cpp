@@ -35,8 +35,8 @@ bool QtDocumentUi::ChooseSaveFile(const FileDialogRequest& request, QString& pat
     QFileDialog::Options options;
     if (!request.confirmOverwrite)
         options |= QFileDialog::DontConfirmOverwrite;
-    const QString chosen =
-        QFileDialog::getSaveFileName(m_parent, QString(), path, ToDialogFilter(request.filter), nullptr, options);
+    const QString chosen = QFileDialog::getSaveFileName(m_parent, QString(), path,
+                                                        ToDialogFilter(request.filter), nullptr, options);
     if (chosen.isEmpty())
         return false;
     path = withDefaultExtension(chosen, request.defaultExtension);
@@ -46,7 +46,8 @@ bool QtDocumentUi::ChooseSaveFile(const FileDialogRequest& request, QString& pat
 bool QtDocumentUi::ChooseOpenFile(const FileDialogRequest& request, QString& path)
 {
     // The open dialog only offers existing files.
-    const QString chosen = QFileDialog::getOpenFileName(m_parent, QString(), path, ToDialogFilter(request.filter));
+    const QString chosen =
+        QFileDialog::getOpenFileName(m_parent, QString(), path, ToDialogFilter(request.filter));
     if (chosen.isEmpty())
         return false;
     path = chosen;
@@ -66,15 +67,14 @@ bool QtDocumentUi::ChooseImport(bool, QString&, ImportBook&)
 }
 
 void QtDocumentUi::ImportFinished(const ImportSummary&)
-{
-}
+{}
 
 bool QtDocumentUi::AskPanelPassword(QString& password)
 {
     bool accepted = false;
-    const QString answer = QInputDialog::getText(m_parent, LoadString(IDS_APP_TITLE),
-                                                 LoadString(IDS_PANEL_PASSWORD_LABEL), QLineEdit::Password,
-                                                 QString(), &accepted);
+    const QString answer =
+        QInputDialog::getText(m_parent, LoadString(IDS_APP_TITLE), LoadString(IDS_PANEL_PASSWORD_LABEL),
+                              QLineEdit::Password, QString(), &accepted);
     if (!accepted)
         return false;
     password = answer;
