@@ -100,9 +100,9 @@ bool QtDocumentUi::RunConnectionDialog(ConnectionChoice& choice)
 
 bool QtDocumentUi::RunConnectCaution()
 {
+    // The choice counts only when the user confirmed it with OK.
     CDlgConnectCaution dialog(m_parent);
-    dialog.exec();
-    return dialog.DoNotShowAgain();
+    return dialog.exec() == QDialog::Accepted && dialog.DoNotShowAgain();
 }
 
 bool QtDocumentUi::RunConfigurationDialog(ConfigurationChoice& choice)
