@@ -6,6 +6,7 @@
 #include "app/MessageBox.h"
 #include "app/PreferenceDlg.h"
 #include "app/UserInfo.h"
+#include "discovery/PswApi.h"
 #include "distribution/DeviceSearch.h"
 #include "distribution/IpAddress.h"
 #include "resources/StringTable.h"
@@ -22,8 +23,6 @@
 
 namespace
 {
-constexpr quint16 kStandardSnmpPort = 161;
-
 enum Column : int {
     kColumnName,
     kColumnLocation,
@@ -47,7 +46,7 @@ QString withoutBrackets(const QString& address)
 } // namespace
 
 CIPAddrDlg::CIPAddrDlg(const QString& address, QWidget* parent)
-    : QDialog(parent), m_address(address), m_snmpPort(kStandardSnmpPort), m_edit(new CIpAddrEdit),
+    : QDialog(parent), m_address(address), m_snmpPort(kPswStandardPort), m_edit(new CIpAddrEdit),
       m_searchAll(new QCheckBox(LoadString(IDS_SEARCH_ALL_PRINTERS))), m_list(new QTreeWidget),
       m_searchAgain(NewButton(IDS_SEARCH_AGAIN, "searchAgain")),
       m_criteria(NewButton(IDS_SEARCH_CRITERIA_BUTTON, "searchCriteria")), m_search(new DeviceSearch(this))

@@ -117,8 +117,11 @@ void CPreferenceDlg::accept()
         m_searchTime->selectAll();
         return;
     }
-    settings.SetDiscoveryTimeOut(seconds);
-    settings.SetCommunityName(m_communityName->text());
-    settings.SetSubnet(subnet);
+    // Closing as if stored would leave the next search on the old criteria without a word.
+    if (!settings.SetDiscoveryTimeOut(seconds) || !settings.SetCommunityName(m_communityName->text())
+        || !settings.SetSubnet(subnet)) {
+        ShowMessageBox(LoadString(IDS_SETTINGS_NOT_SAVED), MessageButtons::Ok, MessageIcon::Warning);
+        return;
+    }
     QDialog::accept();
 }

@@ -107,6 +107,7 @@ constexpr StringEntry kTranslated[] = {
     {IDS_CONNECT_CAUTION_TITLE, QT_TRANSLATE_NOOP("StringTable", "Unable to connect to the device")},
     {IDS_CONNECT_CAUTION_TEXT, QT_TRANSLATE_NOOP("StringTable", "Unable to retrieve address data from the device.\nThe cable may be disconnected, or the power may be off.\nOnly PC Fax Address Book will be shown.")},
     {IDS_DO_NOT_SHOW_AGAIN, QT_TRANSLATE_NOOP("StringTable", "&Do not show this message again.")},
+    {IDS_SETTINGS_NOT_SAVED, QT_TRANSLATE_NOOP("StringTable", "The settings could not be saved.")},
     {IDS_ENVIRONMENTAL_SETTINGS_TITLE, QT_TRANSLATE_NOOP("StringTable", "Environmental Settings")},
     {IDS_NEW_SPEED_DIAL_ASSIGNMENT, QT_TRANSLATE_NOOP("StringTable", "New Speed Dial Assignment")},
     {IDS_SPEED_DIAL_FROM_SMALLEST, QT_TRANSLATE_NOOP("StringTable", "Start from the next available &smallest Speed Dial ID")},

@@ -13,6 +13,8 @@
 #include "support/WidgetDriver.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -341,6 +343,20 @@ TEST_F(SearchCriteriaTest, OkStoresTheThreeSettingsAndAnEmptySubnetIsAccepted)
         EXPECT_EQ(settings.GetDiscoveryTimeOut(), c.stored);
         EXPECT_EQ(settings.GetCommunityName(), QStringLiteral("kvorna2"));
     }
+}
+
+TEST_F(SearchCriteriaTest, SettingsThatCannotBeWrittenAreReportedAndTheDialogStaysOpen)
+{
+    // A folder where the settings file should be: every write fails, whoever runs the test.
+    const QString file = OpenUserSettings()->fileName();
+    ASSERT_TRUE(QFile::remove(file));
+    ASSERT_TRUE(QDir().mkpath(file));
+    retype(subnet, QStringLiteral("10.1.1.0"));
+    pressOk();
+    ASSERT_EQ(messages.ShownTexts(), QStringList{QStringLiteral("The settings could not be saved.")});
+    EXPECT_EQ(messages.ShownBoxes().first().icon, MessageIcon::Warning);
+    EXPECT_TRUE(criteria->isVisible());
+    EXPECT_EQ(subnet->text(), QStringLiteral("10.1.1.0"));
 }
 
 TEST_F(SearchCriteriaTest, CancelStoresNothing)

@@ -1475,5 +1475,9 @@ The cable may be disconnected, or the power may be off.</source>
         <source>Group</source>
         <translation>그룹</translation>
     </message>
+    <message>
+        <source>The settings could not be saved.</source>
+        <translation>설정을 저장할 수 없습니다.</translation>
+    </message>
 </context>
 </TS>

@@ -1475,5 +1475,9 @@ The cable may be disconnected, or the power may be off.</source>
         <source>Group</source>
         <translation>组</translation>
     </message>
+    <message>
+        <source>The settings could not be saved.</source>
+        <translation>无法保存设置。</translation>
+    </message>
 </context>
 </TS>

@@ -1475,5 +1475,9 @@ The cable may be disconnected, or the power may be off.</source>
         <source>Group</source>
         <translation>群組</translation>
     </message>
+    <message>
+        <source>The settings could not be saved.</source>
+        <translation>無法儲存設定。</translation>
+    </message>
 </context>
 </TS>
