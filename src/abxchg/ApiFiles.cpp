@@ -7,6 +7,8 @@
 #include "abxchg/PcFaxFile.h"
 #include "abxchg/abxchgif.h"
 
+#include <QIODevice>
+
 namespace
 {
 // Replaces every record of the set by those of content; the limits stay.
@@ -89,7 +91,10 @@ int32_t Abif_Export(const AbifChar* path, uint32_t kind, AbifDataHandle set, uin
         return ABIF_E_INVALID_HANDLE;
     QByteArray csv;
     const int32_t result = writeCsvExport(current, kind, csv);
-    return result == ABIF_OK ? saveWholeFile(file, csv, false) : result;
+    if (result != ABIF_OK)
+        return result;
+    return saveFile(
+        file, [&csv](QIODevice& out) { return out.write(csv) == csv.size(); }, false);
 }
 
 int32_t Abif_PabBackup(const AbifChar* path, AbifDataHandle set, uint32_t kinds)

@@ -3,6 +3,7 @@
 #include "abxchg/RecordCheck.h"
 #include "abxchg/abxchgif.h"
 
+#include <QBuffer>
 #include <QtEndian>
 
 #include <zlib.h>
@@ -13,90 +14,135 @@ namespace
 {
 constexpr char kMagic[8] = {'A', 'B', 'X', 'C', 'H', 'G', 'D', 'S'};
 constexpr quint16 kFormatVersion = 1;
-constexpr qsizetype kHeaderSize = 16;
-constexpr qsizetype kSectionHeaderSize = 8;
-constexpr qsizetype kTrailerSize = 4;
+constexpr qint64 kHeaderSize = 16;
+constexpr qint64 kTrailerSize = 4;
 
-quint32 crcOf(const char* data, qsizetype length)
-{
-    uLong crc = crc32(0L, Z_NULL, 0);
-    // zlib takes lengths as uInt; feed large buffers in slices.
-    while (length > 0) {
-        const uInt slice = static_cast<uInt>(qMin<qsizetype>(length, 1 << 30));
-        crc = crc32(crc, reinterpret_cast<const Bytef*>(data), slice);
-        data += slice;
-        length -= slice;
-    }
-    return static_cast<quint32>(crc);
-}
-
-template <class T> void appendLittleEndian(QByteArray& out, T value)
-{
-    char bytes[sizeof(T)];
-    qToLittleEndian(value, bytes);
-    out.append(bytes, sizeof(T));
-}
-
-// Reads forward through the bytes; every read checks what is left first.
-class Cursor
+// A running CRC-32 (zlib's) of everything that passed.
+class Crc
 {
 public:
-    explicit Cursor(QByteArrayView bytes) : m_bytes(bytes) {}
-
-    qsizetype left() const { return m_bytes.size() - m_position; }
-    bool readU16(quint16& value) { return readNumber(value); }
-    bool readU32(quint32& value) { return readNumber(value); }
-    // The next length bytes, or false when fewer are left.
-    bool take(qsizetype length, QByteArrayView& out)
+    void add(const char* data, qint64 length)
     {
-        if (length < 0 || length > left())
-            return false;
-        out = m_bytes.sliced(m_position, length);
-        m_position += length;
-        return true;
+        // zlib takes lengths as uInt; feed large blocks in slices.
+        while (length > 0) {
+            const uInt slice = static_cast<uInt>(qMin<qint64>(length, 1 << 30));
+            m_value = crc32(m_value, reinterpret_cast<const Bytef*>(data), slice);
+            data += slice;
+            length -= slice;
+        }
+    }
+    quint32 value() const { return static_cast<quint32>(m_value); }
+
+private:
+    uLong m_value = crc32(0L, Z_NULL, 0);
+};
+
+// Writes to the device and keeps the CRC of what was written.
+class Writer
+{
+public:
+    explicit Writer(QIODevice& out) : m_out(out) {}
+
+    bool bytes(const char* data, qint64 length)
+    {
+        m_crc.add(data, length);
+        return m_out.write(data, length) == length;
+    }
+    template <class T> bool number(T value)
+    {
+        char raw[sizeof(T)];
+        qToLittleEndian(value, raw);
+        return bytes(raw, sizeof(T));
+    }
+    bool crc()
+    {
+        char raw[4];
+        qToLittleEndian(m_crc.value(), raw);
+        return m_out.write(raw, 4) == 4;
     }
 
 private:
-    template <class T> bool readNumber(T& value)
-    {
-        QByteArrayView raw;
-        if (!take(sizeof(T), raw))
-            return false;
-        value = qFromLittleEndian<T>(raw.data());
-        return true;
-    }
-
-    QByteArrayView m_bytes;
-    qsizetype m_position = 0;
+    QIODevice& m_out;
+    Crc m_crc;
 };
 
-bool readSection(Cursor& cursor, ContainerContent expected, DataSet& decoded,
+// Reads forward from the device, never past the bytes it said it holds before the CRC, and
+// keeps the CRC of what was read.
+class Reader
+{
+public:
+    Reader(QIODevice& in, qint64 bodyLength) : m_in(in), m_left(bodyLength) {}
+
+    qint64 left() const { return m_left; }
+    bool bytes(char* data, qint64 length)
+    {
+        if (length < 0 || length > m_left || m_in.read(data, length) != length)
+            return false;
+        m_crc.add(data, length);
+        m_left -= length;
+        return true;
+    }
+    template <class T> bool number(T& value)
+    {
+        char raw[sizeof(T)];
+        if (!bytes(raw, sizeof(T)))
+            return false;
+        value = qFromLittleEndian<T>(raw);
+        return true;
+    }
+    // Passes over bytes a later version wrote, in slices, keeping the CRC.
+    bool skip(qint64 length)
+    {
+        char slice[4096];
+        while (length > 0) {
+            const qint64 part = qMin<qint64>(length, sizeof(slice));
+            if (!bytes(slice, part))
+                return false;
+            length -= part;
+        }
+        return true;
+    }
+    bool crcMatches()
+    {
+        char raw[4];
+        return m_in.read(raw, 4) == 4 && qFromLittleEndian<quint32>(raw) == m_crc.value();
+    }
+
+private:
+    QIODevice& m_in;
+    qint64 m_left;
+    Crc m_crc;
+};
+
+bool readSection(Reader& reader, ContainerContent expected, DataSet& decoded,
                  std::array<bool, kRecordKindCount>& seen)
 {
     quint16 code = 0;
     quint16 size = 0;
     quint32 count = 0;
-    if (!cursor.readU16(code) || !cursor.readU16(size) || !cursor.readU32(count))
+    if (!reader.number(code) || !reader.number(size) || !reader.number(count))
         return false;
-    const qsizetype length = qsizetype(size) * qsizetype(count); // both below 2^32: no overflow
-    QByteArrayView records;
-    if (!cursor.take(length, records))
-        return false;
+    const qint64 length = qint64(size) * qint64(count); // both below 2^32: no overflow
+    if (length > reader.left())
+        return false; // checked before anything is allocated for it
     RecordKind kind;
     if (!kindOfSectionCode(code, kind))
-        return true; // a section a later version added: skipped
+        return reader.skip(length); // a section a later version added
     const auto slot = static_cast<size_t>(kind);
     if (!contentHolds(expected, kind) || seen.at(slot) || size != recordSize(kind))
         return false;
     seen[slot] = true;
     if (count > quint32(isSingleRecordKind(kind) ? 1 : DataSet::kMaxRecordsPerKind))
         return false;
-    const auto* first = reinterpret_cast<const uint8_t*>(records.data());
+    QByteArray records(length, Qt::Uninitialized);
+    if (!reader.bytes(records.data(), length))
+        return false;
+    const auto* first = reinterpret_cast<const uint8_t*>(records.constData());
     for (quint32 i = 0; i < count; ++i) {
         if (!isSoundRecord(kind, first + qsizetype(i) * size))
             return false;
     }
-    decoded.setBytes(kind, records.toByteArray());
+    decoded.setBytes(kind, records);
     return true;
 }
 } // namespace
@@ -115,45 +161,47 @@ bool contentHolds(ContainerContent content, RecordKind kind)
     return false;
 }
 
-QByteArray encodeContainer(const DataSet& set, ContainerContent content, const QList<RecordKind>& kinds)
+bool writeContainer(QIODevice& out, const DataSet& set, ContainerContent content,
+                    const QList<RecordKind>& kinds)
 {
-    QByteArray out;
-    qsizetype total = kHeaderSize + kTrailerSize;
-    for (const RecordKind kind : kinds)
-        total += kSectionHeaderSize + set.bytes(kind).size();
-    out.reserve(total);
-    out.append(kMagic, sizeof(kMagic));
-    appendLittleEndian<quint16>(out, kFormatVersion);
-    appendLittleEndian<quint16>(out, static_cast<quint16>(content));
-    appendLittleEndian<quint16>(out, static_cast<quint16>(kinds.size()));
-    appendLittleEndian<quint16>(out, 0);
+    Writer writer(out);
+    bool written = writer.bytes(kMagic, sizeof(kMagic)) && writer.number<quint16>(kFormatVersion)
+                   && writer.number<quint16>(static_cast<quint16>(content))
+                   && writer.number<quint16>(static_cast<quint16>(kinds.size())) && writer.number<quint16>(0);
     for (const RecordKind kind : kinds) {
-        appendLittleEndian<quint16>(out, sectionCode(kind));
-        appendLittleEndian<quint16>(out, static_cast<quint16>(recordSize(kind)));
-        appendLittleEndian<quint32>(out, static_cast<quint32>(set.count(kind)));
-        out.append(set.bytes(kind));
+        const QByteArray& records = set.bytes(kind);
+        written = written && writer.number<quint16>(sectionCode(kind))
+                  && writer.number<quint16>(static_cast<quint16>(recordSize(kind)))
+                  && writer.number<quint32>(static_cast<quint32>(set.count(kind)))
+                  && writer.bytes(records.constData(), records.size());
     }
-    appendLittleEndian<quint32>(out, crcOf(out.constData(), out.size()));
-    return out;
+    return written && writer.crc();
 }
 
-int32_t decodeContainer(QByteArrayView bytes, ContainerContent expected, DataSet& set)
+QByteArray encodeContainer(const DataSet& set, ContainerContent content, const QList<RecordKind>& kinds)
 {
-    if (bytes.size() < kHeaderSize + kTrailerSize)
-        return ABIF_E_CORRUPT;
-    const QByteArrayView body = bytes.first(bytes.size() - kTrailerSize);
-    const quint32 storedCrc = qFromLittleEndian<quint32>(bytes.data() + body.size());
-    if (body.first(sizeof(kMagic)) != QByteArrayView(kMagic, sizeof(kMagic))
-        || crcOf(body.data(), body.size()) != storedCrc)
-        return ABIF_E_CORRUPT;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    writeContainer(buffer, set, content, kinds);
+    return bytes;
+}
 
-    Cursor cursor(body.sliced(sizeof(kMagic)));
+int32_t readContainer(QIODevice& in, ContainerContent expected, DataSet& set)
+{
+    const qint64 length = in.size() - in.pos();
+    if (in.isSequential() || length < kHeaderSize + kTrailerSize)
+        return ABIF_E_CORRUPT;
+    Reader reader(in, length - kTrailerSize);
+    char magic[sizeof(kMagic)];
     quint16 version = 0;
     quint16 content = 0;
     quint16 sectionCount = 0;
     quint16 reserved = 0;
-    if (!cursor.readU16(version) || !cursor.readU16(content) || !cursor.readU16(sectionCount)
-        || !cursor.readU16(reserved))
+    if (!reader.bytes(magic, sizeof(magic))
+        || QByteArrayView(magic, sizeof(magic)) != QByteArrayView(kMagic, sizeof(kMagic))
+        || !reader.number(version) || !reader.number(content) || !reader.number(sectionCount)
+        || !reader.number(reserved))
         return ABIF_E_CORRUPT;
     if (version != kFormatVersion || content != static_cast<quint16>(expected))
         return ABIF_E_CORRUPT;
@@ -161,12 +209,20 @@ int32_t decodeContainer(QByteArrayView bytes, ContainerContent expected, DataSet
     DataSet decoded;
     std::array<bool, kRecordKindCount> seen{};
     for (quint16 i = 0; i < sectionCount; ++i) {
-        if (!readSection(cursor, expected, decoded, seen))
+        if (!readSection(reader, expected, decoded, seen))
             return ABIF_E_CORRUPT;
     }
-    if (cursor.left() != 0)
+    if (reader.left() != 0 || !reader.crcMatches())
         return ABIF_E_CORRUPT;
     for (const RecordKind kind : kAllRecordKinds)
         set.setBytes(kind, decoded.bytes(kind));
     return ABIF_OK;
+}
+
+int32_t decodeContainer(QByteArrayView bytes, ContainerContent expected, DataSet& set)
+{
+    QByteArray view = QByteArray::fromRawData(bytes.data(), bytes.size());
+    QBuffer buffer(&view);
+    buffer.open(QIODevice::ReadOnly);
+    return readContainer(buffer, expected, set);
 }

@@ -6,6 +6,8 @@
 #include <QByteArrayView>
 #include <QList>
 
+class QIODevice;
+
 // The one binary container for data sets: PC Fax address book files, printer backups and the
 // payloads exchanged with the device. Layout and rules: docs/container-format.md.
 enum class ContainerContent : quint16 {
@@ -17,10 +19,17 @@ enum class ContainerContent : quint16 {
 // Whether a container of this content may hold records of the kind.
 bool contentHolds(ContainerContent content, RecordKind kind);
 
-// The container of the set's records of the kinds given (each must be one the content holds).
+// Writes the container of the set's records of the kinds given (each must be one the content
+// holds). The records go to the device straight from the set, without a copy of the whole.
+// False when the device refused a write.
+bool writeContainer(QIODevice& out, const DataSet& set, ContainerContent content,
+                    const QList<RecordKind>& kinds);
 QByteArray encodeContainer(const DataSet& set, ContainerContent content, const QList<RecordKind>& kinds);
 
-// Reads a container of the expected content into set, whose records are replaced by the
-// container's (limits are kept). ABIF_OK, or ABIF_E_CORRUPT with set untouched for anything
-// damaged, truncated, of another content or of an unknown format version.
+// Reads a container of the expected content from the device's position to its end (the device
+// must know its size: a file or a buffer) into set, whose records are replaced by the
+// container's (limits are kept). Each section is read straight into the set's storage. ABIF_OK,
+// or ABIF_E_CORRUPT with set untouched for anything damaged, truncated, of another content or of
+// an unknown format version.
+int32_t readContainer(QIODevice& in, ContainerContent expected, DataSet& set);
 int32_t decodeContainer(QByteArrayView bytes, ContainerContent expected, DataSet& set);
