@@ -19,14 +19,20 @@ int32_t replaceRecords(AbifDataHandle handle, const DataSet& content)
     });
 }
 
-// The path, the record kinds named and a copy of the set for a backup or restore call.
+// The path argument and a copy of the set.
+int32_t pathAndSet(const AbifChar* path, AbifDataHandle handle, QString& file, DataSet& current)
+{
+    if (!textArgument(path, file))
+        return ABIF_E_INVALID_ARGUMENT;
+    return HandleRegistry::snapshot(handle, current) ? ABIF_OK : ABIF_E_INVALID_HANDLE;
+}
+
+// As pathAndSet, and the record kinds a backup or restore call names.
 int32_t backupArguments(const AbifChar* path, AbifDataHandle handle, uint32_t kinds, QString& file,
                         QList<RecordKind>& named, DataSet& current)
 {
     named = backupKinds(kinds);
-    if (!textArgument(path, file) || named.isEmpty())
-        return ABIF_E_INVALID_ARGUMENT;
-    return HandleRegistry::snapshot(handle, current) ? ABIF_OK : ABIF_E_INVALID_HANDLE;
+    return named.isEmpty() ? ABIF_E_INVALID_ARGUMENT : pathAndSet(path, handle, file, current);
 }
 } // namespace
 
@@ -35,24 +41,19 @@ extern "C" {
 int32_t AbifGADFile_Read(const AbifChar* path, AbifDataHandle set, uint32_t)
 {
     QString file;
-    if (!textArgument(path, file))
-        return ABIF_E_INVALID_ARGUMENT;
     DataSet current;
-    if (!HandleRegistry::snapshot(set, current))
-        return ABIF_E_INVALID_HANDLE;
-    const int32_t result = readPcFaxFile(file, current);
+    int32_t result = pathAndSet(path, set, file, current);
+    if (result == ABIF_OK)
+        result = readPcFaxFile(file, current);
     return result == ABIF_OK ? replaceRecords(set, current) : result;
 }
 
 int32_t AbifGADFile_Write(const AbifChar* path, AbifDataHandle set, uint32_t)
 {
     QString file;
-    if (!textArgument(path, file))
-        return ABIF_E_INVALID_ARGUMENT;
     DataSet current;
-    if (!HandleRegistry::snapshot(set, current))
-        return ABIF_E_INVALID_HANDLE;
-    return writePcFaxFile(file, current);
+    const int32_t result = pathAndSet(path, set, file, current);
+    return result == ABIF_OK ? writePcFaxFile(file, current) : result;
 }
 
 int32_t AbifGADFile_Update(const AbifChar* path, AbifDataHandle lastRead, AbifDataHandle newSet,
@@ -82,14 +83,14 @@ int32_t Abif_Import(void* owner, const AbifChar* fileName, uint32_t targets, Abi
 int32_t Abif_Export(const AbifChar* path, uint32_t kind, AbifDataHandle set, uint32_t)
 {
     QString file;
-    if (!textArgument(path, file))
-        return ABIF_E_INVALID_ARGUMENT;
     DataSet current;
-    if (!HandleRegistry::snapshot(set, current))
-        return ABIF_E_INVALID_HANDLE;
     QByteArray csv;
-    const int32_t result = writeCsvExport(current, kind, csv);
-    return result == ABIF_OK ? saveWholeFile(file, csv, false) : result;
+    int32_t result = pathAndSet(path, set, file, current);
+    if (result == ABIF_OK)
+        result = writeCsvExport(current, kind, csv);
+    if (result != ABIF_OK)
+        return result;
+    return saveWholeFile(file, csv, false);
 }
 
 int32_t Abif_PabBackup(const AbifChar* path, AbifDataHandle set, uint32_t kinds)

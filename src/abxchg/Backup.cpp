@@ -1,13 +1,7 @@
 #include "abxchg/Backup.h"
 
-#include "abxchg/Container.h"
-#include "abxchg/FileIo.h"
+#include "abxchg/ContainerFile.h"
 #include "abxchg/abxchgif.h"
-
-namespace
-{
-constexpr qint64 kMaxFileSize = 16 * 1024 * 1024;
-} // namespace
 
 QList<RecordKind> backupKinds(uint32_t kinds)
 {
@@ -25,17 +19,13 @@ QList<RecordKind> backupKinds(uint32_t kinds)
 
 int32_t writeBackup(const QString& path, const DataSet& set, const QList<RecordKind>& kinds)
 {
-    return saveWholeFile(path, encodeContainer(set, ContainerContent::PrinterBackup, kinds), true);
+    return writeContainerFile(path, set, ContainerContent::PrinterBackup, kinds, true);
 }
 
 int32_t readBackup(const QString& path, const QList<RecordKind>& kinds, DataSet& set)
 {
-    QByteArray bytes;
-    int32_t result = readWholeFile(path, kMaxFileSize, bytes);
-    if (result != ABIF_OK)
-        return result;
     DataSet restored;
-    result = decodeContainer(bytes, ContainerContent::PrinterBackup, restored);
+    const int32_t result = readContainerFile(path, ContainerContent::PrinterBackup, restored);
     if (result != ABIF_OK)
         return result;
     for (const RecordKind kind : kinds)

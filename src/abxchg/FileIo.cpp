@@ -56,7 +56,7 @@ int32_t readWholeFile(const QString& path, qint64 maxSize, QByteArray& out)
     return ABIF_OK;
 }
 
-int32_t saveWholeFile(const QString& path, const QByteArray& content, bool ownerOnly)
+int32_t saveFile(const QString& path, const std::function<bool(QIODevice&)>& write, bool ownerOnly)
 {
     if (path.isEmpty())
         return ABIF_E_WRITE;
@@ -69,9 +69,15 @@ int32_t saveWholeFile(const QString& path, const QByteArray& content, bool owner
         file.cancelWriting();
         return ABIF_E_WRITE;
     }
-    if (file.write(content) != content.size()) {
+    if (!write(file)) {
         file.cancelWriting();
         return ABIF_E_WRITE;
     }
     return file.commit() ? ABIF_OK : ABIF_E_WRITE;
+}
+
+int32_t saveWholeFile(const QString& path, const QByteArray& content, bool ownerOnly)
+{
+    return saveFile(
+        path, [&content](QIODevice& out) { return out.write(content) == content.size(); }, ownerOnly);
 }

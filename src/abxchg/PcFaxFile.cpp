@@ -1,7 +1,6 @@
 #include "abxchg/PcFaxFile.h"
 
-#include "abxchg/Container.h"
-#include "abxchg/FileIo.h"
+#include "abxchg/ContainerFile.h"
 #include "abxchg/PcFaxMerge.h"
 #include "abxchg/abxchgif.h"
 
@@ -9,24 +8,17 @@
 
 namespace
 {
-// A full book is about 540 KB; anything far larger is not a PC Fax file.
-constexpr qint64 kMaxFileSize = 16 * 1024 * 1024;
-
 const QList<RecordKind> kPcFaxKinds = {RecordKind::MyFax, RecordKind::MyFaxGroup};
 } // namespace
 
 int32_t readPcFaxFile(const QString& path, DataSet& set)
 {
-    QByteArray bytes;
-    const int32_t result = readWholeFile(path, kMaxFileSize, bytes);
-    if (result != ABIF_OK)
-        return result;
-    return decodeContainer(bytes, ContainerContent::PcFaxBook, set);
+    return readContainerFile(path, ContainerContent::PcFaxBook, set);
 }
 
 int32_t writePcFaxFile(const QString& path, const DataSet& set)
 {
-    return saveWholeFile(path, encodeContainer(set, ContainerContent::PcFaxBook, kPcFaxKinds), false);
+    return writeContainerFile(path, set, ContainerContent::PcFaxBook, kPcFaxKinds, false);
 }
 
 int32_t updatePcFaxFile(const QString& path, const DataSet& lastRead, const DataSet& newSet, DataSet& result)
