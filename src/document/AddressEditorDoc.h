@@ -127,8 +127,6 @@ private:
     IDocumentUi& ui;
     StartUpRequest startUp;
     QByteArray columnData;
-    CAdrData clipboard;
-    CAdrData clipboardSource;
     CAdrInputOutput exchange;
     CAdrHistory history;
     int pcFaxModified = 0;

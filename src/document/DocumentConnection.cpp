@@ -52,8 +52,6 @@ bool CAddressEditorDoc::StartUp()
     }
     loadSections(books, kSectionAll, 0);
     history.Commit();
-    clipboard.Clear(kKindAll);
-    clipboardSource.Clear(kKindAll);
     return true;
 }
 

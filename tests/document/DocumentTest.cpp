@@ -18,7 +18,6 @@
 
 namespace
 {
-constexpr int kUsb = 0;
 constexpr int kNetwork = 1;
 constexpr int kOffline = 2;
 
@@ -118,7 +117,6 @@ protected:
         const AbifDataHandle set = ABIFData_Create();
         PasswordBuffer password = passwordBuffer();
         EXPECT_EQ(ABIF_OK, AbifDevice_ReadData(deviceId, set, 8, password.data()));
-        CAdrData read;
         QString name;
         for (int index = 0; index < ABIFData_GetCount_Fax(set); ++index) {
             AbifFaxRecord record{};
@@ -181,7 +179,7 @@ TEST_F(DocumentTest, OfflineStartsWithThePcFaxBookOnly)
     ui.connectionChoices = {choice(kOffline)};
     ASSERT_TRUE(startDocument());
     EXPECT_EQ(1, ui.shownConnections.size());
-    EXPECT_EQ(kUsb, ui.shownConnections.at(0).destType == -1 ? kUsb : ui.shownConnections.at(0).destType);
+    EXPECT_EQ(-1, ui.shownConnections.at(0).destType) << "nothing chosen yet";
     EXPECT_FALSE(document->IsDeviceOnline());
     EXPECT_FALSE(document->IsPrinterLoaded());
     EXPECT_EQ(1, document->History().StateCount());
