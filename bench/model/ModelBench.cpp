@@ -121,7 +121,7 @@ void BM_TenStatesMemory(benchmark::State& state)
                 break;
             }
             default:
-                history->Delete(kKindPcFaxGroup, id);
+                history->Delete(BookKind::PcFaxGroup, id);
                 break;
             }
             history->Commit();

@@ -50,7 +50,7 @@ bool CAddressEditorApp::StartUp()
     CABECommandLineInfo commandLine;
     commandLine.ParseCommandLine(parameters);
     cmdConnectionType = commandLine.connectionType;
-    cmdAddress = commandLine.connectionType == -1 ? QString() : commandLine.address;
+    cmdAddress = commandLine.connectionType == ConnectionType::None ? QString() : commandLine.address;
     cmdFileName =
         commandLine.shellCommand == CABECommandLineInfo::FileOpen ? commandLine.fileName : QString();
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/UiLanguage.h"
+#include "exchange/ConnectionType.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -37,7 +38,7 @@ public:
     void SetCloseRequestHandler(std::function<int()> handler);
 
     // The connection chosen on the command line: -1 none, 0 USB, 1 network; the network address.
-    int cmdConnectionType = -1;
+    ConnectionType cmdConnectionType = ConnectionType::None;
     QString cmdAddress;
     // The PC Fax address book file named on the command line, or empty.
     QString cmdFileName;

@@ -28,12 +28,12 @@ void CABECommandLineInfo::ParseParameter(const QString& param, bool isFlag, bool
     Q_UNUSED(isLast);
     if (isFlag && param == QLatin1String("NET")) {
         expectAddress = true;
-        connectionType = 1;
+        connectionType = ConnectionType::Network;
         m_afterNetworkSwitch = true;
         return;
     }
     if (isFlag && param == QLatin1String("USB")) {
-        connectionType = 0;
+        connectionType = ConnectionType::Usb;
         return;
     }
     // The address is never also a file to open, not even the second one of a repeated switch.

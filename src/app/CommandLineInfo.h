@@ -1,5 +1,7 @@
 #pragma once
 
+#include "exchange/ConnectionType.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -23,8 +25,8 @@ public:
 
     // Set by the network switch: the next parameter is the address.
     bool expectAddress = false;
-    // -1 none, 0 USB, 1 network.
-    int connectionType = -1;
+    // Usb or Network when a switch named one.
+    ConnectionType connectionType = ConnectionType::None;
     QString address;
 
     // What the program does with its document at start: a new one, or the file named.

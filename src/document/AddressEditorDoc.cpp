@@ -5,20 +5,25 @@
 #include "document/CommandIds.h"
 #include "document/DocumentUi.h"
 #include "document/DocumentViews.h"
+#include "document/EditSteps.h"
 #include "document/ScanFolderUpkeep.h"
 #include "resources/StringTable.h"
 
 CAddressEditorDoc::CAddressEditorDoc(CUserInfo& settings, IDocumentUi& documentUi,
                                      const StartUpRequest& request)
-    : userInfo(settings), ui(documentUi), startUp(request), exchange(request.languageId, &documentUi)
+    : m_userInfo(settings), m_ui(documentUi), m_startUp(request), m_exchange(request.languageId, &documentUi)
 {
-    history.SetSharingPrompt(&ui);
+    m_history.SetSharingPrompt(&m_ui);
 }
 
 CAddressEditorDoc::~CAddressEditorDoc() = default;
 
 bool CAddressEditorDoc::RunCommand(int commandId)
 {
+    // A command that arrives while the device is being read or written (a timer, a request from
+    // another process) must not change what the exchange is working on; it is dropped.
+    if (m_deviceWorkRunning)
+        return true;
     switch (commandId) {
     case kCmdCheckForUpdate:
         OnCheckForUpdate();
@@ -47,6 +52,12 @@ bool CAddressEditorDoc::RunCommand(int commandId)
     case kCmdEnvironmentalSettings:
         OnEnvironmentalSettings();
         return true;
+    case kCmdUndo:
+        OnUndo();
+        return true;
+    case kCmdRedo:
+        OnRedo();
+        return true;
     default:
         return false;
     }
@@ -54,19 +65,60 @@ bool CAddressEditorDoc::RunCommand(int commandId)
 
 bool CAddressEditorDoc::IsCommandEnabled(int commandId) const
 {
+    if (m_deviceWorkRunning)
+        return false;
     switch (commandId) {
     case kCmdCheckForUpdate:
-        return connection.destType != 2;
+        return m_connection.destType != ConnectionType::Offline;
     case kCmdSavePrinter:
-        return deviceOnline != 0;
+        return m_deviceOnline;
+    case kCmdUndo:
+        return m_history.CanUndo();
+    case kCmdRedo:
+        return m_history.CanRedo();
     default:
         return true;
     }
 }
 
-int CAddressEditorDoc::GetChangedMark(int kind, quint16 id) const
+bool CAddressEditorDoc::ApplyEdit(const EditSteps& steps)
 {
-    const CAdrData* state = history.GetCurrent();
+    if (m_deviceWorkRunning)
+        return false;
+    CAdrData before;
+    {
+        CAdrHistory::Transaction change(m_history);
+        if (!change.IsOpen() || !steps.applyTo(m_history) || !change.Commit(&before))
+            return false;
+    }
+    if (steps.touchesPrinterBook())
+        m_printerModified = true;
+    if (steps.touchesPcFaxBook())
+        m_pcFaxModified = true;
+    if (m_views)
+        m_views->RefreshChanged(*m_history.GetCurrent(), before);
+    return true;
+}
+
+void CAddressEditorDoc::OnUndo()
+{
+    if (m_deviceWorkRunning || !m_history.CanUndo())
+        return;
+    m_history.Undo();
+    refill();
+}
+
+void CAddressEditorDoc::OnRedo()
+{
+    if (m_deviceWorkRunning || !m_history.CanRedo())
+        return;
+    m_history.Redo();
+    refill();
+}
+
+int CAddressEditorDoc::GetChangedMark(BookKind kind, quint16 id) const
+{
+    const CAdrData* state = m_history.GetCurrent();
     if (!state)
         return 0;
     const auto markOf = [id](const auto& map) {
@@ -74,28 +126,31 @@ int CAddressEditorDoc::GetChangedMark(int kind, quint16 id) const
         return item ? item->GetChanged() : 0;
     };
     switch (kind) {
-    case 0:
+    case BookKind::Fax:
         return markOf(state->FaxEntries());
-    case 1:
+    case BookKind::Mail:
         return markOf(state->MailEntries());
-    case 2:
+    case BookKind::Server:
         return markOf(state->ServerEntries());
-    case 3:
+    case BookKind::PcFax:
         return markOf(state->PcFaxEntries());
-    case 4:
+    case BookKind::FaxGroup:
         return markOf(state->FaxGroups());
-    case 5:
+    case BookKind::MailGroup:
         return markOf(state->MailGroups());
-    case 6:
+    case BookKind::PcFaxGroup:
         return markOf(state->PcFaxGroups());
-    default:
-        return 0;
+    case BookKind::SubComm:
+        break;
     }
+    return 0;
 }
 
 bool CAddressEditorDoc::CanClose()
 {
-    if (pcFaxModified == 0 && printerModified == 0)
+    if (m_deviceWorkRunning)
+        return false;
+    if (!m_pcFaxModified && !m_printerModified)
         return true;
     switch (ShowMessageBox(LoadString(IDS_CONFIRM_SAVE_CHANGES), MessageButtons::YesNoCancel,
                            MessageIcon::Question)) {
@@ -109,36 +164,36 @@ bool CAddressEditorDoc::CanClose()
     // Save All asks for a file name when none is given and also writes the printer's pending
     // changes, so that Yes never throws edits away. A save that failed keeps the window open;
     // the user can still close with No.
-    const quint16 result = OnSaveAll();
-    return result == kResultOk || result == kResultCancelled;
+    const ResultCode result = OnSaveAll();
+    return result == ResultCode::Ok || result == ResultCode::Cancelled;
 }
 
 void CAddressEditorDoc::StoreSettings()
 {
-    userInfo.SetColumnData(columnData);
-    userInfo.SetLastFileName(pcFaxFileName);
+    m_userInfo.SetColumnData(m_columnData);
+    m_userInfo.SetLastFileName(m_pcFaxFileName);
 }
 
-void CAddressEditorDoc::ReportDeviceError(quint16 code)
+void CAddressEditorDoc::ReportDeviceError(ResultCode code)
 {
     StringId message;
     switch (code) {
-    case kResultCancelled:
+    case ResultCode::Cancelled:
         return;
-    case kResultScannerInUse:
+    case ResultCode::ScannerInUse:
         message = IDS_SCANNER_IN_USE;
         break;
-    case kResultBookInUse:
+    case ResultCode::BookInUse:
         message = IDS_BOOK_IN_USE;
         break;
-    case kResultDataCorrupt:
+    case ResultCode::DataCorrupt:
         message = IDS_DATA_CORRUPT;
         break;
-    case kResultFaxDelayed:
+    case ResultCode::FaxDelayed:
         message = IDS_DELAYED_START_NOT_SAVED;
         break;
     default:
-        if (deviceOnline == 0)
+        if (!m_deviceOnline)
             return;
         message = IDS_UNABLE_TO_CONNECT;
         break;
@@ -146,29 +201,43 @@ void CAddressEditorDoc::ReportDeviceError(quint16 code)
     ShowMessageBox(LoadString(message));
 }
 
-void CAddressEditorDoc::loadSections(const CAdrData& source, quint16 sections, int mode)
+ResultCode CAddressEditorDoc::runOnDevice(StringId activity, const std::function<ResultCode()>& exchangeCall)
 {
-    if (mode == CAdrHistory::kReplaceClearChanged)
-        history.SyncSections(&source, sections);
-    else
-        history.ClearAndReplaceSections(&source, sections, mode);
+    ResultCode result = ResultCode::Cancelled;
+    m_deviceWorkRunning = true;
+    m_ui.RunDeviceWork(LoadString(activity), [&] { result = exchangeCall(); });
+    m_deviceWorkRunning = false;
+    return result;
+}
+
+bool CAddressEditorDoc::recordChange(const std::function<bool()>& steps)
+{
+    CAdrHistory::Transaction change(m_history);
+    return change.IsOpen() && steps() && change.Commit();
+}
+
+bool CAddressEditorDoc::loadSections(const CAdrData& source, quint16 sections, ReplaceMode mode)
+{
+    if (mode == ReplaceMode::ClearChanged)
+        return m_history.SyncSections(&source, sections);
+    return m_history.ClearAndReplaceSections(&source, sections, mode);
 }
 
 void CAddressEditorDoc::copyCurrent(CAdrData& target) const
 {
-    history.CopyCurrentTo(&target);
+    m_history.CopyCurrentTo(&target);
 }
 
 void CAddressEditorDoc::readScannerAccount()
 {
     if (m_upkeep)
-        m_upkeep->ReadScannerAccountFile(history);
+        m_upkeep->ReadScannerAccountFile(m_history);
 }
 
 void CAddressEditorDoc::writeScannerAccount()
 {
     if (m_upkeep)
-        m_upkeep->WriteScannerAccountFile(history);
+        m_upkeep->WriteScannerAccountFile(m_history);
 }
 
 void CAddressEditorDoc::updateConnectionState()

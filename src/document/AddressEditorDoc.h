@@ -1,12 +1,17 @@
 #pragma once
 
 #include "exchange/AdrInputOutput.h"
+#include "exchange/ConnectionType.h"
 #include "model/AdrHistory.h"
+#include "resources/StringIds.h"
 
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 class CUserInfo;
+class EditSteps;
 class IDocumentUi;
 class IDocumentViews;
 class IScanFolderUpkeep;
@@ -14,24 +19,22 @@ class IScanFolderUpkeep;
 // What the program was started with: the connection and the PC Fax file of the command line.
 struct StartUpRequest
 {
-    int connectionType = -1; // -1 none, 0 USB, 1 network
+    ConnectionType connectionType = ConnectionType::None; // Usb or Network when named
     QString address;
     QString pcFaxFile;
     quint32 languageId = 1033;
+    QString helpFile; // handed to the interface library for its own dialogs
 };
 
 // The one document of the program. It owns the edit history holding both address books, the
 // exchange with the device and the PC Fax file, the device connection and the modified marks,
-// and carries out the File commands: start-up and connection, reading and writing the printer
-// address book, the PC Fax file, and the close prompt. Every question goes through the UI
-// interface; the views hear of changes through their interface.
+// and carries out the File and Edit commands: start-up and connection, reading and writing the
+// printer address book, the PC Fax file, every change to the books, and the close prompt. Every
+// question goes through the UI interface; the views hear of changes through their interface and
+// read the history, which only the document changes.
 class CAddressEditorDoc
 {
 public:
-    // Results the document adds to the exchange's.
-    static constexpr quint16 kResultDeviceAccessOff = 9; // the printer address book is switched off
-    static constexpr quint16 kResultRetry = 16;          // a device failure while retrying
-
     CAddressEditorDoc(CUserInfo& settings, IDocumentUi& ui, const StartUpRequest& request);
     virtual ~CAddressEditorDoc();
     CAddressEditorDoc(const CAddressEditorDoc&) = delete;
@@ -51,15 +54,28 @@ public:
     void OnConnectToAnotherDevice();
     void OnNewPcFaxFile();
     void OnOpenPcFaxFile();
-    // The saves answer their result: 0 saved, 10 cancelled, anything else failed (and reported).
-    quint16 OnSaveAll();
-    quint16 OnSavePrinter();
-    quint16 OnSavePcFax();
-    quint16 OnSavePcFaxAs();
+    // The saves answer their result: Ok saved, Cancelled, anything else failed (and reported).
+    ResultCode OnSaveAll();
+    ResultCode OnSavePrinter();
+    ResultCode OnSavePcFax();
+    ResultCode OnSavePcFaxAs();
     void OnEnvironmentalSettings();
     // Runs a command by its id; false for an id the document does not own.
     bool RunCommand(int commandId);
     bool IsCommandEnabled(int commandId) const;
+
+    // Every change to the address books: the steps run in one transaction of the history; when
+    // they changed anything, the change is one undo step, the modified marks of the books it
+    // touched are set and the views refresh the rows that changed. False when nothing was
+    // recorded (no step, a step refused, or the user cancelled a question of a step): the books
+    // are then as they were.
+    bool ApplyEdit(const EditSteps& steps);
+    // Undo and Redo move between the recorded states; the modified marks stay as they are.
+    void OnUndo();
+    void OnRedo();
+
+    // While the device is read or written, commands are dropped and the window does not close.
+    bool IsBusy() const { return m_deviceWorkRunning; }
 
     // Asked before the window closes: true when it may close.
     bool CanClose();
@@ -67,53 +83,50 @@ public:
     void StoreSettings();
 
     // The device error report of a failed device exchange.
-    void ReportDeviceError(quint16 code);
+    void ReportDeviceError(ResultCode code);
 
     // What the views read.
-    const CAdrHistory& History() const { return history; }
-    CAdrHistory& History() { return history; }
-    CAdrInputOutput& Exchange() { return exchange; }
-    bool IsPcFaxModified() const { return pcFaxModified != 0; }
-    bool IsPrinterModified() const { return printerModified != 0; }
-    bool IsDeviceOnline() const { return deviceOnline != 0; }
-    bool IsPrinterLoaded() const { return printerLoaded != 0; }
-    QString PcFaxFileName() const { return pcFaxFileName; }
-    int DestType() const { return connection.destType; }
-    QString DeviceUri() const { return connection.deviceUri; }
-    // The change mark of a record of the current state: kind 0 fax entry, 1 e-mail entry, 2 server,
-    // 3 PC Fax entry, 4 fax group, 5 e-mail group, 6 PC Fax group. 0 when there is none.
-    int GetChangedMark(int kind, quint16 id) const;
-    QByteArray ColumnData() const { return columnData; }
-    void SetColumnData(const QByteArray& data) { columnData = data; }
-
-    // Marks set by the editing commands.
-    void SetPcFaxModified() { pcFaxModified = 1; }
-    void SetPrinterModified() { printerModified = 1; }
+    const CAdrHistory& History() const { return m_history; }
+    bool IsPcFaxModified() const { return m_pcFaxModified; }
+    bool IsPrinterModified() const { return m_printerModified; }
+    bool IsDeviceOnline() const { return m_deviceOnline; }
+    bool IsPrinterLoaded() const { return m_printerLoaded; }
+    QString PcFaxFileName() const { return m_pcFaxFileName; }
+    ConnectionType DestType() const { return m_connection.destType; }
+    QString DeviceUri() const { return m_connection.deviceUri; }
+    // The change mark of a record of the current state; 0 when there is none.
+    int GetChangedMark(BookKind kind, quint16 id) const;
+    QByteArray ColumnData() const { return m_columnData; }
+    void SetColumnData(const QByteArray& data) { m_columnData = data; }
 
 private:
     // How the device is reached; Connect keeps a copy to put back when the user cancels.
     struct ConnectionRecord
     {
-        int destType = -1;
+        ConnectionType destType = ConnectionType::None;
         QString deviceUri;
         int conTypeSave = 1;
-        int retryMode = 0;
+        bool retryMode = false;
         QString previousUri;
-        int previousType = -1;
+        ConnectionType previousType = ConnectionType::None;
     };
 
-    quint16 connect(CAdrData& target, bool ask);
-    quint16 read(CAdrData& target);
-    quint16 writePrinterBook(CAdrData& target);
-    quint16 savePcFaxBook(CAdrData& target);
-    quint16 runSaveAsDialog(CAdrData& target);
-    quint16 savePcFaxCommand(bool alwaysAsk);
+    ResultCode connect(CAdrData& target, bool ask);
+    ResultCode read(CAdrData& target);
+    ResultCode writePrinterBook(CAdrData& target);
+    ResultCode savePcFaxBook(CAdrData& target);
+    ResultCode runSaveAsDialog(CAdrData& target);
+    ResultCode savePcFaxCommand(bool alwaysAsk);
+    // The device exchange on the UI's worker, with what the window shows meanwhile.
+    ResultCode runOnDevice(StringId activity, const std::function<ResultCode()>& exchangeCall);
     void restoreConnection(const ConnectionRecord& kept);
     void storeConnection();
-    void reportReadFailure(quint16 code);
-    // Loads the sections of source into the open change: mode 0 keeps the change marks, mode 1
-    // marks what differs from the current state, mode 2 is a synchronisation (marks cleared).
-    void loadSections(const CAdrData& source, quint16 sections, int mode);
+    void reportReadFailure(ResultCode code);
+    // One transaction of loads and share-record work: true when it recorded a new state.
+    bool recordChange(const std::function<bool()>& steps);
+    // Loads the sections of source into the open change (see ReplaceMode); ClearChanged makes
+    // the change a synchronisation (the sections are as stored).
+    bool loadSections(const CAdrData& source, quint16 sections, ReplaceMode mode);
     // Records the PC Fax book of books as the one saved in (or read from) the file.
     void loadSavedPcFaxBook(const CAdrData& books);
     // A copy of the current state (empty when the history holds none).
@@ -123,18 +136,19 @@ private:
     void updateConnectionState();
     void refill();
 
-    CUserInfo& userInfo;
-    IDocumentUi& ui;
-    StartUpRequest startUp;
-    QByteArray columnData;
-    CAdrInputOutput exchange;
-    CAdrHistory history;
-    int pcFaxModified = 0;
-    int printerModified = 0;
-    int deviceOnline = 0;
-    int printerLoaded = 0;
-    QString pcFaxFileName;
-    ConnectionRecord connection;
+    CUserInfo& m_userInfo;
+    IDocumentUi& m_ui;
+    StartUpRequest m_startUp;
+    QByteArray m_columnData;
+    CAdrInputOutput m_exchange;
+    CAdrHistory m_history;
+    bool m_pcFaxModified = false;
+    bool m_printerModified = false;
+    bool m_deviceOnline = false;
+    bool m_printerLoaded = false;
+    bool m_deviceWorkRunning = false;
+    QString m_pcFaxFileName;
+    ConnectionRecord m_connection;
     IDocumentViews* m_views = nullptr;
     IScanFolderUpkeep* m_upkeep = nullptr;
 };

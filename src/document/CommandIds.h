@@ -11,4 +11,6 @@ enum DocumentCommand : int {
     kCmdSavePcFaxAs = 32780,
     kCmdEnvironmentalSettings = 32781,
     kCmdConnectToAnotherDevice = 32865,
+    kCmdUndo = 57643,
+    kCmdRedo = 57644,
 };

@@ -6,93 +6,82 @@
 #include "document/DocumentUi.h"
 #include "resources/StringTable.h"
 
-namespace
-{
-constexpr int kUsb = 0;
-constexpr int kNetwork = 1;
-constexpr int kOffline = 2;
-
-bool isDeviceConnection(int destType)
-{
-    return destType == kUsb || destType == kNetwork;
-}
-} // namespace
-
 bool CAddressEditorDoc::StartUp()
 {
-    columnData = userInfo.GetColumnData();
-    pcFaxFileName = startUp.pcFaxFile.isEmpty() ? userInfo.GetLastFileName() : startUp.pcFaxFile;
+    m_exchange.SetHelpFile(m_startUp.helpFile);
+    m_columnData = m_userInfo.GetColumnData();
+    m_pcFaxFileName = m_startUp.pcFaxFile.isEmpty() ? m_userInfo.GetLastFileName() : m_startUp.pcFaxFile;
 
     bool ask = false;
-    if (startUp.connectionType == kUsb || startUp.connectionType == kNetwork) {
-        connection.destType = startUp.connectionType;
-        connection.deviceUri = startUp.address;
+    if (IsDeviceConnection(m_startUp.connectionType)) {
+        m_connection.destType = m_startUp.connectionType;
+        m_connection.deviceUri = m_startUp.address;
     } else {
-        connection.destType = userInfo.GetDestType();
-        connection.deviceUri = userInfo.GetDeviceUri();
-        ask = connection.destType == -1 || userInfo.GetConTypeSave() == 0;
+        m_connection.destType = ConnectionFromNumber(m_userInfo.GetDestType());
+        m_connection.deviceUri = m_userInfo.GetDeviceUri();
+        ask = m_connection.destType == ConnectionType::None || m_userInfo.GetConTypeSave() == 0;
     }
-    connection.conTypeSave = userInfo.GetConTypeSave();
-    connection.retryMode = 1;
-    connection.previousUri.clear();
-    connection.previousType = -1;
+    m_connection.conTypeSave = m_userInfo.GetConTypeSave();
+    m_connection.retryMode = true;
+    m_connection.previousUri.clear();
+    m_connection.previousType = ConnectionType::None;
 
     CAdrData books;
-    const quint16 connected = connect(books, ask);
-    if (connected == kResultCancelled)
+    const ResultCode connected = connect(books, ask);
+    if (connected == ResultCode::Cancelled)
         return false;
-    connection.retryMode = 0;
+    m_connection.retryMode = false;
 
-    exchange.OpenPcFaxFile(&books, pcFaxFileName, true);
+    m_exchange.OpenPcFaxFile(&books, m_pcFaxFileName, true);
 
-    history.Begin();
-    if (connected == kResultOk) {
-        readScannerAccount();
-        history.RenumberShareRecords(&books);
-    }
-    loadSections(books, kSectionAll, 0);
-    history.Commit();
+    recordChange([&] {
+        if (connected == ResultCode::Ok) {
+            readScannerAccount();
+            m_history.RenumberShareRecords(&books);
+        }
+        return loadSections(books, kSectionAll, ReplaceMode::KeepMarks);
+    });
     return true;
 }
 
-quint16 CAddressEditorDoc::connect(CAdrData& target, bool ask)
+ResultCode CAddressEditorDoc::connect(CAdrData& target, bool ask)
 {
-    const ConnectionRecord kept = connection;
-    connection.previousUri = connection.deviceUri;
-    connection.previousType = connection.destType;
-    quint16 lastRead = kResultOk;
+    const ConnectionRecord kept = m_connection;
+    m_connection.previousUri = m_connection.deviceUri;
+    m_connection.previousType = m_connection.destType;
+    ResultCode lastRead = ResultCode::Ok;
     for (;;) {
         if (ask) {
             ConnectionChoice choice;
-            choice.destType = connection.destType;
-            choice.address = connection.deviceUri;
-            choice.save = connection.conTypeSave != 0;
-            if (!ui.RunConnectionDialog(choice)) {
+            choice.destType = m_connection.destType;
+            choice.address = m_connection.deviceUri;
+            choice.save = m_connection.conTypeSave != 0;
+            if (!m_ui.RunConnectionDialog(choice)) {
                 restoreConnection(kept);
-                return kResultCancelled;
+                return ResultCode::Cancelled;
             }
-            connection.destType = choice.destType;
-            connection.deviceUri = choice.address;
-            connection.conTypeSave = choice.save ? 1 : 0;
-            connection.retryMode = 1;
+            m_connection.destType = choice.destType;
+            m_connection.deviceUri = choice.address;
+            m_connection.conTypeSave = choice.save ? 1 : 0;
+            m_connection.retryMode = true;
         }
-        if (!isDeviceConnection(connection.destType)) {
-            if (connection.destType == kOffline) {
-                if (connection.conTypeSave == 1)
+        if (!IsDeviceConnection(m_connection.destType)) {
+            if (m_connection.destType == ConnectionType::Offline) {
+                if (m_connection.conTypeSave == 1)
                     storeConnection();
                 else
-                    userInfo.SetConTypeSave(0);
+                    m_userInfo.SetConTypeSave(0);
             }
             return lastRead;
         }
         // Read until it succeeds, fails for good, or the user gives up or picks another device.
         for (;;) {
             lastRead = read(target);
-            if (lastRead == kResultCancelled) {
+            if (lastRead == ResultCode::Cancelled) {
                 restoreConnection(kept);
-                return kResultCancelled;
+                return ResultCode::Cancelled;
             }
-            if (lastRead != kResultRetry)
+            if (lastRead != ResultCode::DeviceRetry)
                 return lastRead;
             const QString question = LoadString(IDS_NO_RESPONSE) + QLatin1Char('\n')
                                      + LoadString(IDS_RETRY_SAME_DEVICE) + QStringLiteral("\n\n")
@@ -104,7 +93,7 @@ quint16 CAddressEditorDoc::connect(CAdrData& target, bool ask)
             if (answer == MessageAnswer::No)
                 break;
             restoreConnection(kept);
-            return kResultCancelled;
+            return ResultCode::Cancelled;
         }
         ask = true;
     }
@@ -112,128 +101,131 @@ quint16 CAddressEditorDoc::connect(CAdrData& target, bool ask)
 
 void CAddressEditorDoc::restoreConnection(const ConnectionRecord& kept)
 {
-    connection = kept;
-    if (isDeviceConnection(connection.destType))
-        exchange.SetDevice(connection.destType, connection.deviceUri);
+    m_connection = kept;
+    if (IsDeviceConnection(m_connection.destType))
+        m_exchange.SetDevice(m_connection.destType, m_connection.deviceUri);
 }
 
 void CAddressEditorDoc::storeConnection()
 {
-    userInfo.SetDestType(connection.destType);
-    userInfo.SetDeviceUri(connection.deviceUri);
-    userInfo.SetConTypeSave(1);
+    m_userInfo.SetDestType(ConnectionNumber(m_connection.destType));
+    m_userInfo.SetDeviceUri(m_connection.deviceUri);
+    m_userInfo.SetConTypeSave(1);
 }
 
-quint16 CAddressEditorDoc::read(CAdrData& target)
+ResultCode CAddressEditorDoc::read(CAdrData& target)
 {
-    const ConfigRecord config = userInfo.GetConfig();
+    const ConfigRecord config = m_userInfo.GetConfig();
     if (config.deviceAccess != 1)
-        return kResultDeviceAccessOff;
-    if (userInfo.GetDebugFlag() & 1) {
-        deviceOnline = 1;
-        printerLoaded = 1;
-        return kResultOk;
+        return ResultCode::DeviceAccessOff;
+    if (m_userInfo.GetDebugFlag() & 1) {
+        m_deviceOnline = true;
+        m_printerLoaded = true;
+        return ResultCode::Ok;
     }
-    exchange.SetDevice(connection.destType, connection.deviceUri);
-    const quint16 result = exchange.ReadPrinterBook(&target);
-    if (result == kResultOk) {
-        if (connection.conTypeSave == 1)
+    const ConnectionType type = m_connection.destType;
+    const QString address = m_connection.deviceUri;
+    const ResultCode result = runOnDevice(IDS_BUSY_READING_DEVICE, [&] {
+        m_exchange.SetDevice(type, address);
+        return m_exchange.ReadPrinterBook(&target);
+    });
+    if (result == ResultCode::Ok) {
+        if (m_connection.conTypeSave == 1)
             storeConnection();
         else
-            userInfo.SetConTypeSave(0);
-        printerLoaded = 1;
-        deviceOnline = 1;
+            m_userInfo.SetConTypeSave(0);
+        m_printerLoaded = true;
+        m_deviceOnline = true;
         updateConnectionState();
-        return kResultOk;
+        return ResultCode::Ok;
     }
-    if (result == kResultCancelled) {
-        connection.deviceUri = connection.previousUri;
-        connection.destType = connection.previousType;
-        return kResultCancelled;
+    if (result == ResultCode::Cancelled) {
+        m_connection.deviceUri = m_connection.previousUri;
+        m_connection.destType = m_connection.previousType;
+        return ResultCode::Cancelled;
     }
-    if (connection.retryMode == 1)
-        return kResultRetry;
+    if (m_connection.retryMode)
+        return ResultCode::DeviceRetry;
     reportReadFailure(result);
-    deviceOnline = 0;
+    m_deviceOnline = false;
     updateConnectionState();
     return result;
 }
 
-void CAddressEditorDoc::reportReadFailure(quint16 code)
+void CAddressEditorDoc::reportReadFailure(ResultCode code)
 {
     switch (code) {
-    case kResultDeviceNotReady: {
-        ConfigRecord config = userInfo.GetConfig();
-        if ((config.flags & ConfigRecord::kFlagNoConnectCaution) == 0 && ui.RunConnectCaution()) {
+    case ResultCode::DeviceNotReady: {
+        ConfigRecord config = m_userInfo.GetConfig();
+        if ((config.flags & ConfigRecord::kFlagNoConnectCaution) == 0 && m_ui.RunConnectCaution()) {
             config.flags |= ConfigRecord::kFlagNoConnectCaution;
-            userInfo.SetConfig(config);
+            m_userInfo.SetConfig(config);
         }
         break;
     }
-    case kResultScannerInUse:
+    case ResultCode::ScannerInUse:
         ShowMessageBox(LoadString(IDS_SCANNER_IN_USE));
         break;
-    case kResultBookInUse:
+    case ResultCode::BookInUse:
         ShowMessageBox(LoadString(IDS_BOOK_IN_USE));
         break;
-    case kResultDataCorrupt:
+    case ResultCode::DataCorrupt:
         ShowMessageBox(LoadString(IDS_DATA_CORRUPT));
         break;
     default:
-        ShowMessageBox(QStringLiteral("%1 (%2)").arg(LoadString(IDS_DATA_CORRUPT)).arg(code));
+        ShowMessageBox(QStringLiteral("%1 (%2)").arg(LoadString(IDS_DATA_CORRUPT)).arg(ResultNumber(code)));
         break;
     }
 }
 
 void CAddressEditorDoc::OnCheckForUpdate()
 {
-    if (printerModified == 1
+    if (m_printerModified
         && ShowMessageBox(LoadString(IDS_CONFIRM_RETRIEVE), MessageButtons::YesNo) == MessageAnswer::No)
         return;
     CAdrData books;
     copyCurrent(books);
-    const quint16 result = read(books);
-    if (result != kResultOk) {
+    const ResultCode result = read(books);
+    if (result != ResultCode::Ok) {
         ReportDeviceError(result);
         return;
     }
-    history.Begin();
-    readScannerAccount();
-    history.RenumberShareRecords(&books);
-    loadSections(books, kSectionPrinter, CAdrHistory::kReplaceClearChanged);
-    printerModified = 0;
-    history.Commit();
+    recordChange([&] {
+        readScannerAccount();
+        m_history.RenumberShareRecords(&books);
+        return loadSections(books, kSectionPrinter, ReplaceMode::ClearChanged);
+    });
+    m_printerModified = false;
     refill();
 }
 
 void CAddressEditorDoc::OnConnectToAnotherDevice()
 {
-    if (printerModified == 1
+    if (m_printerModified
         && ShowMessageBox(LoadString(IDS_CONFIRM_RETRIEVE), MessageButtons::YesNo) == MessageAnswer::No)
         return;
     CAdrData books;
     copyCurrent(books);
-    const quint16 result = connect(books, true);
-    if (result != kResultOk) {
+    const ResultCode result = connect(books, true);
+    if (result != ResultCode::Ok) {
         ReportDeviceError(result);
         return;
     }
-    history.Reset();
-    history.Begin();
-    if (connection.destType == kOffline) {
+    m_history.Reset();
+    if (m_connection.destType == ConnectionType::Offline) {
         CAdrData pcFaxBook;
-        exchange.OpenPcFaxFile(&pcFaxBook, pcFaxFileName, true);
-        loadSections(pcFaxBook, kSectionPcFax, CAdrHistory::kReplaceClearChanged);
-        pcFaxModified = 0;
-        printerModified = 0;
-        deviceOnline = 0;
+        m_exchange.OpenPcFaxFile(&pcFaxBook, m_pcFaxFileName, true);
+        recordChange([&] { return loadSections(pcFaxBook, kSectionPcFax, ReplaceMode::ClearChanged); });
+        m_pcFaxModified = false;
+        m_deviceOnline = false;
     } else {
-        readScannerAccount();
-        history.RenumberShareRecords(&books);
-        loadSections(books, kSectionAll, CAdrHistory::kReplaceClearChanged);
-        printerModified = 0;
+        recordChange([&] {
+            readScannerAccount();
+            m_history.RenumberShareRecords(&books);
+            return loadSections(books, kSectionAll, ReplaceMode::ClearChanged);
+        });
     }
-    history.Commit();
+    m_printerModified = false;
     refill();
     updateConnectionState();
 }

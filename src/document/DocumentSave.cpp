@@ -12,153 +12,154 @@ namespace
 {
 constexpr quint16 kSectionsMailAndServers = kSectionMail | kSectionServers;
 
-bool isWritten(quint16 printerResult)
+bool isWritten(ResultCode printerResult)
 {
-    return printerResult == kResultOk || printerResult == kResultFaxDelayed;
+    return printerResult == ResultCode::Ok || printerResult == ResultCode::FaxDelayed;
 }
 
 // Which sections Save All records as saved, by the results of the PC Fax and the printer save.
-quint16 savedSections(quint16 pcFaxResult, quint16 printerResult)
+quint16 savedSections(ResultCode pcFaxResult, ResultCode printerResult)
 {
-    quint16 sections = pcFaxResult == kResultOk ? kSectionPcFax : 0;
-    if (printerResult == kResultOk)
+    quint16 sections = pcFaxResult == ResultCode::Ok ? kSectionPcFax : 0;
+    if (printerResult == ResultCode::Ok)
         sections |= kSectionPrinter;
-    else if (printerResult == kResultFaxDelayed)
+    else if (printerResult == ResultCode::FaxDelayed)
         sections |= kSectionsMailAndServers;
     return sections;
 }
 
 // The result of a command made of two saves: the first failure, else a cancel, else success.
-quint16 combinedResult(quint16 first, quint16 second)
+ResultCode combinedResult(ResultCode first, ResultCode second)
 {
-    for (const quint16 result : {first, second}) {
-        if (result != kResultOk && result != kResultCancelled)
+    for (const ResultCode result : {first, second}) {
+        if (result != ResultCode::Ok && result != ResultCode::Cancelled)
             return result;
     }
-    return first == kResultCancelled || second == kResultCancelled ? kResultCancelled : kResultOk;
+    return first == ResultCode::Cancelled || second == ResultCode::Cancelled ? ResultCode::Cancelled
+                                                                             : ResultCode::Ok;
 }
 } // namespace
 
-quint16 CAddressEditorDoc::writePrinterBook(CAdrData& target)
+ResultCode CAddressEditorDoc::writePrinterBook(CAdrData& target)
 {
-    if (userInfo.GetConfig().deviceAccess == 0)
-        return kResultCancelled;
-    if (userInfo.GetDebugFlag() & 1) {
-        deviceOnline = 1;
-        printerLoaded = 1;
-        return kResultOk;
+    if (m_userInfo.GetConfig().deviceAccess == 0)
+        return ResultCode::Cancelled;
+    if (m_userInfo.GetDebugFlag() & 1) {
+        m_deviceOnline = true;
+        m_printerLoaded = true;
+        return ResultCode::Ok;
     }
-    const quint16 result =
-        exchange.HasDeviceImage() ? exchange.UpdatePrinterBook(&target) : exchange.ReadPrinterBook(&target);
-    if (result != kResultOk)
+    const ResultCode result = runOnDevice(IDS_BUSY_WRITING_DEVICE, [&] {
+        return m_exchange.HasDeviceImage() ? m_exchange.UpdatePrinterBook(&target)
+                                           : m_exchange.ReadPrinterBook(&target);
+    });
+    if (result != ResultCode::Ok)
         return result;
-    deviceOnline = 1;
-    printerLoaded = 1;
-    return kResultOk;
+    m_deviceOnline = true;
+    m_printerLoaded = true;
+    return ResultCode::Ok;
 }
 
-quint16 CAddressEditorDoc::savePcFaxBook(CAdrData& target)
+ResultCode CAddressEditorDoc::savePcFaxBook(CAdrData& target)
 {
-    if (pcFaxFileName.isEmpty())
+    if (m_pcFaxFileName.isEmpty())
         return runSaveAsDialog(target);
-    return exchange.UpdatePcFaxFile(&target, pcFaxFileName);
+    return m_exchange.UpdatePcFaxFile(&target, m_pcFaxFileName);
 }
 
-quint16 CAddressEditorDoc::runSaveAsDialog(CAdrData& target)
+ResultCode CAddressEditorDoc::runSaveAsDialog(CAdrData& target)
 {
     FileDialogRequest request;
     request.filter = LoadString(IDS_PCFAX_FILTER);
     request.defaultExtension = LoadString(IDS_PCFAX_EXTENSION);
     request.confirmOverwrite = true;
     QString path;
-    if (!ui.ChooseSaveFile(request, path))
-        return kResultCancelled;
-    const quint16 result = exchange.WritePcFaxFile(&target, path);
-    if (result == kResultOk)
-        pcFaxFileName = path;
+    if (!m_ui.ChooseSaveFile(request, path))
+        return ResultCode::Cancelled;
+    const ResultCode result = m_exchange.WritePcFaxFile(&target, path);
+    if (result == ResultCode::Ok)
+        m_pcFaxFileName = path;
     return result;
 }
 
-quint16 CAddressEditorDoc::savePcFaxCommand(bool alwaysAsk)
+ResultCode CAddressEditorDoc::savePcFaxCommand(bool alwaysAsk)
 {
     CAdrData books;
     copyCurrent(books);
-    const quint16 result = alwaysAsk ? runSaveAsDialog(books) : savePcFaxBook(books);
-    if (result == kResultOk) {
+    const ResultCode result = alwaysAsk ? runSaveAsDialog(books) : savePcFaxBook(books);
+    if (result == ResultCode::Ok) {
         loadSavedPcFaxBook(books);
-    } else if (result != kResultCancelled) {
+    } else if (result != ResultCode::Cancelled) {
         ShowMessageBox(LoadString(IDS_CANNOT_WRITE_FILE));
     }
     return result;
 }
 
-quint16 CAddressEditorDoc::OnSavePcFax()
+ResultCode CAddressEditorDoc::OnSavePcFax()
 {
     return savePcFaxCommand(false);
 }
 
-quint16 CAddressEditorDoc::OnSavePcFaxAs()
+ResultCode CAddressEditorDoc::OnSavePcFaxAs()
 {
     return savePcFaxCommand(true);
 }
 
-quint16 CAddressEditorDoc::OnSavePrinter()
+ResultCode CAddressEditorDoc::OnSavePrinter()
 {
     CAdrData books;
     copyCurrent(books);
     CAdrData before;
     copyCurrent(before);
-    const quint16 result = writePrinterBook(books);
+    const ResultCode result = writePrinterBook(books);
     if (!isWritten(result)) {
         ReportDeviceError(result);
         return result;
     }
-    history.Begin();
-    if (result == kResultOk)
-        printerModified = 0;
-    if (m_upkeep)
-        m_upkeep->RunSharingUpkeep(history, before);
-    if (result == kResultFaxDelayed) {
+    if (result == ResultCode::Ok)
+        m_printerModified = false;
+    else
         ShowMessageBox(LoadString(IDS_DELAYED_START_NOT_SAVED));
-        loadSections(books, kSectionsMailAndServers, CAdrHistory::kReplaceClearChanged);
-    } else {
-        loadSections(books, kSectionPrinter, CAdrHistory::kReplaceClearChanged);
-    }
-    history.Commit();
+    recordChange([&] {
+        if (m_upkeep)
+            m_upkeep->RunSharingUpkeep(m_history, before);
+        const quint16 saved = result == ResultCode::FaxDelayed ? kSectionsMailAndServers : kSectionPrinter;
+        return loadSections(books, saved, ReplaceMode::ClearChanged);
+    });
     writeScannerAccount();
     updateConnectionState();
     refill();
     return result;
 }
 
-quint16 CAddressEditorDoc::OnSaveAll()
+ResultCode CAddressEditorDoc::OnSaveAll()
 {
-    if (connection.destType == 2 || connection.destType == -1)
+    if (!IsDeviceConnection(m_connection.destType))
         return OnSavePcFax();
     CAdrData books;
     copyCurrent(books);
     CAdrData before;
     copyCurrent(before);
 
-    const quint16 pcFaxResult = savePcFaxBook(books);
-    if (pcFaxResult == kResultOk)
-        pcFaxModified = 0;
-    else if (pcFaxResult != kResultCancelled)
+    const ResultCode pcFaxResult = savePcFaxBook(books);
+    if (pcFaxResult == ResultCode::Ok)
+        m_pcFaxModified = false;
+    else if (pcFaxResult != ResultCode::Cancelled)
         ShowMessageBox(LoadString(IDS_CANNOT_WRITE_FILE));
 
-    const quint16 printerResult = writePrinterBook(books);
-    if (printerResult == kResultOk)
-        printerModified = 0;
+    const ResultCode printerResult = writePrinterBook(books);
+    if (printerResult == ResultCode::Ok)
+        m_printerModified = false;
     else
         ReportDeviceError(printerResult);
 
     const quint16 sections = savedSections(pcFaxResult, printerResult);
     if (sections != 0) {
-        history.Begin();
-        if (isWritten(printerResult) && m_upkeep)
-            m_upkeep->RunSharingUpkeep(history, before);
-        loadSections(books, sections, CAdrHistory::kReplaceClearChanged);
-        history.Commit();
+        recordChange([&] {
+            if (isWritten(printerResult) && m_upkeep)
+                m_upkeep->RunSharingUpkeep(m_history, before);
+            return loadSections(books, sections, ReplaceMode::ClearChanged);
+        });
         writeScannerAccount();
         updateConnectionState();
         refill();
@@ -168,10 +169,10 @@ quint16 CAddressEditorDoc::OnSaveAll()
 
 void CAddressEditorDoc::OnNewPcFaxFile()
 {
-    if (pcFaxModified == 1
+    if (m_pcFaxModified
         && ShowMessageBox(LoadString(IDS_CONFIRM_NEW_PCFAX_FILE), MessageButtons::YesNo) == MessageAnswer::No)
         return;
-    pcFaxFileName.clear();
+    m_pcFaxFileName.clear();
     CAdrData books;
     copyCurrent(books);
     books.Clear(kKindPcFax | kKindPcFaxGroup);
@@ -180,7 +181,7 @@ void CAddressEditorDoc::OnNewPcFaxFile()
 
 void CAddressEditorDoc::OnOpenPcFaxFile()
 {
-    if (pcFaxModified == 1
+    if (m_pcFaxModified
         && ShowMessageBox(LoadString(IDS_CONFIRM_OPEN_PCFAX_FILE), MessageButtons::YesNo)
                == MessageAnswer::No)
         return;
@@ -191,30 +192,31 @@ void CAddressEditorDoc::OnOpenPcFaxFile()
     request.defaultExtension = LoadString(IDS_PCFAX_EXTENSION);
     request.mustExist = true;
     QString path;
-    if (!ui.ChooseOpenFile(request, path))
+    if (!m_ui.ChooseOpenFile(request, path))
         return;
-    const quint16 result = exchange.OpenPcFaxFile(&books, path, false);
-    if (result == kResultCancelled)
+    const ResultCode result = m_exchange.OpenPcFaxFile(&books, path, false);
+    if (result == ResultCode::Cancelled)
         return;
-    if (result != kResultOk) {
+    if (result != ResultCode::Ok) {
         ShowMessageBox(LoadString(IDS_CANNOT_READ_FILE));
         return;
     }
-    pcFaxFileName = path;
+    m_pcFaxFileName = path;
     loadSavedPcFaxBook(books);
 }
 
 void CAddressEditorDoc::loadSavedPcFaxBook(const CAdrData& books)
 {
-    pcFaxModified = 0;
-    history.Begin();
-    loadSections(books, kSectionPcFax, CAdrHistory::kReplaceClearChanged);
-    history.Commit();
+    m_pcFaxModified = false;
+    recordChange([&] { return loadSections(books, kSectionPcFax, ReplaceMode::ClearChanged); });
     refill();
 }
 
 void CAddressEditorDoc::OnEnvironmentalSettings()
 {
-    RunConfigurationCommand(
-        userInfo, [this](ConfigurationChoice& choice) { return ui.RunConfigurationDialog(choice); });
+    const bool changed = RunConfigurationCommand(
+        m_userInfo, [this](ConfigurationChoice& choice) { return m_ui.RunConfigurationDialog(choice); });
+    // The settings decide how ids are handed out and shown; the views follow them.
+    if (changed)
+        refill();
 }

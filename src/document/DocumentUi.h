@@ -1,23 +1,29 @@
 #pragma once
 
 #include "app/ConfigurationCommand.h"
+#include "exchange/ConnectionType.h"
 #include "exchange/ExchangeUi.h"
 #include "model/SharingPrompt.h"
 
 #include <QString>
 
+#include <functional>
+
 // The connection as the "Starting Address Book Editor" dialog shows and returns it.
 struct ConnectionChoice
 {
-    int destType = -1; // 0 USB, 1 network, 2 offline; -1 (none chosen) shows as USB
-    QString address;   // the device address of a network connection
-    bool save = true;  // "Save this device and do not show this dialog box again."
+    ConnectionType destType = ConnectionType::None; // None shows as USB
+    QString address;                                // the device address of a network connection
+    bool save = true; // "Save this device and do not show this dialog box again."
 };
 
 // Every question the document asks the user: the exchange layer's file dialogs and prompts, the
 // sharing question of the history, and the document's own dialogs. Message boxes go through the
 // program's one message-box service (ShowMessageBox). The program's windows implement it; tests
 // script it.
+//
+// The exchange layer's prompts may be asked from the worker of RunDeviceWork: an implementation
+// shows them on the user-interface thread and hands the answer back.
 class IDocumentUi : public IExchangeUi, public ISharingPrompt
 {
 public:
@@ -27,4 +33,8 @@ public:
     virtual bool RunConnectCaution() = 0;
     // "Environmental Settings"; false on Cancel.
     virtual bool RunConfigurationDialog(ConfigurationChoice& choice) = 0;
+    // Runs a device exchange off the user-interface thread and returns when it is done. Meanwhile
+    // the window keeps repainting, shows activity, and takes no input that could change the
+    // books.
+    virtual void RunDeviceWork(const QString& activity, const std::function<void()>& work) = 0;
 };

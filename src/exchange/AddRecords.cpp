@@ -14,12 +14,12 @@ namespace
 // Converts every item of the map, in ascending id order, into zero-filled records and adds them
 // with one call. convert answers false for an item that does not fit its record.
 template <class Record, class Item>
-quint16 addAll(AbifDataHandle set, const CAdrMap<Item>& items, quint16 maxId,
-               int32_t (*add)(AbifDataHandle, int32_t, const Record*),
-               const std::function<bool(const Item&, uint8_t*)>& convert)
+ResultCode addAll(AbifDataHandle set, const CAdrMap<Item>& items, quint16 maxId,
+                  int32_t (*add)(AbifDataHandle, int32_t, const Record*),
+                  const std::function<bool(const Item&, uint8_t*)>& convert)
 {
     if (items.IsEmpty())
-        return kResultOk;
+        return ResultCode::Ok;
     std::vector<Record> records(static_cast<size_t>(items.GetCount()), Record{});
     size_t next = 0;
     for (quint16 id = 1; id <= maxId && next < records.size(); ++id) {
@@ -27,14 +27,14 @@ quint16 addAll(AbifDataHandle set, const CAdrMap<Item>& items, quint16 maxId,
         if (!item)
             continue;
         if (!convert(*item, records[next].bytes))
-            return kResultConversionFailed;
+            return ResultCode::ConversionFailed;
         ++next;
     }
     if (next != records.size())
-        return kResultConversionFailed; // an item held under an id outside its kind's range
+        return ResultCode::ConversionFailed; // an item held under an id outside its kind's range
     return add(set, static_cast<int32_t>(records.size()), records.data()) == ABIF_OK
-               ? kResultOk
-               : kResultConversionFailed;
+               ? ResultCode::Ok
+               : ResultCode::ConversionFailed;
 }
 
 // Group layouts differ only in where their fields lie.
@@ -58,7 +58,7 @@ bool writeGroup(const CAdrGroup& group, const GroupLayout& layout, uint8_t* reco
 }
 } // namespace
 
-quint16 AddFaxEntries(AbifDataHandle set, const CAdrData& data)
+ResultCode AddFaxEntries(AbifDataHandle set, const CAdrData& data)
 {
     return addAll<AbifFaxRecord, CAdrMemberAioFax>(
         set, data.FaxEntries(), CAdrMemberAioFax::kMaxId, ABIFData_Add_Fax,
@@ -69,7 +69,7 @@ quint16 AddFaxEntries(AbifDataHandle set, const CAdrData& data)
         });
 }
 
-quint16 AddMailEntries(AbifDataHandle set, const CAdrData& data)
+ResultCode AddMailEntries(AbifDataHandle set, const CAdrData& data)
 {
     return addAll<AbifEMailRecord, CAdrMemberAioEmail>(
         set, data.MailEntries(), CAdrMemberAioEmail::kMaxId, ABIFData_Add_EMail,
@@ -80,7 +80,7 @@ quint16 AddMailEntries(AbifDataHandle set, const CAdrData& data)
         });
 }
 
-quint16 AddServers(AbifDataHandle set, const CAdrData& data)
+ResultCode AddServers(AbifDataHandle set, const CAdrData& data)
 {
     return addAll<AbifServerAddressRecord, CAdrMemberAioServer>(
         set, data.ServerEntries(), CAdrMemberAioServer::kMaxId, ABIFData_Add_ServerAddress,
@@ -99,7 +99,7 @@ quint16 AddServers(AbifDataHandle set, const CAdrData& data)
         });
 }
 
-quint16 AddPcFaxEntries(AbifDataHandle set, const CAdrData& data)
+ResultCode AddPcFaxEntries(AbifDataHandle set, const CAdrData& data)
 {
     return addAll<AbifMyFaxRecord, CAdrMemberPcFax>(
         set, data.PcFaxEntries(), CAdrMemberPcFax::kMaxId, ABIFData_Add_MyFax,
@@ -117,7 +117,7 @@ quint16 AddPcFaxEntries(AbifDataHandle set, const CAdrData& data)
         });
 }
 
-quint16 AddFaxGroups(AbifDataHandle set, const CAdrData& data)
+ResultCode AddFaxGroups(AbifDataHandle set, const CAdrData& data)
 {
     return addAll<AbifFaxGroupRecord, CAdrGroupAioFax>(
         set, data.FaxGroups(), CAdrGroupAioFax::kMaxId, ABIFData_Add_FaxGroup,
@@ -127,7 +127,7 @@ quint16 AddFaxGroups(AbifDataHandle set, const CAdrData& data)
         });
 }
 
-quint16 AddMailGroups(AbifDataHandle set, const CAdrData& data)
+ResultCode AddMailGroups(AbifDataHandle set, const CAdrData& data)
 {
     return addAll<AbifEMailGroupRecord, CAdrGroupAioEmail>(
         set, data.MailGroups(), CAdrGroupAioEmail::kMaxId, ABIFData_Add_EMailGroup,
@@ -137,7 +137,7 @@ quint16 AddMailGroups(AbifDataHandle set, const CAdrData& data)
         });
 }
 
-quint16 AddPcFaxGroups(AbifDataHandle set, const CAdrData& data)
+ResultCode AddPcFaxGroups(AbifDataHandle set, const CAdrData& data)
 {
     return addAll<AbifMyFaxGroupRecord, CAdrGroupPcFax>(
         set, data.PcFaxGroups(), CAdrGroupPcFax::kMaxId, ABIFData_Add_MyFaxGroup,
@@ -148,32 +148,32 @@ quint16 AddPcFaxGroups(AbifDataHandle set, const CAdrData& data)
         });
 }
 
-quint16 AddSubComm(AbifDataHandle set, const CAdrData& data)
+ResultCode AddSubComm(AbifDataHandle set, const CAdrData& data)
 {
     AbifEMailSubjectRecord subject{};
     AbifEMailBodyRecord body{};
     const CAdrSubComm& subComm = data.SubComm();
     if (!writeText(subject.bytes, 0, ABIF_EMAILSUBJECT_SIZE / 2, subComm.subject)
         || !writeText(body.bytes, 0, ABIF_EMAILBODY_SIZE / 2, subComm.body))
-        return kResultConversionFailed;
+        return ResultCode::ConversionFailed;
     if (ABIFData_Add_EMailSubject(set, 1, &subject) != ABIF_OK
         || ABIFData_Add_EMailBody(set, 1, &body) != ABIF_OK)
-        return kResultConversionFailed;
-    return kResultOk;
+        return ResultCode::ConversionFailed;
+    return ResultCode::Ok;
 }
 
-quint16 AddPrinterKinds(AbifDataHandle set, const CAdrData& data)
+ResultCode AddPrinterKinds(AbifDataHandle set, const CAdrData& data)
 {
-    quint16 result = AddFaxEntries(set, data);
-    if (result == kResultOk)
+    ResultCode result = AddFaxEntries(set, data);
+    if (result == ResultCode::Ok)
         result = AddFaxGroups(set, data);
-    if (result == kResultOk)
+    if (result == ResultCode::Ok)
         result = AddMailEntries(set, data);
-    if (result == kResultOk)
+    if (result == ResultCode::Ok)
         result = AddMailGroups(set, data);
-    if (result == kResultOk)
+    if (result == ResultCode::Ok)
         result = AddServers(set, data);
-    if (result == kResultOk)
+    if (result == ResultCode::Ok)
         result = AddSubComm(set, data);
     return result;
 }

@@ -13,7 +13,7 @@ int32_t chooseImportFile(void* userData, void*, uint32_t targets, AbifChar* path
     auto* exchange = static_cast<CAdrInputOutput*>(userData);
     const bool printerAvailable = (targets & (ABIF_IMPORT_FAX | ABIF_IMPORT_EMAIL)) != 0;
     QString chosenPath = FromLibraryText(path);
-    ImportBook book = ImportBook::PcFax;
+    ExchangeBook book = ExchangeBook::PcFax;
     if (!exchange->Ui()->ChooseImport(printerAvailable, chosenPath, book))
         return ABIF_E_CANCELLED;
     exchange->NoteImportBook(book);
@@ -22,10 +22,10 @@ int32_t chooseImportFile(void* userData, void*, uint32_t targets, AbifChar* path
         return ABIF_E_READ;
     std::copy(buffer.begin(), buffer.end(), path);
     switch (book) {
-    case ImportBook::Fax:
+    case ExchangeBook::Fax:
         *target = ABIF_IMPORT_FAX;
         break;
-    case ImportBook::EMail:
+    case ExchangeBook::EMail:
         *target = ABIF_IMPORT_EMAIL;
         break;
     default:
@@ -86,21 +86,21 @@ CAdrInputOutput::~CAdrInputOutput()
     password.fill(0);
 }
 
-quint16 CAdrInputOutput::MapLibraryResult(quint16 defaultCode, quint32 libraryResult)
+ResultCode CAdrInputOutput::MapLibraryResult(ResultCode defaultCode, quint32 libraryResult)
 {
     switch (libraryResult) {
     case ABIF_E_CANCELLED:
-        return kResultCancelled;
+        return ResultCode::Cancelled;
     case ABIF_E_SCANNER_BUSY:
-        return kResultScannerInUse;
+        return ResultCode::ScannerInUse;
     case ABIF_E_BOOK_BUSY:
-        return kResultBookInUse;
+        return ResultCode::BookInUse;
     case ABIF_E_CORRUPT:
-        return kResultDataCorrupt;
+        return ResultCode::DataCorrupt;
     case ABIF_E_FAX_DELAYED:
-        return kResultFaxDelayed;
+        return ResultCode::FaxDelayed;
     case ABIF_E_PASSWORD:
-        return kResultPasswordRefused;
+        return ResultCode::PasswordRefused;
     default:
         return defaultCode;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exchange/ConnectionType.h"
 #include "exchange/ExchangeResult.h"
 #include "exchange/ExchangeUi.h"
 #include "exchange/LibraryText.h"
@@ -27,48 +28,51 @@ public:
     CAdrInputOutput& operator=(const CAdrInputOutput&) = delete;
 
     // The library's result mapped to a result code: defaultCode when the table has no entry.
-    static quint16 MapLibraryResult(quint16 defaultCode, quint32 libraryResult);
+    static ResultCode MapLibraryResult(ResultCode defaultCode, quint32 libraryResult);
 
-    // Makes the device the target of the printer operations: connection type 0 USB, 1 network.
-    quint32 SetDevice(int connectionType, const QString& address);
+    // The program's help, for the library's own dialogs.
+    quint32 SetHelpFile(const QString& path);
+
+    // Makes the device the target of the printer operations (a USB or network connection).
+    quint32 SetDevice(ConnectionType connectionType, const QString& address);
 
     // The printer address book. Read replaces data's printer kinds by the device's; Update
     // writes the differences to the last device image and refills data from the device's answer.
-    quint16 ReadPrinterBook(CAdrData* data);
-    quint16 UpdatePrinterBook(CAdrData* data);
+    ResultCode ReadPrinterBook(CAdrData* data);
+    ResultCode UpdatePrinterBook(CAdrData* data);
     // Writes data's printer book to every destination (see abxchgif.h); each destination's
     // result is filled in.
-    quint16 WritePrinterBook(const CAdrData* data, AbifDestination* destinations, int count);
+    ResultCode WritePrinterBook(const CAdrData* data, AbifDestination* destinations, int count);
     // Whether the device has been read or written in this run.
     bool HasDeviceImage() const { return printerSet != 0; }
 
     // The PC Fax address book file.
     static QString DefaultPcFaxPath();
     bool EnsureDefaultPcFaxFile(QString& path);
-    quint16 ReadPcFaxFile(CAdrData* data, const QString& path);
-    quint16 OpenPcFaxFile(CAdrData* data, QString& path, bool fallBackToDefault);
-    quint16 WritePcFaxFile(const CAdrData* data, const QString& path);
-    quint16 UpdatePcFaxFile(const CAdrData* data, const QString& path);
+    ResultCode ReadPcFaxFile(CAdrData* data, const QString& path);
+    ResultCode OpenPcFaxFile(CAdrData* data, QString& path, bool fallBackToDefault);
+    ResultCode WritePcFaxFile(const CAdrData* data, const QString& path);
+    ResultCode UpdatePcFaxFile(const CAdrData* data, const QString& path);
 
-    // Import fills entries of one book into data; importedKind tells which: 0 PC Fax, 1 printer
-    // fax, 2 printer e-mail. The limits are the most entries of each book the import may add.
-    quint16 Import(CAdrData* data, bool connected, bool fromLargest, int limitPcFax, int limitFax,
-                   int limitMail, int& importedKind);
-    quint16 Export(const CAdrData* data, bool connected);
-    quint16 Backup(const CAdrData* data);
-    quint16 Restore(CAdrData* data);
+    // Import fills entries of one book into data; importedKind tells which (untouched when the
+    // import failed). The limits are the most entries of each book the import may add.
+    ResultCode Import(CAdrData* data, bool connected, bool fromLargest, int limitPcFax, int limitFax,
+                      int limitMail, ExchangeBook& importedKind);
+    ResultCode Export(const CAdrData* data, bool connected);
+    ResultCode Backup(const CAdrData* data);
+    ResultCode Restore(CAdrData* data);
 
     IExchangeUi* Ui() const { return m_ui; }
     // The book the user chose in the library's import prompt.
-    void NoteImportBook(ImportBook book) { m_importBook = book; }
+    void NoteImportBook(ExchangeBook book) { m_importBook = book; }
 
 private:
-    quint16 readDeviceInto(CAdrData& data);
+    ResultCode readDeviceInto(CAdrData& data);
 
     AbifDataHandle pcFaxSet = 0;
     AbifDataHandle printerSet = 0;
     LibraryText device{};
     LibraryText password{};
     IExchangeUi* m_ui;
-    ImportBook m_importBook = ImportBook::PcFax;
+    ExchangeBook m_importBook = ExchangeBook::PcFax;
 };

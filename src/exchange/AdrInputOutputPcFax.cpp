@@ -13,10 +13,10 @@
 namespace
 {
 // Adds the PC Fax entries and groups of data to set.
-quint16 addPcFaxBook(AbifDataHandle set, const CAdrData& data)
+ResultCode addPcFaxBook(AbifDataHandle set, const CAdrData& data)
 {
-    const quint16 result = AddPcFaxEntries(set, data);
-    return result != kResultOk ? result : AddPcFaxGroups(set, data);
+    const ResultCode result = AddPcFaxEntries(set, data);
+    return result != ResultCode::Ok ? result : AddPcFaxGroups(set, data);
 }
 
 bool readsCleanly(const LibraryText& path)
@@ -54,72 +54,72 @@ bool CAdrInputOutput::EnsureDefaultPcFaxFile(QString& path)
     return true;
 }
 
-quint16 CAdrInputOutput::ReadPcFaxFile(CAdrData* data, const QString& path)
+ResultCode CAdrInputOutput::ReadPcFaxFile(CAdrData* data, const QString& path)
 {
     if (!data)
-        return kResultInvalidCall;
+        return ResultCode::InvalidCall;
     data->Clear(kKindPcFax | kKindPcFaxGroup);
     LibraryText buffer;
     LibrarySet set;
     if (!ToLibraryText(path, buffer) || AbifGADFile_Read(buffer.data(), set.get(), 0) != ABIF_OK)
-        return kResultReadFailed;
-    quint16 result = FillPcFaxEntries(*data, set.get(), false);
-    if (result == kResultOk)
+        return ResultCode::ReadFailed;
+    ResultCode result = FillPcFaxEntries(*data, set.get(), false);
+    if (result == ResultCode::Ok)
         result = FillPcFaxGroups(*data, set.get());
-    if (result != kResultOk)
+    if (result != ResultCode::Ok)
         return result;
     ReplaceLibrarySet(pcFaxSet, set.release());
-    return kResultOk;
+    return ResultCode::Ok;
 }
 
-quint16 CAdrInputOutput::OpenPcFaxFile(CAdrData* data, QString& path, bool fallBackToDefault)
+ResultCode CAdrInputOutput::OpenPcFaxFile(CAdrData* data, QString& path, bool fallBackToDefault)
 {
     if (path.isEmpty() && !EnsureDefaultPcFaxFile(path)) {
         path.clear();
-        return kResultOk;
+        return ResultCode::Ok;
     }
-    const quint16 result = ReadPcFaxFile(data, path);
-    if (result == kResultOk)
-        return kResultOk;
+    const ResultCode result = ReadPcFaxFile(data, path);
+    if (result == ResultCode::Ok)
+        return ResultCode::Ok;
     if (!fallBackToDefault)
         return result;
     // The file named is gone or unreadable: go on with the default file, or with none.
     QString defaultPath;
-    if (EnsureDefaultPcFaxFile(defaultPath) && ReadPcFaxFile(data, defaultPath) == kResultOk)
+    if (EnsureDefaultPcFaxFile(defaultPath) && ReadPcFaxFile(data, defaultPath) == ResultCode::Ok)
         path = defaultPath;
     else
         path.clear();
-    return kResultOk;
+    return ResultCode::Ok;
 }
 
-quint16 CAdrInputOutput::WritePcFaxFile(const CAdrData* data, const QString& path)
+ResultCode CAdrInputOutput::WritePcFaxFile(const CAdrData* data, const QString& path)
 {
     if (!data)
-        return kResultInvalidCall;
+        return ResultCode::InvalidCall;
     LibrarySet set;
-    const quint16 result = addPcFaxBook(set.get(), *data);
-    if (result != kResultOk)
+    const ResultCode result = addPcFaxBook(set.get(), *data);
+    if (result != ResultCode::Ok)
         return result;
     LibraryText buffer;
     if (!ToLibraryText(path, buffer) || AbifGADFile_Write(buffer.data(), set.get(), 0) != ABIF_OK)
-        return kResultWriteFailed;
+        return ResultCode::WriteFailed;
     ReplaceLibrarySet(pcFaxSet, set.release());
-    return kResultOk;
+    return ResultCode::Ok;
 }
 
-quint16 CAdrInputOutput::UpdatePcFaxFile(const CAdrData* data, const QString& path)
+ResultCode CAdrInputOutput::UpdatePcFaxFile(const CAdrData* data, const QString& path)
 {
     if (!data)
-        return kResultInvalidCall;
+        return ResultCode::InvalidCall;
     LibrarySet newSet;
     LibrarySet resultSet;
-    const quint16 result = addPcFaxBook(newSet.get(), *data);
-    if (result != kResultOk)
+    const ResultCode result = addPcFaxBook(newSet.get(), *data);
+    if (result != ResultCode::Ok)
         return result;
     LibraryText buffer;
     if (!ToLibraryText(path, buffer)
         || AbifGADFile_Update(buffer.data(), pcFaxSet, newSet.get(), resultSet.get(), 32) != ABIF_OK)
-        return kResultWriteFailed;
+        return ResultCode::WriteFailed;
     ReplaceLibrarySet(pcFaxSet, resultSet.release());
-    return kResultOk;
+    return ResultCode::Ok;
 }

@@ -18,22 +18,31 @@ bool isReady(uint32_t status)
 }
 } // namespace
 
-quint32 CAdrInputOutput::SetDevice(int connectionType, const QString& address)
+quint32 CAdrInputOutput::SetHelpFile(const QString& path)
 {
     LibraryText buffer;
-    if (!ToLibraryText(address, buffer))
+    if (!ToLibraryText(path, buffer))
         return ABIF_E_INVALID_ARGUMENT;
-    return static_cast<quint32>(
-        AbifDevice_SetDestinationDevice(device.data(), connectionType, buffer.data()));
+    return static_cast<quint32>(Abif_SetHelpFileName(buffer.data()));
 }
 
-quint16 CAdrInputOutput::ReadPrinterBook(CAdrData* data)
+quint32 CAdrInputOutput::SetDevice(ConnectionType connectionType, const QString& address)
+{
+    LibraryText buffer;
+    if (!IsDeviceConnection(connectionType) || !ToLibraryText(address, buffer))
+        return ABIF_E_INVALID_ARGUMENT;
+    const int32_t libraryType =
+        connectionType == ConnectionType::Usb ? ABIF_CONNECTION_USB : ABIF_CONNECTION_NETWORK;
+    return static_cast<quint32>(AbifDevice_SetDestinationDevice(device.data(), libraryType, buffer.data()));
+}
+
+ResultCode CAdrInputOutput::ReadPrinterBook(CAdrData* data)
 {
     if (!data)
-        return kResultInvalidCall;
+        return ResultCode::InvalidCall;
     const uint32_t status = AbifDevice_GetStatus(device.data(), 0);
     if (!isReady(status))
-        return MapLibraryResult(kResultDeviceNotReady, status);
+        return MapLibraryResult(ResultCode::DeviceNotReady, status);
     LibrarySet set;
     int32_t result = AbifDevice_ReadData(device.data(), set.get(), kReadOptions, password.data());
     // The user ends this loop by cancelling the password prompt.
@@ -41,26 +50,26 @@ quint16 CAdrInputOutput::ReadPrinterBook(CAdrData* data)
         const int32_t asked =
             AbifDevice_CertificationPassword(device.data(), kPasswordOptions, password.data());
         if (asked != ABIF_OK)
-            return MapLibraryResult(kResultPasswordRefused, static_cast<quint32>(asked));
+            return MapLibraryResult(ResultCode::PasswordRefused, static_cast<quint32>(asked));
         result = AbifDevice_ReadData(device.data(), set.get(), kReadOptions, password.data());
     }
     if (result != ABIF_OK)
-        return MapLibraryResult(kResultReadFailed, static_cast<quint32>(result));
+        return MapLibraryResult(ResultCode::ReadFailed, static_cast<quint32>(result));
     data->Clear(kPrinterKinds);
-    const quint16 filled = FillPrinterKinds(*data, set.get());
-    if (filled != kResultOk)
+    const ResultCode filled = FillPrinterKinds(*data, set.get());
+    if (filled != ResultCode::Ok)
         return filled;
     ReplaceLibrarySet(printerSet, set.release());
-    return kResultOk;
+    return ResultCode::Ok;
 }
 
-quint16 CAdrInputOutput::UpdatePrinterBook(CAdrData* data)
+ResultCode CAdrInputOutput::UpdatePrinterBook(CAdrData* data)
 {
     if (!data || printerSet == 0)
-        return kResultInvalidCall;
+        return ResultCode::InvalidCall;
     const LibrarySet newSet;
-    const quint16 added = AddPrinterKinds(newSet.get(), *data);
-    if (added != kResultOk)
+    const ResultCode added = AddPrinterKinds(newSet.get(), *data);
+    if (added != ResultCode::Ok)
         return added;
     LibrarySet resultSet;
     for (;;) {
@@ -71,28 +80,28 @@ quint16 CAdrInputOutput::UpdatePrinterBook(CAdrData* data)
             ReplaceLibrarySet(printerSet, resultSet.release());
             data->Clear(kPrinterKinds);
             FillPrinterKinds(*data, printerSet);
-            return MapLibraryResult(kResultOk, static_cast<quint32>(result));
+            return MapLibraryResult(ResultCode::Ok, static_cast<quint32>(result));
         }
         if (result != ABIF_E_PASSWORD)
-            return MapLibraryResult(kResultWriteFailed, static_cast<quint32>(result));
+            return MapLibraryResult(ResultCode::WriteFailed, static_cast<quint32>(result));
         const int32_t asked =
             AbifDevice_CertificationPassword(device.data(), kPasswordOptions, password.data());
         if (asked != ABIF_OK)
-            return MapLibraryResult(kResultPasswordRefused, static_cast<quint32>(asked));
+            return MapLibraryResult(ResultCode::PasswordRefused, static_cast<quint32>(asked));
     }
 }
 
-quint16 CAdrInputOutput::WritePrinterBook(const CAdrData* data, AbifDestination* destinations, int count)
+ResultCode CAdrInputOutput::WritePrinterBook(const CAdrData* data, AbifDestination* destinations, int count)
 {
     if (!data || !destinations || count <= 0)
-        return kResultInvalidCall;
+        return ResultCode::InvalidCall;
     const LibrarySet set;
-    const quint16 added = AddPrinterKinds(set.get(), *data);
-    if (added != kResultOk)
+    const ResultCode added = AddPrinterKinds(set.get(), *data);
+    if (added != ResultCode::Ok)
         return added;
     const int32_t result = AbifDevice_WriteData(device.data(), set.get(), kReadOptions, destinations, count);
     // Each destination carries its own result; the call itself succeeded when every one did.
     if (result == ABIF_OK)
-        return kResultOk;
-    return MapLibraryResult(kResultWriteFailed, static_cast<quint32>(result));
+        return ResultCode::Ok;
+    return MapLibraryResult(ResultCode::WriteFailed, static_cast<quint32>(result));
 }

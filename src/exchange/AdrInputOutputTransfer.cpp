@@ -25,11 +25,11 @@ FileDialogRequest backupDialog()
 constexpr quint16 kPrinterKinds = kKindFax | kKindMail | kKindServer | kKindFaxGroup | kKindMailGroup;
 } // namespace
 
-quint16 CAdrInputOutput::Import(CAdrData* data, bool connected, bool fromLargest, int limitPcFax,
-                                int limitFax, int limitMail, int& importedKind)
+ResultCode CAdrInputOutput::Import(CAdrData* data, bool connected, bool fromLargest, int limitPcFax,
+                                   int limitFax, int limitMail, ExchangeBook& importedKind)
 {
     if (!data)
-        return kResultInvalidCall;
+        return ResultCode::InvalidCall;
     const LibrarySet set;
     ABIFData_SetLimit_MyFax(set.get(), limitPcFax);
     ABIFData_SetLimit_Fax(set.get(), limitFax);
@@ -37,110 +37,110 @@ quint16 CAdrInputOutput::Import(CAdrData* data, bool connected, bool fromLargest
     const uint32_t targets =
         connected ? (ABIF_IMPORT_PCFAX | ABIF_IMPORT_FAX | ABIF_IMPORT_EMAIL) : ABIF_IMPORT_PCFAX;
     const AbifChar noFileName[1] = {0};
-    m_importBook = ImportBook::PcFax;
+    m_importBook = ExchangeBook::PcFax;
     const int32_t imported = Abif_Import(nullptr, noFileName, targets, set.get(), kImportOptions);
     if (imported == ABIF_E_CANCELLED)
-        return kResultCancelled;
+        return ResultCode::Cancelled;
     if (imported != ABIF_OK)
-        return kResultImportFailed;
+        return ResultCode::ImportFailed;
 
     // The book chosen tells the document which book an import of no rows was aimed at.
-    importedKind = static_cast<int>(m_importBook);
+    importedKind = m_importBook;
     if (ABIFData_GetCount_MyFax(set.get()) > 0) {
-        const quint16 result = FillPcFaxEntries(*data, set.get(), true);
-        if (result != kResultOk)
+        const ResultCode result = FillPcFaxEntries(*data, set.get(), true);
+        if (result != ResultCode::Ok)
             return result;
-        importedKind = 0;
+        importedKind = ExchangeBook::PcFax;
     }
     if (ABIFData_GetCount_Fax(set.get()) > 0) {
-        const quint16 result = FillFaxEntries(*data, set.get(), true, fromLargest);
-        if (result != kResultOk)
+        const ResultCode result = FillFaxEntries(*data, set.get(), true, fromLargest);
+        if (result != ResultCode::Ok)
             return result;
-        importedKind = 1;
+        importedKind = ExchangeBook::Fax;
     }
     if (ABIFData_GetCount_EMail(set.get()) > 0) {
-        const quint16 result = FillMailEntries(*data, set.get(), true, fromLargest);
-        if (result != kResultOk)
+        const ResultCode result = FillMailEntries(*data, set.get(), true, fromLargest);
+        if (result != ResultCode::Ok)
             return result;
-        importedKind = 2;
+        importedKind = ExchangeBook::EMail;
     }
-    return kResultOk;
+    return ResultCode::Ok;
 }
 
-quint16 CAdrInputOutput::Export(const CAdrData* data, bool connected)
+ResultCode CAdrInputOutput::Export(const CAdrData* data, bool connected)
 {
     if (!data)
-        return kResultInvalidCall;
+        return ResultCode::InvalidCall;
     ExportChoice choice;
     if (!m_ui->ChooseExport(connected, choice))
-        return kResultCancelled;
+        return ResultCode::Cancelled;
     const LibrarySet set;
-    quint16 result = kResultOk;
+    ResultCode result = ResultCode::Ok;
     uint32_t kind = 0;
     switch (choice.source) {
-    case ExportChoice::kPcFax:
+    case ExchangeBook::PcFax:
         kind = ABIF_EXPORT_PCFAX;
         result = AddPcFaxEntries(set.get(), *data);
         break;
-    case ExportChoice::kFax:
+    case ExchangeBook::Fax:
         kind = ABIF_EXPORT_FAX;
         result = AddFaxEntries(set.get(), *data);
         break;
-    case ExportChoice::kEMail:
+    case ExchangeBook::EMail:
         kind = ABIF_EXPORT_EMAIL;
         result = AddMailEntries(set.get(), *data);
         break;
     default:
-        return kResultExportFailed;
+        return ResultCode::ExportFailed;
     }
-    if (result != kResultOk)
+    if (result != ResultCode::Ok)
         return result;
     LibraryText path;
     if (!ToLibraryText(choice.fileName, path) || Abif_Export(path.data(), kind, set.get(), 0) != ABIF_OK)
-        return kResultExportFailed;
-    return kResultOk;
+        return ResultCode::ExportFailed;
+    return ResultCode::Ok;
 }
 
-quint16 CAdrInputOutput::Backup(const CAdrData* data)
+ResultCode CAdrInputOutput::Backup(const CAdrData* data)
 {
     if (!data)
-        return kResultInvalidCall;
+        return ResultCode::InvalidCall;
     FileDialogRequest request = backupDialog();
     request.confirmOverwrite = true;
     QString chosen;
     if (!m_ui->ChooseSaveFile(request, chosen))
-        return kResultCancelled;
+        return ResultCode::Cancelled;
     const LibrarySet set;
-    const quint16 result = AddPrinterKinds(set.get(), *data);
-    if (result != kResultOk)
+    const ResultCode result = AddPrinterKinds(set.get(), *data);
+    if (result != ResultCode::Ok)
         return result;
     LibraryText path;
     if (!ToLibraryText(chosen, path))
-        return kResultWriteFailed;
+        return ResultCode::WriteFailed;
     const int32_t written = Abif_PabBackup(path.data(), set.get(), kBackupKinds);
     if (written == ABIF_E_CANCELLED)
-        return kResultCancelled;
-    return written == ABIF_OK ? kResultOk : kResultWriteFailed;
+        return ResultCode::Cancelled;
+    return written == ABIF_OK ? ResultCode::Ok : ResultCode::WriteFailed;
 }
 
-quint16 CAdrInputOutput::Restore(CAdrData* data)
+ResultCode CAdrInputOutput::Restore(CAdrData* data)
 {
     if (!data)
-        return kResultInvalidCall;
+        return ResultCode::InvalidCall;
     FileDialogRequest request = backupDialog();
     request.mustExist = true;
     QString chosen;
     if (!m_ui->ChooseOpenFile(request, chosen))
-        return kResultCancelled;
+        return ResultCode::Cancelled;
     LibraryText path;
     if (!ToLibraryText(chosen, path))
-        return kResultReadFailed;
+        return ResultCode::ReadFailed;
     const LibrarySet set;
     const int32_t read = Abif_PabRestore(path.data(), set.get(), kBackupKinds);
     if (read == ABIF_E_CANCELLED)
-        return kResultCancelled;
+        return ResultCode::Cancelled;
     if (read != ABIF_OK)
-        return kResultReadFailed;
+        return ResultCode::ReadFailed;
     data->Clear(kPrinterKinds);
     return FillPrinterKinds(*data, set.get());
 }

@@ -2,22 +2,33 @@
 
 #include <QtGlobal>
 
-// Result codes of the exchange operations: every operation returns one, never throws; the
-// document alone turns them into messages.
-enum ExchangeResult : quint16 {
-    kResultOk = 0,
-    kResultInvalidCall = 1,
-    kResultImportFailed = 2,
-    kResultConversionFailed = 3,
-    kResultWriteFailed = 5,
-    kResultReadFailed = 6,
-    kResultDeviceNotReady = 7,
-    kResultPasswordRefused = 8,
-    kResultExportFailed = 9,
-    kResultCancelled = 10,
-    kResultBookFull = 11,
-    kResultScannerInUse = 12,
-    kResultBookInUse = 13,
-    kResultDataCorrupt = 14,
-    kResultFaxDelayed = 15,
+// Result codes of the exchange operations and of the document's commands: every operation
+// returns one, never throws; the document alone turns them into messages. The numbers are those
+// the messages show ("%s (%d)"); no number means two things.
+enum class ResultCode : quint16 {
+    Ok = 0,
+    InvalidCall = 1,
+    ImportFailed = 2,
+    ConversionFailed = 3,
+    WriteFailed = 5,
+    ReadFailed = 6,
+    DeviceNotReady = 7,
+    PasswordRefused = 8,
+    ExportFailed = 9,
+    Cancelled = 10,
+    BookFull = 11,
+    ScannerInUse = 12,
+    BookInUse = 13,
+    DataCorrupt = 14,
+    FaxDelayed = 15,
+    // The document's own: a device failure while the connection is being chosen (the user is
+    // asked whether to retry), and the printer address book switched off in the settings.
+    DeviceRetry = 16,
+    DeviceAccessOff = 18,
 };
+
+// The number of a code, for messages and logs.
+constexpr int ResultNumber(ResultCode code)
+{
+    return static_cast<int>(code);
+}

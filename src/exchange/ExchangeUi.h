@@ -13,17 +13,13 @@ struct FileDialogRequest
     bool confirmOverwrite = false;
 };
 
-// The address book an import fills.
-enum class ImportBook { PcFax = 0, Fax = 1, EMail = 2 };
+// The address book an import fills or an export writes. The dialogs show them in this order.
+enum class ExchangeBook { PcFax = 0, Fax = 1, EMail = 2 };
 
 // What the "Address Book to Export" dialog returns.
 struct ExportChoice
 {
-    static constexpr int kPcFax = 0;
-    static constexpr int kFax = 1;
-    static constexpr int kEMail = 2;
-
-    int source = kPcFax;
+    ExchangeBook source = ExchangeBook::PcFax;
     QString fileName;
 };
 
@@ -48,7 +44,7 @@ public:
     // "Address Book to Export"; the printer's books are offered only when available.
     virtual bool ChooseExport(bool printerAvailable, ExportChoice& choice) = 0;
     // The file to import and the book to fill; the printer's books only when available.
-    virtual bool ChooseImport(bool printerAvailable, QString& path, ImportBook& book) = 0;
+    virtual bool ChooseImport(bool printerAvailable, QString& path, ExchangeBook& book) = 0;
     virtual void ImportFinished(const ImportSummary& summary) = 0;
     // The device's panel lock password.
     virtual bool AskPanelPassword(QString& password) = 0;

@@ -12,7 +12,7 @@ namespace
 // How the ids of a fill are found.
 struct IdMode
 {
-    quint16 kind;
+    BookKind kind;
     bool importMode;
     bool fromLargest;
 };
@@ -30,48 +30,49 @@ quint16 entryId(const CAdrData& data, const uint8_t* record, const IdMode& mode,
 
 // Fax and e-mail entries: id, name and one address text.
 template <class Record, class Entry>
-quint16 fillAddressEntries(CAdrData& data, AbifDataHandle set, int32_t count,
-                           int32_t (*getAt)(AbifDataHandle, int32_t, Record*), const IdMode& mode,
-                           int addressOffset, int addressChars, void (Entry::*setAddress)(const QString&))
+ResultCode fillAddressEntries(CAdrData& data, AbifDataHandle set, int32_t count,
+                              int32_t (*getAt)(AbifDataHandle, int32_t, Record*), const IdMode& mode,
+                              int addressOffset, int addressChars, void (Entry::*setAddress)(const QString&))
 {
     return forEachRecord<Record>(set, count, getAt, [&](const uint8_t* record) {
         bool full = false;
         const quint16 id = entryId(data, record, mode, full);
         if (full)
-            return kResultBookFull;
+            return ResultCode::BookFull;
         Entry entry;
         entry.SetId(id);
         static_assert(ABIF_FAX_NAME == ABIF_EMAIL_NAME, "both records keep the name in one place");
         entry.SetName(text(record, ABIF_FAX_NAME, 33));
         (entry.*setAddress)(text(record, addressOffset, addressChars));
         data.Put(&entry);
-        return kResultOk;
+        return ResultCode::Ok;
     });
 }
 } // namespace
 
-quint16 FillFaxEntries(CAdrData& data, AbifDataHandle set, bool importMode, bool fromLargest)
+ResultCode FillFaxEntries(CAdrData& data, AbifDataHandle set, bool importMode, bool fromLargest)
 {
     return fillAddressEntries<AbifFaxRecord, CAdrMemberAioFax>(
-        data, set, ABIFData_GetCount_Fax(set), ABIFData_GetAt_Fax, {kKindFax, importMode, fromLargest},
+        data, set, ABIFData_GetCount_Fax(set), ABIFData_GetAt_Fax, {BookKind::Fax, importMode, fromLargest},
         ABIF_FAX_NUMBER, 51, &CAdrMemberAioFax::SetPhoneNumber);
 }
 
-quint16 FillMailEntries(CAdrData& data, AbifDataHandle set, bool importMode, bool fromLargest)
+ResultCode FillMailEntries(CAdrData& data, AbifDataHandle set, bool importMode, bool fromLargest)
 {
     return fillAddressEntries<AbifEMailRecord, CAdrMemberAioEmail>(
-        data, set, ABIFData_GetCount_EMail(set), ABIFData_GetAt_EMail, {kKindMail, importMode, fromLargest},
-        ABIF_EMAIL_ADDRESS, 65, &CAdrMemberAioEmail::SetMailAddress);
+        data, set, ABIFData_GetCount_EMail(set), ABIFData_GetAt_EMail,
+        {BookKind::Mail, importMode, fromLargest}, ABIF_EMAIL_ADDRESS, 65,
+        &CAdrMemberAioEmail::SetMailAddress);
 }
 
-quint16 FillPcFaxEntries(CAdrData& data, AbifDataHandle set, bool importMode)
+ResultCode FillPcFaxEntries(CAdrData& data, AbifDataHandle set, bool importMode)
 {
     return forEachRecord<AbifMyFaxRecord>(
         set, ABIFData_GetCount_MyFax(set), ABIFData_GetAt_MyFax, [&](const uint8_t* record) {
             bool full = false;
-            const quint16 id = entryId(data, record, {kKindPcFax, importMode, false}, full);
+            const quint16 id = entryId(data, record, {BookKind::PcFax, importMode, false}, full);
             if (full)
-                return kResultBookFull;
+                return ResultCode::BookFull;
             CAdrMemberPcFax entry;
             entry.SetId(id);
             entry.SetName(text(record, ABIF_MYFAX_NAME, 33));
@@ -82,11 +83,11 @@ quint16 FillPcFaxEntries(CAdrData& data, AbifDataHandle set, bool importMode)
             entry.SetUpdatedOn(importMode ? QDateTime::currentSecsSinceEpoch()
                                           : abif::readI64(record, ABIF_MYFAX_UPDATED_ON));
             data.Put(&entry);
-            return kResultOk;
+            return ResultCode::Ok;
         });
 }
 
-quint16 FillServers(CAdrData& data, AbifDataHandle set)
+ResultCode FillServers(CAdrData& data, AbifDataHandle set)
 {
     return forEachRecord<AbifServerAddressRecord>(
         set, ABIFData_GetCount_ServerAddress(set), ABIFData_GetAt_ServerAddress, [&](const uint8_t* record) {
@@ -102,6 +103,6 @@ quint16 FillServers(CAdrData& data, AbifDataHandle set)
             server.SetShareName(text(record, ABIF_SERVER_SHARE_NAME, 33));
             // The model refuses a type other than SMB or FTP when the server is stored.
             data.PutServer(&server, nullptr);
-            return kResultOk;
+            return ResultCode::Ok;
         });
 }

@@ -28,7 +28,7 @@ void readGroup(const uint8_t* record, const GroupLayout& layout, CAdrGroup& grou
 }
 } // namespace
 
-quint16 FillFaxGroups(CAdrData& data, AbifDataHandle set)
+ResultCode FillFaxGroups(CAdrData& data, AbifDataHandle set)
 {
     return forEachRecord<AbifFaxGroupRecord>(set, ABIFData_GetCount_FaxGroup(set), ABIFData_GetAt_FaxGroup,
                                              [&](const uint8_t* record) {
@@ -38,11 +38,11 @@ quint16 FillFaxGroups(CAdrData& data, AbifDataHandle set)
                                                             ABIF_FAXGROUP_MEMBERS, ABIF_FAXGROUP_CAPACITY},
                                                            group);
                                                  data.Put(&group);
-                                                 return kResultOk;
+                                                 return ResultCode::Ok;
                                              });
 }
 
-quint16 FillMailGroups(CAdrData& data, AbifDataHandle set)
+ResultCode FillMailGroups(CAdrData& data, AbifDataHandle set)
 {
     return forEachRecord<AbifEMailGroupRecord>(
         set, ABIFData_GetCount_EMailGroup(set), ABIFData_GetAt_EMailGroup, [&](const uint8_t* record) {
@@ -52,11 +52,11 @@ quint16 FillMailGroups(CAdrData& data, AbifDataHandle set)
                        ABIF_EMAILGROUP_CAPACITY},
                       group);
             data.Put(&group);
-            return kResultOk;
+            return ResultCode::Ok;
         });
 }
 
-quint16 FillPcFaxGroups(CAdrData& data, AbifDataHandle set)
+ResultCode FillPcFaxGroups(CAdrData& data, AbifDataHandle set)
 {
     return forEachRecord<AbifMyFaxGroupRecord>(
         set, ABIFData_GetCount_MyFaxGroup(set), ABIFData_GetAt_MyFaxGroup, [&](const uint8_t* record) {
@@ -67,37 +67,37 @@ quint16 FillPcFaxGroups(CAdrData& data, AbifDataHandle set)
                       group);
             group.SetUpdatedOn(abif::readI64(record, ABIF_MYFAXGROUP_UPDATED_ON));
             data.Put(&group);
-            return kResultOk;
+            return ResultCode::Ok;
         });
 }
 
-quint16 FillSubComm(CAdrData& data, AbifDataHandle set)
+ResultCode FillSubComm(CAdrData& data, AbifDataHandle set)
 {
     AbifEMailSubjectRecord subject{};
     AbifEMailBodyRecord body{};
     if (ABIFData_GetAt_EMailSubject(set, 0, &subject) != ABIF_OK
         || ABIFData_GetAt_EMailBody(set, 0, &body) != ABIF_OK)
-        return kResultOk;
+        return ResultCode::Ok;
     CAdrSubComm subComm;
     if (!abif::readText(subject.bytes, 0, ABIF_EMAILSUBJECT_SIZE / 2, subComm.subject)
         || !abif::readText(body.bytes, 0, ABIF_EMAILBODY_SIZE / 2, subComm.body))
-        return kResultConversionFailed;
+        return ResultCode::ConversionFailed;
     data.SetSubComm(&subComm);
-    return kResultOk;
+    return ResultCode::Ok;
 }
 
-quint16 FillPrinterKinds(CAdrData& data, AbifDataHandle set)
+ResultCode FillPrinterKinds(CAdrData& data, AbifDataHandle set)
 {
-    quint16 result = FillFaxEntries(data, set, false, false);
-    if (result == kResultOk)
+    ResultCode result = FillFaxEntries(data, set, false, false);
+    if (result == ResultCode::Ok)
         result = FillFaxGroups(data, set);
-    if (result == kResultOk)
+    if (result == ResultCode::Ok)
         result = FillMailEntries(data, set, false, false);
-    if (result == kResultOk)
+    if (result == ResultCode::Ok)
         result = FillMailGroups(data, set);
-    if (result == kResultOk)
+    if (result == ResultCode::Ok)
         result = FillServers(data, set);
-    if (result == kResultOk)
+    if (result == ResultCode::Ok)
         result = FillSubComm(data, set);
     return result;
 }

@@ -10,7 +10,7 @@
 // What the fill operations share: the walk over a kind's records and the reading of texts.
 namespace FillSupport
 {
-// Thrown by a conversion for a record it cannot read; ends the fill with kResultConversionFailed,
+// Thrown by a conversion for a record it cannot read; ends the fill with ResultCode::ConversionFailed,
 // as a model error does.
 struct UnreadableRecord
 {};
@@ -25,25 +25,26 @@ inline QString text(const uint8_t* record, int offset, int chars)
 }
 
 // Converts every record of the kind the library gives, in index order; a record it refuses to
-// give is skipped. The first result other than kResultOk ends the walk.
+// give is skipped. The first result other than ResultCode::Ok ends the walk.
 template <class Record>
-quint16 forEachRecord(AbifDataHandle set, int32_t count, int32_t (*getAt)(AbifDataHandle, int32_t, Record*),
-                      const std::function<quint16(const uint8_t*)>& convert)
+ResultCode forEachRecord(AbifDataHandle set, int32_t count,
+                         int32_t (*getAt)(AbifDataHandle, int32_t, Record*),
+                         const std::function<ResultCode(const uint8_t*)>& convert)
 {
     try {
         for (int32_t index = 0; index < count; ++index) {
             Record record{};
             if (getAt(set, index, &record) != ABIF_OK)
                 continue;
-            const quint16 result = convert(record.bytes);
-            if (result != kResultOk)
+            const ResultCode result = convert(record.bytes);
+            if (result != ResultCode::Ok)
                 return result;
         }
     } catch (ModelError) {
-        return kResultConversionFailed;
+        return ResultCode::ConversionFailed;
     } catch (UnreadableRecord) {
-        return kResultConversionFailed;
+        return ResultCode::ConversionFailed;
     }
-    return kResultOk;
+    return ResultCode::Ok;
 }
 } // namespace FillSupport

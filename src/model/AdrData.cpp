@@ -114,26 +114,27 @@ template <class T> int countFreeIds(const CAdrMap<T>& map, bool fromLargest, qui
 }
 // Calls visit with the map that holds the entry or group kind; fallback for any other code.
 template <class Result, class Visit>
-Result visitMapOfKind(const CAdrData& data, quint16 kind, Result fallback, Visit visit)
+Result visitMapOfKind(const CAdrData& data, BookKind kind, Result fallback, Visit visit)
 {
     switch (kind) {
-    case kKindFax:
+    case BookKind::Fax:
         return visit(data.FaxEntries());
-    case kKindMail:
+    case BookKind::Mail:
         return visit(data.MailEntries());
-    case kKindServer:
+    case BookKind::Server:
         return visit(data.ServerEntries());
-    case kKindPcFax:
+    case BookKind::PcFax:
         return visit(data.PcFaxEntries());
-    case kKindFaxGroup:
+    case BookKind::FaxGroup:
         return visit(data.FaxGroups());
-    case kKindMailGroup:
+    case BookKind::MailGroup:
         return visit(data.MailGroups());
-    case kKindPcFaxGroup:
+    case BookKind::PcFaxGroup:
         return visit(data.PcFaxGroups());
-    default:
-        return fallback;
+    case BookKind::SubComm:
+        break;
     }
+    return fallback;
 }
 } // namespace
 
@@ -220,32 +221,32 @@ int CAdrData::GetServer(quint16 id, CAdrMemberAioServer* out, CAdrShareData* sha
     return result;
 }
 
-void CAdrData::Remove(quint16 kind, quint16 id)
+void CAdrData::Remove(BookKind kind, quint16 id)
 {
     switch (kind) {
-    case kKindFax:
+    case BookKind::Fax:
         faxEntries.RemoveKey(id);
         break;
-    case kKindMail:
+    case BookKind::Mail:
         mailEntries.RemoveKey(id);
         break;
-    case kKindServer:
+    case BookKind::Server:
         serverEntries.RemoveKey(id);
         shareData.RemoveKey(id);
         break;
-    case kKindPcFax:
+    case BookKind::PcFax:
         pcFaxEntries.RemoveKey(id);
         break;
-    case kKindFaxGroup:
+    case BookKind::FaxGroup:
         faxGroups.RemoveKey(id);
         break;
-    case kKindMailGroup:
+    case BookKind::MailGroup:
         mailGroups.RemoveKey(id);
         break;
-    case kKindPcFaxGroup:
+    case BookKind::PcFaxGroup:
         pcFaxGroups.RemoveKey(id);
         break;
-    default:
+    case BookKind::SubComm:
         break;
     }
 }
@@ -349,14 +350,14 @@ bool CAdrData::IsEqualSubComm(const CAdrData* other) const
     return other && subComm.IsEqual(&other->subComm);
 }
 
-quint16 CAdrData::NextFreeId(bool fromLargest, quint16 kind) const
+quint16 CAdrData::NextFreeId(bool fromLargest, BookKind kind) const
 {
     const quint16 maxId = MaxIdOfKind(kind);
     return visitMapOfKind(*this, kind, kNoFreeId,
                           [=](const auto& map) { return nextFreeId(map, fromLargest, maxId); });
 }
 
-int CAdrData::CountFreeIds(bool fromLargest, quint16 kind) const
+int CAdrData::CountFreeIds(bool fromLargest, BookKind kind) const
 {
     const quint16 maxId = MaxIdOfKind(kind);
     return visitMapOfKind(*this, kind, 0,

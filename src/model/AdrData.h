@@ -55,7 +55,7 @@ public:
 
     // Deletes the item of the kind held under id (servers with their sharing record); an absent
     // id is no error. Groups are not touched: keeping them consistent is the history's job.
-    void Remove(quint16 kind, quint16 id);
+    void Remove(BookKind kind, quint16 id);
     // Deletes every item of the entry and group kinds in the bit set (servers with their sharing
     // records).
     void Clear(quint16 kinds);
@@ -77,9 +77,9 @@ public:
 
     // The id a new item of the kind gets: the smallest free one, or the one above the largest
     // held (1 when none is held). kNoFreeId when there is none.
-    quint16 NextFreeId(bool fromLargest, quint16 kind) const;
+    quint16 NextFreeId(bool fromLargest, BookKind kind) const;
     // How many ids NextFreeId can still hand out in the same mode.
-    int CountFreeIds(bool fromLargest, quint16 kind) const;
+    int CountFreeIds(bool fromLargest, BookKind kind) const;
 
     // Sets the change mark of every item that the reference lacks or holds differently.
     void MarkChanged(const CAdrData* reference);

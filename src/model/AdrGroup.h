@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/KindCodes.h"
+
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -12,7 +14,7 @@ public:
     virtual ~CAdrGroup() = default;
 
     // The kind code of the group (kKindFaxGroup, kKindMailGroup or kKindPcFaxGroup).
-    virtual quint16 Kind() const = 0;
+    virtual BookKind Kind() const = 0;
     // The largest group id of the kind.
     virtual quint16 MaxId() const = 0;
     // The largest member id that copies and comparisons carry (the largest entry id).

@@ -8,7 +8,7 @@ CAdrGroupAioEmail::CAdrGroupAioEmail(const CAdrGroupAioEmail& source) : CAdrGrou
     CopyOrKeepDefaults(*this, source);
 }
 
-quint16 CAdrGroupAioEmail::Kind() const
+BookKind CAdrGroupAioEmail::Kind() const
 {
-    return kKindMailGroup;
+    return BookKind::MailGroup;
 }

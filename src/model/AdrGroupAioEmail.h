@@ -13,7 +13,7 @@ public:
     CAdrGroupAioEmail() = default;
     CAdrGroupAioEmail(const CAdrGroupAioEmail& source);
 
-    quint16 Kind() const override;
+    BookKind Kind() const override;
     quint16 MaxId() const override { return kMaxId; }
     quint16 MaxMemberId() const override { return kMaxMemberId; }
     int Capacity() const override { return kCapacity; }

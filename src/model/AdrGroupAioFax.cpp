@@ -8,7 +8,7 @@ CAdrGroupAioFax::CAdrGroupAioFax(const CAdrGroupAioFax& source) : CAdrGroup()
     CopyOrKeepDefaults(*this, source);
 }
 
-quint16 CAdrGroupAioFax::Kind() const
+BookKind CAdrGroupAioFax::Kind() const
 {
-    return kKindFaxGroup;
+    return BookKind::FaxGroup;
 }

@@ -9,9 +9,9 @@ CAdrGroupPcFax::CAdrGroupPcFax(const CAdrGroupPcFax& source) : CAdrGroup()
     CopyOrKeepDefaults(*this, source);
 }
 
-quint16 CAdrGroupPcFax::Kind() const
+BookKind CAdrGroupPcFax::Kind() const
 {
-    return kKindPcFaxGroup;
+    return BookKind::PcFaxGroup;
 }
 
 void CAdrGroupPcFax::CopyFrom(const CAdrGroupPcFax* source)

@@ -124,10 +124,7 @@ bool CAdrHistory::Commit(CAdrData* before)
     if (openCount == 0)
         return false;
     if (openCount == 1) {
-        pending.reset();
-        pendingTable.reset();
-        openCount = 0;
-        syncSections = 0;
+        Rollback();
         return false;
     }
     if (before) {
@@ -158,6 +155,14 @@ bool CAdrHistory::Commit(CAdrData* before)
     openCount = 0;
     syncSections = 0;
     return true;
+}
+
+void CAdrHistory::Rollback()
+{
+    pending.reset();
+    pendingTable.reset();
+    openCount = 0;
+    syncSections = 0;
 }
 
 void CAdrHistory::Reset()
@@ -306,7 +311,7 @@ bool CAdrHistory::ChangeServerId(const CAdrMemberAioServer* server, const CAdrMe
         pending->PutServer(stored.get(), share);
         if (oldId == newId)
             return;
-        pending->Remove(kKindServer, oldId);
+        pending->Remove(BookKind::Server, oldId);
         quint16 number = 0;
         pendingTable->Lookup(oldId, number);
         pendingTable->SetAt(newId, number);
@@ -319,11 +324,11 @@ bool CAdrHistory::PutSubComm(const CAdrSubComm* subComm)
     return runStep([&] { pending->SetSubComm(subComm); });
 }
 
-bool CAdrHistory::Delete(quint16 kind, quint16 id)
+bool CAdrHistory::Delete(BookKind kind, quint16 id)
 {
     if (openCount == 0)
         return false;
-    if (kind == kKindServer) {
+    if (kind == BookKind::Server) {
         const CAdrData* state = GetCurrent();
         if (!state)
             return false;
@@ -339,43 +344,44 @@ bool CAdrHistory::Delete(quint16 kind, quint16 id)
     }
     return runStep([&] {
         switch (kind) {
-        case kKindFax:
+        case BookKind::Fax:
             dropMemberFromGroups(*pending, pending->FaxGroups(), id);
             break;
-        case kKindMail:
+        case BookKind::Mail:
             dropMemberFromGroups(*pending, pending->MailGroups(), id);
             break;
-        case kKindPcFax:
+        case BookKind::PcFax:
             dropMemberFromGroups(*pending, pending->PcFaxGroups(), id);
             break;
-        case kKindFaxGroup:
+        case BookKind::FaxGroup:
             markMembers(*pending, pending->FaxEntries(), pending->FaxGroups().Lookup(id));
             break;
-        case kKindMailGroup:
+        case BookKind::MailGroup:
             markMembers(*pending, pending->MailEntries(), pending->MailGroups().Lookup(id));
             break;
-        case kKindPcFaxGroup:
+        case BookKind::PcFaxGroup:
             markMembers(*pending, pending->PcFaxEntries(), pending->PcFaxGroups().Lookup(id));
             break;
-        default:
+        case BookKind::Server:
+        case BookKind::SubComm:
             break;
         }
         pending->Remove(kind, id);
     });
 }
 
-bool CAdrHistory::ReplaceSections(const CAdrData* source, quint16 sections, int mode)
+bool CAdrHistory::ReplaceSections(const CAdrData* source, quint16 sections, ReplaceMode mode)
 {
     return runStep([&] {
         pending->CopyFrom(source, KindsOfSections(sections));
-        if (mode == kReplaceMarkChanged && GetCurrent())
+        if (mode == ReplaceMode::MarkChanged && GetCurrent())
             pending->MarkChanged(GetCurrent());
-        else if (mode == kReplaceClearChanged)
+        else if (mode == ReplaceMode::ClearChanged)
             pending->ClearChanged(sections);
     });
 }
 
-bool CAdrHistory::ClearAndReplaceSections(const CAdrData* source, quint16 sections, int mode)
+bool CAdrHistory::ClearAndReplaceSections(const CAdrData* source, quint16 sections, ReplaceMode mode)
 {
     if (openCount == 0 || !source)
         return false;
@@ -385,7 +391,7 @@ bool CAdrHistory::ClearAndReplaceSections(const CAdrData* source, quint16 sectio
 
 bool CAdrHistory::SyncSections(const CAdrData* source, quint16 sections)
 {
-    if (!ClearAndReplaceSections(source, sections, kReplaceClearChanged))
+    if (!ClearAndReplaceSections(source, sections, ReplaceMode::ClearChanged))
         return false;
     syncSections = sections;
     return true;
@@ -395,7 +401,7 @@ template <class Item> bool CAdrHistory::assignId(Item* item, bool fromLargest)
 {
     if (!pending || !item)
         return false;
-    const quint16 kind = item->Kind();
+    const BookKind kind = item->Kind();
     const quint16 id = pending->NextFreeId(fromLargest, kind);
     if (!IsIdInRange(id, MaxIdOfKind(kind)))
         return false;

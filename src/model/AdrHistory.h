@@ -11,6 +11,14 @@
 
 class ISharingPrompt;
 
+// What ReplaceSections does with the change marks of the records it copies: keep them, mark the
+// records that differ from the current state, or clear them (the records are as stored).
+enum class ReplaceMode {
+    KeepMarks = 0,
+    MarkChanged = 1,
+    ClearChanged = 2,
+};
+
 // The document's list of folder-sharing records; a position may be empty.
 using CAdrShareArray = QList<std::optional<CAdrShareData>>;
 
@@ -46,12 +54,43 @@ public:
     // The working copy of the open transaction, or null.
     const CAdrData* GetPending() const { return pending.get(); }
 
-    // Transactions.
-    bool Begin();
+    // Transactions. Prefer Transaction (below), which never leaves one open.
+    [[nodiscard]] bool Begin();
     // Records the working copy as the new state when at least one step was done; before, when
     // given, receives the state as it was. False when nothing was committed.
-    bool Commit(CAdrData* before = nullptr);
+    [[nodiscard]] bool Commit(CAdrData* before = nullptr);
+    // Drops the open transaction's working copy; the states stay as they were.
+    void Rollback();
     void Reset();
+
+    // One transaction for the length of a scope: begun on construction, rolled back when the
+    // scope ends uncommitted, so a command that returns early or throws leaves nothing open.
+    class Transaction
+    {
+    public:
+        explicit Transaction(CAdrHistory& history) : m_history(history), m_open(history.Begin()) {}
+        ~Transaction()
+        {
+            if (m_open)
+                m_history.Rollback();
+        }
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+
+        // False when another transaction was open: nothing may be changed then.
+        bool IsOpen() const { return m_open; }
+        [[nodiscard]] bool Commit(CAdrData* before = nullptr)
+        {
+            if (!m_open)
+                return false;
+            m_open = false;
+            return m_history.Commit(before);
+        }
+
+    private:
+        CAdrHistory& m_history;
+        bool m_open;
+    };
 
     // Steps: each works on the working copy, marks what it stores as changed, and returns false
     // (without counting) outside a transaction or when the model refuses the item.
@@ -69,9 +108,9 @@ public:
     bool PutSubComm(const CAdrSubComm* subComm);
     // Deletes an item and keeps the groups consistent: a deleted entry leaves every group, a
     // deleted group marks its members changed. A server whose folder is shared asks first.
-    bool Delete(quint16 kind, quint16 id);
-    bool ReplaceSections(const CAdrData* source, quint16 sections, int mode);
-    bool ClearAndReplaceSections(const CAdrData* source, quint16 sections, int mode);
+    bool Delete(BookKind kind, quint16 id);
+    bool ReplaceSections(const CAdrData* source, quint16 sections, ReplaceMode mode);
+    bool ClearAndReplaceSections(const CAdrData* source, quint16 sections, ReplaceMode mode);
     // Makes the commit a synchronisation of the sections with the saved source.
     bool SyncSections(const CAdrData* source, quint16 sections);
 
@@ -90,10 +129,6 @@ public:
     // Numbers the records 1, 2, 3 ... and ties every server of data to the first record that
     // matches it, in data and in the working share table. Only inside a transaction.
     bool RenumberShareRecords(CAdrData* data);
-
-    // Replace modes of ReplaceSections.
-    static constexpr int kReplaceMarkChanged = 1;
-    static constexpr int kReplaceClearChanged = 2;
 
 private:
     template <class Step> bool runStep(Step step);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/KindCodes.h"
+
 #include <QString>
 
 // One registered destination of an address book. Entries are plain values: they are held by id
@@ -10,7 +12,7 @@ public:
     virtual ~CAdrMember() = default;
 
     // The kind code of the entry (kKindFax, kKindMail, kKindServer or kKindPcFax).
-    virtual quint16 Kind() const = 0;
+    virtual BookKind Kind() const = 0;
     // The largest id of the kind; ids run from 1 to it.
     virtual quint16 MaxId() const = 0;
 

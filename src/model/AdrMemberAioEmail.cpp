@@ -8,7 +8,7 @@ CAdrMemberAioEmail::CAdrMemberAioEmail(const CAdrMemberAioEmail& source) : CAdrM
     CopyOrKeepDefaults(*this, source);
 }
 
-quint16 CAdrMemberAioEmail::Kind() const
+BookKind CAdrMemberAioEmail::Kind() const
 {
-    return kKindMail;
+    return BookKind::Mail;
 }

@@ -11,7 +11,7 @@ public:
     CAdrMemberAioEmail() = default;
     CAdrMemberAioEmail(const CAdrMemberAioEmail& source);
 
-    quint16 Kind() const override;
+    BookKind Kind() const override;
     quint16 MaxId() const override { return kMaxId; }
 
     // Copies every field including the change mark; a null source raises the model error.

@@ -8,7 +8,7 @@ CAdrMemberAioFax::CAdrMemberAioFax(const CAdrMemberAioFax& source) : CAdrMemberA
     CopyOrKeepDefaults(*this, source);
 }
 
-quint16 CAdrMemberAioFax::Kind() const
+BookKind CAdrMemberAioFax::Kind() const
 {
-    return kKindFax;
+    return BookKind::Fax;
 }

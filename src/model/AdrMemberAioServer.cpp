@@ -9,9 +9,9 @@ CAdrMemberAioServer::CAdrMemberAioServer(const CAdrMemberAioServer& source) : CA
     CopyOrKeepDefaults(*this, source);
 }
 
-quint16 CAdrMemberAioServer::Kind() const
+BookKind CAdrMemberAioServer::Kind() const
 {
-    return kKindServer;
+    return BookKind::Server;
 }
 
 void CAdrMemberAioServer::CopyFrom(const CAdrMemberAioServer* source)

@@ -14,7 +14,7 @@ public:
     CAdrMemberAioServer() = default;
     CAdrMemberAioServer(const CAdrMemberAioServer& source);
 
-    quint16 Kind() const override;
+    BookKind Kind() const override;
     quint16 MaxId() const override { return kMaxId; }
 
     // Copies every field including the change mark. A null source, or one whose server type is

@@ -12,9 +12,9 @@ CAdrMemberPcFax::CAdrMemberPcFax(const CAdrMemberPcFax& source) : CAdrMember()
     CopyOrKeepDefaults(*this, source);
 }
 
-quint16 CAdrMemberPcFax::Kind() const
+BookKind CAdrMemberPcFax::Kind() const
 {
-    return kKindPcFax;
+    return BookKind::PcFax;
 }
 
 void CAdrMemberPcFax::CopyFrom(const CAdrMemberPcFax* source)

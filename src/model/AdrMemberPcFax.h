@@ -11,7 +11,7 @@ public:
     CAdrMemberPcFax() = default;
     CAdrMemberPcFax(const CAdrMemberPcFax& source);
 
-    quint16 Kind() const override;
+    BookKind Kind() const override;
     quint16 MaxId() const override { return kMaxId; }
 
     // Copies every field including the change mark and the update time.

@@ -7,26 +7,27 @@ void ThrowModelError()
     throw kModelErrorInvalidArgument;
 }
 
-quint16 MaxIdOfKind(quint16 kind)
+quint16 MaxIdOfKind(BookKind kind)
 {
     switch (kind) {
-    case kKindFax:
+    case BookKind::Fax:
         return 200;
-    case kKindMail:
+    case BookKind::Mail:
         return 100;
-    case kKindServer:
+    case BookKind::Server:
         return 32;
-    case kKindPcFax:
+    case BookKind::PcFax:
         return 500;
-    case kKindFaxGroup:
+    case BookKind::FaxGroup:
         return 6;
-    case kKindMailGroup:
+    case BookKind::MailGroup:
         return 10;
-    case kKindPcFaxGroup:
+    case BookKind::PcFaxGroup:
         return 500;
-    default:
-        return 0;
+    case BookKind::SubComm:
+        break;
     }
+    return 0;
 }
 
 quint16 KindsOfSections(quint16 sections)

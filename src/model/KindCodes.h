@@ -2,15 +2,33 @@
 
 #include <QtGlobal>
 
-// Kind codes: which kind of item an operation is about (a bit set).
-constexpr quint16 kKindFax = 0x0001;        // printer fax entry
-constexpr quint16 kKindMail = 0x0002;       // printer e-mail entry
-constexpr quint16 kKindServer = 0x0004;     // printer server entry
-constexpr quint16 kKindPcFax = 0x0008;      // PC Fax entry
-constexpr quint16 kKindSubComm = 0x0010;    // default e-mail subject and body
-constexpr quint16 kKindFaxGroup = 0x0100;   // printer fax group
-constexpr quint16 kKindMailGroup = 0x0200;  // printer e-mail group
-constexpr quint16 kKindPcFaxGroup = 0x0800; // PC Fax group
+// One kind of item, with the one code every layer uses for it: the history's steps, the change
+// marks, the list's row keys (the code shifted left by 16) and the kind sets below.
+enum class BookKind : quint16 {
+    Fax = 0x0001,        // printer fax entry
+    Mail = 0x0002,       // printer e-mail entry
+    Server = 0x0004,     // printer server entry
+    PcFax = 0x0008,      // PC Fax entry
+    SubComm = 0x0010,    // default e-mail subject and body
+    FaxGroup = 0x0100,   // printer fax group
+    MailGroup = 0x0200,  // printer e-mail group
+    PcFaxGroup = 0x0800, // PC Fax group
+};
+
+constexpr quint16 KindBit(BookKind kind)
+{
+    return static_cast<quint16>(kind);
+}
+
+// Kind sets: which kinds an operation covers (the bits of the kinds).
+constexpr quint16 kKindFax = KindBit(BookKind::Fax);
+constexpr quint16 kKindMail = KindBit(BookKind::Mail);
+constexpr quint16 kKindServer = KindBit(BookKind::Server);
+constexpr quint16 kKindPcFax = KindBit(BookKind::PcFax);
+constexpr quint16 kKindSubComm = KindBit(BookKind::SubComm);
+constexpr quint16 kKindFaxGroup = KindBit(BookKind::FaxGroup);
+constexpr quint16 kKindMailGroup = KindBit(BookKind::MailGroup);
+constexpr quint16 kKindPcFaxGroup = KindBit(BookKind::PcFaxGroup);
 constexpr quint16 kKindAll = 0xFFFF;
 
 // Section codes: the parts of the address books a command works on.
@@ -24,8 +42,8 @@ constexpr quint16 kSectionAll = 0x0701;
 // "No id free", the answer of NextFreeId when a kind is full.
 constexpr quint16 kNoFreeId = 0xFFFF;
 
-// The largest id of an entry or group kind; 0 for any other code.
-quint16 MaxIdOfKind(quint16 kind);
+// The largest id of an entry or group kind; 0 for subject and body.
+quint16 MaxIdOfKind(BookKind kind);
 
 // The kinds a section code covers; subject and body go with every printer section.
 quint16 KindsOfSections(quint16 sections);

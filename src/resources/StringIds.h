@@ -197,6 +197,10 @@ enum StringId : unsigned {
     IDS_EMAIL_MESSAGE_SETTINGS_ITEM = 40279,
     IDS_ABOUT_TITLE = 40280,
     IDS_WEB_SITE_BUTTON = 40281,
+    // What the window shows while the device is being read or written.
+    IDS_BUSY_READING_DEVICE = 40290,
+    IDS_BUSY_WRITING_DEVICE = 40291,
+    IDS_BUSY_DISTRIBUTING = 40292,
 
     // Views and list dialogs.
     IDS_CUSTOMIZE_VIEW_TITLE = 40300,

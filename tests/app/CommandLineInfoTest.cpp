@@ -8,7 +8,7 @@ struct CommandLineCase
 {
     const char* name;
     QStringList parameters;
-    int connectionType;
+    ConnectionType connectionType;
     QString address;
     QString fileName;
 };
@@ -34,27 +34,39 @@ QString s(const char* text)
 }
 
 const CommandLineCase kCases[] = {
-    {"NoParameters", {}, -1, {}, {}},
-    {"NetworkWithAddress", {s("/NET"), s("192.168.0.20")}, 1, s("192.168.0.20"), {}},
-    {"NetworkAfterDash", {s("-NET"), s("10.0.0.7")}, 1, s("10.0.0.7"), {}},
-    {"Usb", {s("/USB")}, 0, {}, {}},
-    {"NetworkAloneHasEmptyAddress", {s("/NET")}, 1, {}, {}},
+    {"NoParameters", {}, ConnectionType::None, {}, {}},
+    {"NetworkWithAddress", {s("/NET"), s("192.168.0.20")}, ConnectionType::Network, s("192.168.0.20"), {}},
+    {"NetworkAfterDash", {s("-NET"), s("10.0.0.7")}, ConnectionType::Network, s("10.0.0.7"), {}},
+    {"Usb", {s("/USB")}, ConnectionType::Usb, {}, {}},
+    {"NetworkAloneHasEmptyAddress", {s("/NET")}, ConnectionType::Network, {}, {}},
     // Lower case is an ordinary switch, so the address becomes a file to open.
-    {"LowerCaseIsNoSwitch", {s("/net"), s("192.168.0.20")}, -1, {}, s("192.168.0.20")},
-    {"UsbWithoutSlashIsAFile", {s("USB")}, -1, {}, s("USB")},
-    {"LastSwitchDecidesUsb", {s("/NET"), s("192.168.0.20"), s("/USB")}, 0, s("192.168.0.20"), {}},
-    {"LastSwitchDecidesNetwork", {s("/USB"), s("/NET"), s("192.168.0.20")}, 1, s("192.168.0.20"), {}},
-    {"OnlyTheFirstAddressCounts", {s("/NET"), s("fe80::1"), s("/NET"), s("10.0.0.1")}, 1, s("fe80::1"), {}},
-    {"PlainParameterOpensFile", {s("book.abd")}, -1, {}, s("book.abd")},
+    {"LowerCaseIsNoSwitch", {s("/net"), s("192.168.0.20")}, ConnectionType::None, {}, s("192.168.0.20")},
+    {"UsbWithoutSlashIsAFile", {s("USB")}, ConnectionType::None, {}, s("USB")},
+    {"LastSwitchDecidesUsb",
+     {s("/NET"), s("192.168.0.20"), s("/USB")},
+     ConnectionType::Usb,
+     s("192.168.0.20"),
+     {}},
+    {"LastSwitchDecidesNetwork",
+     {s("/USB"), s("/NET"), s("192.168.0.20")},
+     ConnectionType::Network,
+     s("192.168.0.20"),
+     {}},
+    {"OnlyTheFirstAddressCounts",
+     {s("/NET"), s("fe80::1"), s("/NET"), s("10.0.0.1")},
+     ConnectionType::Network,
+     s("fe80::1"),
+     {}},
+    {"PlainParameterOpensFile", {s("book.abd")}, ConnectionType::None, {}, s("book.abd")},
     {"FileBesideNetworkSwitch",
      {s("/NET"), s("192.168.0.20"), s("book.abd")},
-     1,
+     ConnectionType::Network,
      s("192.168.0.20"),
      s("book.abd")},
-    {"FileBesideUsbSwitch", {s("/USB"), s("book.abd")}, 0, {}, s("book.abd")},
-    {"FirstFileWins", {s("one.abd"), s("two.abd")}, -1, {}, s("one.abd")},
-    {"AbsolutePathIsAFile", {s("/home/user/book.abd")}, -1, {}, s("/home/user/book.abd")},
-    {"UnknownSwitchIgnored", {s("/X"), s("-request-close")}, -1, {}, {}},
+    {"FileBesideUsbSwitch", {s("/USB"), s("book.abd")}, ConnectionType::Usb, {}, s("book.abd")},
+    {"FirstFileWins", {s("one.abd"), s("two.abd")}, ConnectionType::None, {}, s("one.abd")},
+    {"AbsolutePathIsAFile", {s("/home/user/book.abd")}, ConnectionType::None, {}, s("/home/user/book.abd")},
+    {"UnknownSwitchIgnored", {s("/X"), s("-request-close")}, ConnectionType::None, {}, {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, CommandLineInfoTest, ::testing::ValuesIn(kCases),
@@ -64,7 +76,7 @@ TEST(CommandLineInfoParameterTest, FlagArgumentTellsSwitchFromText)
 {
     CABECommandLineInfo info;
     info.ParseParameter(QStringLiteral("NET"), false, true);
-    EXPECT_EQ(info.connectionType, -1);
+    EXPECT_EQ(info.connectionType, ConnectionType::None);
     EXPECT_EQ(info.fileName, QStringLiteral("NET"));
 }
 } // namespace

@@ -6,9 +6,9 @@
 #include "app/HelpWindow.h"
 #include "app/IPAddrDlg.h"
 #include "app/PreferenceDlg.h"
-#include "app/ScriptedMessageBox.h"
 #include "app/SettingsLocation.h"
 #include "app/UserInfo.h"
+#include "support/ScriptedMessageBox.h"
 #include "support/SettingsSandbox.h"
 #include "support/WidgetDriver.h"
 

@@ -2,9 +2,9 @@
 // the list of a search against real simulated printers, and stopping a running search however
 // the dialog is closed.
 #include "app/IPAddrDlg.h"
-#include "app/ScriptedMessageBox.h"
 #include "app/UserInfo.h"
 #include "distribution/DeviceSearch.h"
+#include "support/ScriptedMessageBox.h"
 #include "support/SettingsSandbox.h"
 #include "support/Simulators.h"
 #include "support/WidgetDriver.h"

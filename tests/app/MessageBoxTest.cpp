@@ -1,5 +1,5 @@
 #include "app/MessageBox.h"
-#include "app/ScriptedMessageBox.h"
+#include "support/ScriptedMessageBox.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "DeviceTestSupport.h"
+#include "support/DeviceTestSupport.h"
 
 #include "abxchg/AbifDestinationList.h"
 #include "exchange/RecordConversion.h"
@@ -256,7 +256,7 @@ TEST_F(DeviceCallsTest, UpdateSendsOnlyTheChangedEntry)
     CAdrData full;
     FillFullBooks(full);
     ScopedSet fullSet;
-    ASSERT_EQ(0, AddPrinterKinds(fullSet, full));
+    ASSERT_EQ(ResultCode::Ok, AddPrinterKinds(fullSet, full));
     AbifDestinationList destinations;
     ASSERT_TRUE(destinations.add(0, m_device.address().toStdU16String(), ABIF_NO_PASSWORD));
     ASSERT_EQ(ABIF_OK, Abif_SetDevicePorts(m_device.port(), 60000));

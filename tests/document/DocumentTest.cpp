@@ -1,11 +1,12 @@
 #include "ScriptedDocumentUi.h"
-#include "app/ScriptedMessageBox.h"
 #include "app/SettingsLocation.h"
 #include "app/UserInfo.h"
-#include "device/DeviceTestSupport.h"
 #include "document/AddressEditorDoc.h"
 #include "document/CommandIds.h"
+#include "document/EditSteps.h"
 #include "resources/StringTable.h"
+#include "support/DeviceTestSupport.h"
+#include "support/ScriptedMessageBox.h"
 #include "support/SettingsSandbox.h"
 
 #include <QDir>
@@ -18,8 +19,8 @@
 
 namespace
 {
-constexpr int kNetwork = 1;
-constexpr int kOffline = 2;
+constexpr ConnectionType kNetwork = ConnectionType::Network;
+constexpr ConnectionType kOffline = ConnectionType::Offline;
 
 // The document in a temporary home with sandboxed settings, scripted dialogs and message
 // boxes, against a real simulated device on a loopback address.
@@ -53,12 +54,12 @@ protected:
     // A stored network connection to the device that is not asked for again.
     void storeConnection(const QString& address)
     {
-        ASSERT_TRUE(userInfo.SetDestType(kNetwork));
+        ASSERT_TRUE(userInfo.SetDestType(ConnectionNumber(kNetwork)));
         ASSERT_TRUE(userInfo.SetDeviceUri(address));
         ASSERT_TRUE(userInfo.SetConTypeSave(1));
     }
 
-    ConnectionChoice choice(int destType, const QString& address = QString())
+    ConnectionChoice choice(ConnectionType destType, const QString& address = QString())
     {
         ConnectionChoice chosen;
         chosen.destType = destType;
@@ -88,24 +89,31 @@ protected:
     // One edit of a printer fax entry and one of a PC Fax entry, as the editing commands make them.
     void editFax(quint16 id, const QString& name)
     {
-        CAdrHistory& history = document->History();
-        ASSERT_TRUE(history.Begin());
         CAdrMemberAioFax fax(*current().FaxEntries().Lookup(id));
         fax.SetName(name);
-        ASSERT_TRUE(history.PutFax(&fax));
-        ASSERT_TRUE(history.Commit());
-        document->SetPrinterModified();
+        EditSteps steps;
+        steps.put(fax);
+        ASSERT_TRUE(document->ApplyEdit(steps));
     }
     void addPcFax(quint16 id, const QString& name)
     {
-        CAdrHistory& history = document->History();
-        ASSERT_TRUE(history.Begin());
         CAdrMemberPcFax entry;
         entry.SetId(id);
         entry.SetName(name);
-        ASSERT_TRUE(history.PutPcFax(&entry));
-        ASSERT_TRUE(history.Commit());
-        document->SetPcFaxModified();
+        EditSteps steps;
+        steps.put(entry);
+        ASSERT_TRUE(document->ApplyEdit(steps));
+    }
+
+    // An edit made while the device works: the document refuses it.
+    void addPcFaxRefused()
+    {
+        CAdrMemberPcFax entry;
+        entry.SetId(77);
+        entry.SetName(QStringLiteral("while busy"));
+        EditSteps steps;
+        steps.put(entry);
+        EXPECT_FALSE(document->ApplyEdit(steps));
     }
 
     // The fax entry as the device holds it now, read on a second connection.
@@ -113,7 +121,8 @@ protected:
     {
         AbifChar deviceId[ABIF_TEXT_BUFFER_CHARS] = {};
         const std::u16string address = device.address().toStdU16String();
-        EXPECT_EQ(ABIF_OK, AbifDevice_SetDestinationDevice(deviceId, kNetwork, address.c_str()));
+        EXPECT_EQ(ABIF_OK,
+                  AbifDevice_SetDestinationDevice(deviceId, ABIF_CONNECTION_NETWORK, address.c_str()));
         const AbifDataHandle set = ABIFData_Create();
         PasswordBuffer password = passwordBuffer();
         EXPECT_EQ(ABIF_OK, AbifDevice_ReadData(deviceId, set, 8, password.data()));
@@ -171,7 +180,7 @@ TEST_F(DocumentTest, AfterNoTheConnectionDialogMayChooseOffline)
     EXPECT_EQ(kOffline, document->DestType());
     EXPECT_FALSE(document->IsDeviceOnline());
     EXPECT_TRUE(current().FaxEntries().IsEmpty());
-    EXPECT_EQ(kOffline, userInfo.GetDestType()) << "saved because the box was ticked";
+    EXPECT_EQ(ConnectionNumber(kOffline), userInfo.GetDestType()) << "saved because the box was ticked";
 }
 
 TEST_F(DocumentTest, OfflineStartsWithThePcFaxBookOnly)
@@ -179,7 +188,7 @@ TEST_F(DocumentTest, OfflineStartsWithThePcFaxBookOnly)
     ui.connectionChoices = {choice(kOffline)};
     ASSERT_TRUE(startDocument());
     EXPECT_EQ(1, ui.shownConnections.size());
-    EXPECT_EQ(-1, ui.shownConnections.at(0).destType) << "nothing chosen yet";
+    EXPECT_EQ(ConnectionType::None, ui.shownConnections.at(0).destType) << "nothing chosen yet";
     EXPECT_FALSE(document->IsDeviceOnline());
     EXPECT_FALSE(document->IsPrinterLoaded());
     EXPECT_EQ(1, document->History().StateCount());
@@ -204,7 +213,7 @@ TEST_F(DocumentTest, ANetworkConnectionReadsTheDeviceAndIsRemembered)
     EXPECT_TRUE(document->IsPrinterLoaded());
     EXPECT_FALSE(current().FaxEntries().IsEmpty());
     EXPECT_EQ(0, current().FaxEntries().Lookup(1)->GetChanged());
-    EXPECT_EQ(kNetwork, userInfo.GetDestType());
+    EXPECT_EQ(ConnectionNumber(kNetwork), userInfo.GetDestType());
     EXPECT_EQ(device.address(), userInfo.GetDeviceUri());
     EXPECT_EQ(1, userInfo.GetConTypeSave());
     EXPECT_FALSE(document->History().CanUndo());
@@ -230,7 +239,7 @@ TEST_F(DocumentTest, SaveAllOfflineSavesOnlyThePcFaxBookAskingForAName)
     addPcFax(1, QStringLiteral("new entry"));
     const QString chosen = home.filePath(QStringLiteral("saved.abd"));
     ui.exchange.fileToSave = chosen;
-    EXPECT_EQ(kResultOk, document->OnSaveAll());
+    EXPECT_EQ(ResultCode::Ok, document->OnSaveAll());
     EXPECT_EQ(1, ui.saveDialogs);
     EXPECT_EQ(chosen, document->PcFaxFileName());
     EXPECT_FALSE(document->IsPcFaxModified());
@@ -244,7 +253,7 @@ TEST_F(DocumentTest, SaveAllWritesTheDeviceAndTheFile)
     startOnDevice();
     editFax(1, QStringLiteral("Renamed"));
     addPcFax(2, QStringLiteral("pc entry"));
-    EXPECT_EQ(kResultOk, document->OnSaveAll());
+    EXPECT_EQ(ResultCode::Ok, document->OnSaveAll());
     EXPECT_FALSE(document->IsPrinterModified());
     EXPECT_FALSE(document->IsPcFaxModified());
     EXPECT_EQ(QStringLiteral("Renamed"), faxNameOnDevice(1));
@@ -256,14 +265,13 @@ TEST_F(DocumentTest, DelayedStartFaxesDuringSaveAllShowTheMessageOnceAndKeepTheM
 {
     startOnDevice({QStringLiteral("--delayed-fax-ids"), QStringLiteral("1")});
     editFax(1, QStringLiteral("waits"));
-    CAdrHistory& history = document->History();
-    ASSERT_TRUE(history.Begin());
     CAdrMemberAioEmail mail(*current().MailEntries().Lookup(1));
     mail.SetName(QStringLiteral("mail saved"));
-    ASSERT_TRUE(history.PutMail(&mail));
-    ASSERT_TRUE(history.Commit());
+    EditSteps steps;
+    steps.put(mail);
+    ASSERT_TRUE(document->ApplyEdit(steps));
 
-    EXPECT_EQ(kResultFaxDelayed, document->OnSaveAll());
+    EXPECT_EQ(ResultCode::FaxDelayed, document->OnSaveAll());
     EXPECT_EQ((QStringList{LoadString(IDS_DELAYED_START_NOT_SAVED)}), messages.ShownTexts());
     EXPECT_TRUE(document->IsPrinterModified());
     EXPECT_EQ(0, current().MailEntries().Lookup(1)->GetChanged()) << "the e-mail section is saved";
@@ -323,7 +331,7 @@ TEST_F(DocumentTest, DebugFlagReadsAndWritesWithoutTheDevice)
     EXPECT_TRUE(document->IsPrinterLoaded());
     EXPECT_TRUE(current().FaxEntries().IsEmpty()) << "nothing was read";
     addPcFax(1, QStringLiteral("pc"));
-    EXPECT_EQ(kResultOk, document->OnSavePrinter());
+    EXPECT_EQ(ResultCode::Ok, document->OnSavePrinter());
     EXPECT_TRUE(current().FaxEntries().IsEmpty()) << "nothing was written or read back";
     EXPECT_EQ(QStringLiteral("pc"), current().PcFaxEntries().Lookup(1)->GetName());
     EXPECT_TRUE(messages.ShownTexts().isEmpty());
@@ -402,6 +410,97 @@ TEST_F(DocumentTest, CancellingConnectToAnotherDeviceKeepsTheConnection)
     EXPECT_EQ(device.address(), document->DeviceUri());
     EXPECT_TRUE(document->IsDeviceOnline());
     EXPECT_FALSE(current().FaxEntries().IsEmpty());
+}
+
+TEST_F(DocumentTest, AnEditIsOneUndoStepThatRefreshesOnlyItsRows)
+{
+    ui.connectionChoices = {choice(kOffline)};
+    ASSERT_TRUE(startDocument());
+    const int fillsAtStart = ui.fills;
+    addPcFax(1, QStringLiteral("new entry"));
+    EXPECT_EQ(1, ui.refreshes);
+    EXPECT_EQ(fillsAtStart, ui.fills) << "an edit refreshes rows, it does not rebuild the list";
+    EXPECT_TRUE(document->IsPcFaxModified());
+    EXPECT_FALSE(document->IsPrinterModified()) << "only the book the edit touched is marked";
+    EXPECT_EQ(1, document->GetChangedMark(BookKind::PcFax, 1));
+    ASSERT_TRUE(document->IsCommandEnabled(kCmdUndo));
+    EXPECT_FALSE(document->IsCommandEnabled(kCmdRedo));
+
+    ASSERT_TRUE(document->RunCommand(kCmdUndo));
+    EXPECT_EQ(nullptr, current().PcFaxEntries().Lookup(1));
+    EXPECT_EQ(fillsAtStart + 1, ui.fills);
+    EXPECT_TRUE(document->IsPcFaxModified()) << "undo leaves the modified marks as they are";
+    ASSERT_TRUE(document->RunCommand(kCmdRedo));
+    EXPECT_EQ(QStringLiteral("new entry"), current().PcFaxEntries().Lookup(1)->GetName());
+    EXPECT_EQ(fillsAtStart + 2, ui.fills);
+    EXPECT_EQ(1, ui.refreshes);
+}
+
+TEST_F(DocumentTest, AnEditWithARefusedStepChangesNothing)
+{
+    ui.connectionChoices = {choice(kOffline)};
+    ASSERT_TRUE(startDocument());
+    CAdrMemberPcFax valid;
+    valid.SetId(1);
+    valid.SetName(QStringLiteral("first"));
+    const CAdrMemberPcFax unnumbered;
+    EditSteps steps;
+    steps.put(valid);
+    steps.put(unnumbered);
+    EXPECT_FALSE(document->ApplyEdit(steps));
+    EXPECT_FALSE(document->ApplyEdit(EditSteps())) << "no step, no change";
+    EXPECT_EQ(1, document->History().StateCount());
+    EXPECT_FALSE(document->History().IsTransactionOpen());
+    EXPECT_EQ(nullptr, current().PcFaxEntries().Lookup(1)) << "the valid step went with the refused one";
+    EXPECT_FALSE(document->IsPcFaxModified());
+    EXPECT_EQ(0, ui.refreshes);
+}
+
+TEST_F(DocumentTest, DeviceWorkIsShownAndTheViewsFollowTheSave)
+{
+    startOnDevice();
+    EXPECT_EQ((QStringList{LoadString(IDS_BUSY_READING_DEVICE)}), ui.deviceActivities);
+    editFax(1, QStringLiteral("Renamed"));
+    const int fills = ui.fills;
+    const int connectionUpdates = ui.connectionUpdates;
+    EXPECT_EQ(ResultCode::Ok, document->OnSavePrinter());
+    EXPECT_EQ(LoadString(IDS_BUSY_WRITING_DEVICE), ui.deviceActivities.last());
+    EXPECT_EQ(fills + 1, ui.fills);
+    EXPECT_EQ(connectionUpdates + 1, ui.connectionUpdates);
+    EXPECT_EQ(0, document->GetChangedMark(BookKind::Fax, 1));
+}
+
+TEST_F(DocumentTest, NothingChangesTheBooksWhileTheDeviceWorks)
+{
+    startOnDevice();
+    editFax(1, QStringLiteral("pending"));
+    bool closable = true;
+    ui.duringDeviceWork = [&] {
+        EXPECT_TRUE(document->IsBusy());
+        EXPECT_TRUE(document->RunCommand(kCmdUndo)) << "taken, and dropped";
+        EXPECT_FALSE(document->IsCommandEnabled(kCmdSaveAll));
+        addPcFaxRefused();
+        closable = document->CanClose();
+    };
+    EXPECT_EQ(ResultCode::Ok, document->OnSavePrinter());
+    EXPECT_FALSE(closable);
+    EXPECT_FALSE(document->IsBusy());
+    EXPECT_EQ(QStringLiteral("pending"), current().FaxEntries().Lookup(1)->GetName()) << "no undo ran";
+    EXPECT_EQ(QStringLiteral("pending"), faxNameOnDevice(1));
+    EXPECT_EQ(nullptr, current().PcFaxEntries().Lookup(77));
+}
+
+TEST_F(DocumentTest, TheViewsFollowConfirmedEnvironmentalSettings)
+{
+    ui.connectionChoices = {choice(kOffline)};
+    ASSERT_TRUE(startDocument());
+    const int fills = ui.fills;
+    document->OnEnvironmentalSettings();
+    EXPECT_EQ(fills, ui.fills) << "cancelled: nothing to show anew";
+    ui.configurationAccepted = true;
+    ui.configuration.fromLargest = true;
+    document->OnEnvironmentalSettings();
+    EXPECT_EQ(fills + 1, ui.fills);
 }
 
 TEST_F(DocumentTest, ThePcFaxFileInUseIsRememberedForTheNextRun)

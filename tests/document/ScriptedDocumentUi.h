@@ -25,14 +25,14 @@ public:
     {
         return exchange.ChooseExport(printerAvailable, choice);
     }
-    bool ChooseImport(bool printerAvailable, QString& path, ImportBook& book) override
+    bool ChooseImport(bool printerAvailable, QString& path, ExchangeBook& book) override
     {
         return exchange.ChooseImport(printerAvailable, path, book);
     }
     void ImportFinished(const ImportSummary& summary) override { exchange.ImportFinished(summary); }
     bool AskPanelPassword(QString& password) override { return exchange.AskPanelPassword(password); }
 
-    SharingAnswer AskCancelSharing(const QString&, const QString&) override { return SharingAnswer::No; }
+    SharingAnswer AskCancelSharing(const QString&, const QString&) override { return sharingAnswer; }
 
     // The connection dialog takes the next scripted choice; none left cancels it.
     bool RunConnectionDialog(ConnectionChoice& choice) override
@@ -53,12 +53,21 @@ public:
         choice = configuration;
         return configurationAccepted;
     }
+    // The device work runs at once; the activities shown are recorded.
+    void RunDeviceWork(const QString& activity, const std::function<void()>& work) override
+    {
+        deviceActivities.append(activity);
+        if (duringDeviceWork)
+            duringDeviceWork();
+        work();
+    }
 
     void UpdateConnectionState() override { ++connectionUpdates; }
     void Fill() override { ++fills; }
     void RefreshChanged(const CAdrData&, const CAdrData&) override { ++refreshes; }
 
     ScriptedExchangeUi exchange;
+    SharingAnswer sharingAnswer = SharingAnswer::No;
     QList<ConnectionChoice> connectionChoices;
     QList<ConnectionChoice> shownConnections; // what each dialog opened with
     bool tickDoNotShow = false;
@@ -66,6 +75,8 @@ public:
     ConfigurationChoice configuration;
     bool configurationAccepted = false;
     int saveDialogs = 0;
+    QStringList deviceActivities;
+    std::function<void()> duringDeviceWork; // what else happens while the device works
     int connectionUpdates = 0;
     int fills = 0;
     int refreshes = 0;

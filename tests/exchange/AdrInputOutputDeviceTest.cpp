@@ -1,6 +1,6 @@
-#include "device/DeviceTestSupport.h"
 #include "exchange/AdrInputOutput.h"
 #include "model/AdrData.h"
+#include "support/DeviceTestSupport.h"
 #include "support/ScriptedExchangeUi.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +33,7 @@ protected:
     {
         exchange = std::make_unique<CAdrInputOutput>(1033, &ui);
         ASSERT_EQ(ABIF_OK, Abif_SetDevicePorts(device.port(), 60000));
-        ASSERT_EQ(0u, exchange->SetDevice(1, device.address()));
+        ASSERT_EQ(0u, exchange->SetDevice(ConnectionType::Network, device.address()));
     }
 
     CAdrMemberAioFax fax(const CAdrData& data, quint16 id) const
@@ -51,7 +51,7 @@ TEST_F(AdrInputOutputDeviceTest, ADeviceThatIsNotReadyGivesSevenWithoutAnImage)
 {
     startDevice({QStringLiteral("--not-ready")});
     CAdrData data;
-    EXPECT_EQ(kResultDeviceNotReady, exchange->ReadPrinterBook(&data));
+    EXPECT_EQ(ResultCode::DeviceNotReady, exchange->ReadPrinterBook(&data));
     EXPECT_FALSE(exchange->HasDeviceImage());
     EXPECT_TRUE(data.FaxEntries().IsEmpty());
 }
@@ -60,7 +60,7 @@ TEST_F(AdrInputOutputDeviceTest, ABusyScannerGivesTwelve)
 {
     startDevice({QStringLiteral("--scanner-busy")});
     CAdrData data;
-    EXPECT_EQ(kResultScannerInUse, exchange->ReadPrinterBook(&data));
+    EXPECT_EQ(ResultCode::ScannerInUse, exchange->ReadPrinterBook(&data));
 }
 
 TEST_F(AdrInputOutputDeviceTest, ADeviceThatDoesNotAnswerIsNotReady)
@@ -68,7 +68,7 @@ TEST_F(AdrInputOutputDeviceTest, ADeviceThatDoesNotAnswerIsNotReady)
     startDevice({});
     device.stop();
     CAdrData data;
-    EXPECT_EQ(kResultDeviceNotReady, exchange->ReadPrinterBook(&data));
+    EXPECT_EQ(ResultCode::DeviceNotReady, exchange->ReadPrinterBook(&data));
 }
 
 TEST_F(AdrInputOutputDeviceTest, ThePasswordIsAskedUntilRightOrCancelled)
@@ -76,17 +76,17 @@ TEST_F(AdrInputOutputDeviceTest, ThePasswordIsAskedUntilRightOrCancelled)
     startDevice({QStringLiteral("--password"), QStringLiteral("1234")});
     ui.panelPasswords = {QStringLiteral("0000"), QStringLiteral("1234")};
     CAdrData data;
-    ASSERT_EQ(kResultOk, exchange->ReadPrinterBook(&data));
+    ASSERT_EQ(ResultCode::Ok, exchange->ReadPrinterBook(&data));
     EXPECT_EQ(2, ui.passwordPrompts);
     EXPECT_FALSE(data.FaxEntries().IsEmpty());
     EXPECT_TRUE(exchange->HasDeviceImage());
 
     // The accepted password is kept for later calls; a new exchange must ask again.
-    ASSERT_EQ(kResultOk, exchange->ReadPrinterBook(&data));
+    ASSERT_EQ(ResultCode::Ok, exchange->ReadPrinterBook(&data));
     EXPECT_EQ(2, ui.passwordPrompts);
     connectExchange();
     ui.panelPasswords.clear();
-    EXPECT_EQ(kResultCancelled, exchange->ReadPrinterBook(&data));
+    EXPECT_EQ(ResultCode::Cancelled, exchange->ReadPrinterBook(&data));
     EXPECT_EQ(3, ui.passwordPrompts);
 }
 
@@ -94,20 +94,20 @@ TEST_F(AdrInputOutputDeviceTest, AnUpdateWritesExactlyTheChangeMade)
 {
     startDevice({});
     CAdrData data;
-    ASSERT_EQ(kResultOk, exchange->ReadPrinterBook(&data));
+    ASSERT_EQ(ResultCode::Ok, exchange->ReadPrinterBook(&data));
     CAdrData expected;
     expected.CopyFrom(&data, kKindAll);
     CAdrMemberAioFax changed = fax(data, 2);
     changed.SetPhoneNumber(QStringLiteral("0555"));
     data.Put(&changed);
     expected.Put(&changed);
-    ASSERT_EQ(kResultOk, exchange->UpdatePrinterBook(&data));
+    ASSERT_EQ(ResultCode::Ok, exchange->UpdatePrinterBook(&data));
     EXPECT_TRUE(data.IsEqualFax(&expected)) << "refilled from the device's answer";
 
     // A second connection sees exactly that change.
     connectExchange();
     CAdrData again;
-    ASSERT_EQ(kResultOk, exchange->ReadPrinterBook(&again));
+    ASSERT_EQ(ResultCode::Ok, exchange->ReadPrinterBook(&again));
     EXPECT_TRUE(again.IsEqualFax(&expected));
     EXPECT_TRUE(again.IsEqualMail(&expected));
     EXPECT_TRUE(again.IsEqualServers(&expected));
@@ -118,7 +118,7 @@ TEST_F(AdrInputOutputDeviceTest, DelayedStartFaxesGiveFifteenAndTheDevicesConten
 {
     startDevice({QStringLiteral("--delayed-fax-ids"), QStringLiteral("3")});
     CAdrData data;
-    ASSERT_EQ(kResultOk, exchange->ReadPrinterBook(&data));
+    ASSERT_EQ(ResultCode::Ok, exchange->ReadPrinterBook(&data));
     const CAdrMemberAioFax original = fax(data, 3);
     CAdrMemberAioFax held = original;
     held.SetName(QStringLiteral("waits for a fax"));
@@ -127,7 +127,7 @@ TEST_F(AdrInputOutputDeviceTest, DelayedStartFaxesGiveFifteenAndTheDevicesConten
     mail.SetName(QStringLiteral("written"));
     data.Put(&mail);
 
-    EXPECT_EQ(kResultFaxDelayed, exchange->UpdatePrinterBook(&data));
+    EXPECT_EQ(ResultCode::FaxDelayed, exchange->UpdatePrinterBook(&data));
     EXPECT_EQ(original.GetName(), fax(data, 3).GetName()) << "refilled with what the device kept";
     EXPECT_EQ(QStringLiteral("written"), data.MailEntries().Lookup(1)->GetName());
     EXPECT_TRUE(exchange->HasDeviceImage());
@@ -138,17 +138,17 @@ TEST_F(AdrInputOutputDeviceTest, AnUpdateAskedForThePasswordRetriesWithIt)
     startDevice({QStringLiteral("--password"), QStringLiteral("4321")});
     ui.panelPasswords = {QStringLiteral("4321")};
     CAdrData data;
-    ASSERT_EQ(kResultOk, exchange->ReadPrinterBook(&data));
+    ASSERT_EQ(ResultCode::Ok, exchange->ReadPrinterBook(&data));
     // Another exchange object starts without the password, as after a restart of the program.
     connectExchange();
-    EXPECT_EQ(kResultInvalidCall, exchange->UpdatePrinterBook(&data)) << "nothing read yet";
+    EXPECT_EQ(ResultCode::InvalidCall, exchange->UpdatePrinterBook(&data)) << "nothing read yet";
     ui.panelPasswords = {QStringLiteral("4321")};
-    ASSERT_EQ(kResultOk, exchange->ReadPrinterBook(&data));
+    ASSERT_EQ(ResultCode::Ok, exchange->ReadPrinterBook(&data));
     ui.panelPasswords.clear();
     CAdrMemberAioFax changed = fax(data, 1);
     changed.SetName(QStringLiteral("changed"));
     data.Put(&changed);
-    EXPECT_EQ(kResultOk, exchange->UpdatePrinterBook(&data)) << "the kept password is used";
+    EXPECT_EQ(ResultCode::Ok, exchange->UpdatePrinterBook(&data)) << "the kept password is used";
 }
 
 TEST_F(AdrInputOutputDeviceTest, WritingWithoutDestinationsIsAnInvalidCall)
@@ -157,9 +157,9 @@ TEST_F(AdrInputOutputDeviceTest, WritingWithoutDestinationsIsAnInvalidCall)
     CAdrData data;
     AbifDestination destination{};
     destination.result = 0x12345678;
-    EXPECT_EQ(kResultInvalidCall, exchange->WritePrinterBook(&data, &destination, 0));
-    EXPECT_EQ(kResultInvalidCall, exchange->WritePrinterBook(&data, nullptr, 1));
-    EXPECT_EQ(kResultInvalidCall, exchange->WritePrinterBook(nullptr, &destination, 1));
+    EXPECT_EQ(ResultCode::InvalidCall, exchange->WritePrinterBook(&data, &destination, 0));
+    EXPECT_EQ(ResultCode::InvalidCall, exchange->WritePrinterBook(&data, nullptr, 1));
+    EXPECT_EQ(ResultCode::InvalidCall, exchange->WritePrinterBook(nullptr, &destination, 1));
     EXPECT_EQ(0x12345678u, destination.result) << "the library was not called";
 }
 } // namespace

@@ -48,8 +48,8 @@ protected:
     static void writeWithLibrary(const QString& filePath, const CAdrData& data)
     {
         const LibrarySet set;
-        ASSERT_EQ(kResultOk, AddPcFaxEntries(set.get(), data));
-        ASSERT_EQ(kResultOk, AddPcFaxGroups(set.get(), data));
+        ASSERT_EQ(ResultCode::Ok, AddPcFaxEntries(set.get(), data));
+        ASSERT_EQ(ResultCode::Ok, AddPcFaxGroups(set.get(), data));
         LibraryText buffer;
         ASSERT_TRUE(ToLibraryText(filePath, buffer));
         ASSERT_EQ(ABIF_OK, AbifGADFile_Write(buffer.data(), set.get(), 0));
@@ -76,20 +76,17 @@ TEST(MapLibraryResultTest, KnownResultsMapAndEverythingElseGivesTheDefault)
     const struct
     {
         quint32 library;
-        quint16 expected;
+        ResultCode expected;
     } cases[] = {
-        {0x20000004, kResultCancelled},
-        {0x2000000E, kResultScannerInUse},
-        {0x2000000F, kResultBookInUse},
-        {0x20000011, kResultDataCorrupt},
-        {0x20000012, kResultFaxDelayed},
-        {0x20000003, kResultPasswordRefused},
-        {0, 5},
-        {0x20000001, 5},
-        {0x22010002, 5},
+        {0x20000004, ResultCode::Cancelled},   {0x2000000E, ResultCode::ScannerInUse},
+        {0x2000000F, ResultCode::BookInUse},   {0x20000011, ResultCode::DataCorrupt},
+        {0x20000012, ResultCode::FaxDelayed},  {0x20000003, ResultCode::PasswordRefused},
+        {0, ResultCode::WriteFailed},          {0x20000001, ResultCode::WriteFailed},
+        {0x22010002, ResultCode::WriteFailed},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(c.expected, CAdrInputOutput::MapLibraryResult(5, c.library)) << std::hex << c.library;
+        EXPECT_EQ(c.expected, CAdrInputOutput::MapLibraryResult(ResultCode::WriteFailed, c.library))
+            << std::hex << c.library;
 }
 
 TEST_F(AdrInputOutputFileTest, TheDefaultFileLivesInTheDocumentsFolder)
@@ -101,7 +98,7 @@ TEST_F(AdrInputOutputFileTest, OpeningWithoutANameCreatesTheDefaultFile)
 {
     CAdrData data;
     QString filePath;
-    ASSERT_EQ(kResultOk, exchange->OpenPcFaxFile(&data, filePath, true));
+    ASSERT_EQ(ResultCode::Ok, exchange->OpenPcFaxFile(&data, filePath, true));
     EXPECT_EQ(defaultPath(), filePath);
     EXPECT_TRUE(QFile::exists(defaultPath()));
     EXPECT_TRUE(data.PcFaxEntries().IsEmpty());
@@ -113,10 +110,10 @@ TEST_F(AdrInputOutputFileTest, WithoutADefaultFileTheProgramRunsWithNoFile)
     writeFile(home.filePath(QStringLiteral("Documents")), "not a folder");
     CAdrData data;
     QString filePath;
-    EXPECT_EQ(kResultOk, exchange->OpenPcFaxFile(&data, filePath, false));
+    EXPECT_EQ(ResultCode::Ok, exchange->OpenPcFaxFile(&data, filePath, false));
     EXPECT_TRUE(filePath.isEmpty());
     filePath = path("missing.abd");
-    EXPECT_EQ(kResultOk, exchange->OpenPcFaxFile(&data, filePath, true));
+    EXPECT_EQ(ResultCode::Ok, exchange->OpenPcFaxFile(&data, filePath, true));
     EXPECT_TRUE(filePath.isEmpty());
 }
 
@@ -130,10 +127,10 @@ TEST_F(AdrInputOutputFileTest, AMissingFileFallsBackToTheDefaultOnlyWhenAsked)
 
     CAdrData data;
     QString filePath = path("missing.abd");
-    EXPECT_EQ(kResultReadFailed, exchange->OpenPcFaxFile(&data, filePath, false));
+    EXPECT_EQ(ResultCode::ReadFailed, exchange->OpenPcFaxFile(&data, filePath, false));
     EXPECT_EQ(path("missing.abd"), filePath);
 
-    ASSERT_EQ(kResultOk, exchange->OpenPcFaxFile(&data, filePath, true));
+    ASSERT_EQ(ResultCode::Ok, exchange->OpenPcFaxFile(&data, filePath, true));
     EXPECT_EQ(defaultPath(), filePath);
     ASSERT_NE(nullptr, data.PcFaxEntries().Lookup(1));
     EXPECT_EQ(QStringLiteral("in the default file"), data.PcFaxEntries().Lookup(1)->GetName());
@@ -146,7 +143,7 @@ TEST_F(AdrInputOutputFileTest, ADamagedDefaultFileIsNotReplacedAndGivesNoFile)
     CAdrData data;
     QString filePath;
     EXPECT_FALSE(exchange->EnsureDefaultPcFaxFile(filePath));
-    EXPECT_EQ(kResultOk, exchange->OpenPcFaxFile(&data, filePath, true));
+    EXPECT_EQ(ResultCode::Ok, exchange->OpenPcFaxFile(&data, filePath, true));
     EXPECT_TRUE(filePath.isEmpty());
     QFile file(defaultPath());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -157,12 +154,12 @@ TEST_F(AdrInputOutputFileTest, WriteThenReadGivesTheSameBook)
 {
     CAdrData books;
     FillFullBooks(books);
-    ASSERT_EQ(kResultOk, exchange->WritePcFaxFile(&books, path("full.abd")));
+    ASSERT_EQ(ResultCode::Ok, exchange->WritePcFaxFile(&books, path("full.abd")));
     CAdrData read;
-    ASSERT_EQ(kResultOk, exchange->ReadPcFaxFile(&read, path("full.abd")));
+    ASSERT_EQ(ResultCode::Ok, exchange->ReadPcFaxFile(&read, path("full.abd")));
     EXPECT_TRUE(read.IsEqualPcFaxBook(&books));
     EXPECT_TRUE(read.FaxEntries().IsEmpty()) << "only the PC Fax book is read";
-    EXPECT_EQ(kResultInvalidCall, exchange->WritePcFaxFile(nullptr, path("none.abd")));
+    EXPECT_EQ(ResultCode::InvalidCall, exchange->WritePcFaxFile(nullptr, path("none.abd")));
 }
 
 TEST_F(AdrInputOutputFileTest, ATextTooLongForItsFieldIsRefusedAndTheFileKept)
@@ -170,12 +167,12 @@ TEST_F(AdrInputOutputFileTest, ATextTooLongForItsFieldIsRefusedAndTheFileKept)
     CAdrData books;
     const CAdrMemberPcFax entry = pcFaxEntry(1, QStringLiteral("kept"));
     books.Put(&entry);
-    ASSERT_EQ(kResultOk, exchange->WritePcFaxFile(&books, path("book.abd")));
+    ASSERT_EQ(ResultCode::Ok, exchange->WritePcFaxFile(&books, path("book.abd")));
     const CAdrMemberPcFax tooLong = pcFaxEntry(2, QString(33, QLatin1Char('x')));
     books.Put(&tooLong);
-    EXPECT_EQ(kResultConversionFailed, exchange->UpdatePcFaxFile(&books, path("book.abd")));
+    EXPECT_EQ(ResultCode::ConversionFailed, exchange->UpdatePcFaxFile(&books, path("book.abd")));
     CAdrData read;
-    ASSERT_EQ(kResultOk, exchange->ReadPcFaxFile(&read, path("book.abd")));
+    ASSERT_EQ(ResultCode::Ok, exchange->ReadPcFaxFile(&read, path("book.abd")));
     EXPECT_EQ(1, read.PcFaxEntries().GetCount());
 }
 
@@ -189,7 +186,7 @@ TEST_F(AdrInputOutputFileTest, UpdateKeepsWhatAnotherProgramChangedMeanwhile)
     writeWithLibrary(path("shared.abd"), original);
 
     CAdrData ours;
-    ASSERT_EQ(kResultOk, exchange->ReadPcFaxFile(&ours, path("shared.abd")));
+    ASSERT_EQ(ResultCode::Ok, exchange->ReadPcFaxFile(&ours, path("shared.abd")));
     // Another program renames entry 2 while we edit entry 1.
     CAdrData theirs;
     theirs.CopyFrom(&original, kKindAll);
@@ -199,9 +196,9 @@ TEST_F(AdrInputOutputFileTest, UpdateKeepsWhatAnotherProgramChangedMeanwhile)
     const CAdrMemberPcFax edited = pcFaxEntry(1, QStringLiteral("edited here"));
     ours.Put(&edited);
 
-    ASSERT_EQ(kResultOk, exchange->UpdatePcFaxFile(&ours, path("shared.abd")));
+    ASSERT_EQ(ResultCode::Ok, exchange->UpdatePcFaxFile(&ours, path("shared.abd")));
     CAdrData onDisk;
-    ASSERT_EQ(kResultOk, exchange->ReadPcFaxFile(&onDisk, path("shared.abd")));
+    ASSERT_EQ(ResultCode::Ok, exchange->ReadPcFaxFile(&onDisk, path("shared.abd")));
     EXPECT_EQ(QStringLiteral("edited here"), onDisk.PcFaxEntries().Lookup(1)->GetName());
     EXPECT_EQ(QStringLiteral("renamed elsewhere"), onDisk.PcFaxEntries().Lookup(2)->GetName());
 }
@@ -209,8 +206,8 @@ TEST_F(AdrInputOutputFileTest, UpdateKeepsWhatAnotherProgramChangedMeanwhile)
 TEST_F(AdrInputOutputFileTest, AFailedUpdateReportsAWriteFailure)
 {
     CAdrData data;
-    ASSERT_EQ(kResultOk, exchange->WritePcFaxFile(&data, path("book.abd")));
-    EXPECT_EQ(kResultWriteFailed, exchange->UpdatePcFaxFile(&data, path("no/such/folder/book.abd")));
+    ASSERT_EQ(ResultCode::Ok, exchange->WritePcFaxFile(&data, path("book.abd")));
+    EXPECT_EQ(ResultCode::WriteFailed, exchange->UpdatePcFaxFile(&data, path("no/such/folder/book.abd")));
 }
 
 TEST_F(AdrInputOutputFileTest, ImportWhileOfflineFillsOnlyPcFaxEntries)
@@ -219,13 +216,13 @@ TEST_F(AdrInputOutputFileTest, ImportWhileOfflineFillsOnlyPcFaxEntries)
                                            "Alpha,0123,Acme\r\n"
                                            "\"Beta, Jr.\",0456,\r\n"));
     ui.importFile = path("rows.csv");
-    ui.importBook = ImportBook::PcFax;
+    ui.importBook = ExchangeBook::PcFax;
     CAdrData data;
     const CAdrMemberPcFax existing = pcFaxEntry(1, QStringLiteral("existing"));
     data.Put(&existing);
-    int importedKind = -1;
-    ASSERT_EQ(kResultOk, exchange->Import(&data, false, false, 499, 0, 0, importedKind));
-    EXPECT_EQ(0, importedKind);
+    ExchangeBook importedKind = ExchangeBook::EMail;
+    ASSERT_EQ(ResultCode::Ok, exchange->Import(&data, false, false, 499, 0, 0, importedKind));
+    EXPECT_EQ(ExchangeBook::PcFax, importedKind);
     EXPECT_EQ(false, ui.importOfferedPrinter.value_or(true));
     ASSERT_EQ(3, data.PcFaxEntries().GetCount());
     EXPECT_EQ(QStringLiteral("Alpha"), data.PcFaxEntries().Lookup(2)->GetName());
@@ -239,14 +236,14 @@ TEST_F(AdrInputOutputFileTest, ImportIntoThePrinterFaxBookTakesIdsFromTheLargest
 {
     writeFile(path("fax.csv"), QByteArray("Name,Fax Number\nOne,111\nTwo,222\n"));
     ui.importFile = path("fax.csv");
-    ui.importBook = ImportBook::Fax;
+    ui.importBook = ExchangeBook::Fax;
     CAdrData data;
     CAdrMemberAioFax held;
     held.SetId(10);
     data.Put(&held);
-    int importedKind = -1;
-    ASSERT_EQ(kResultOk, exchange->Import(&data, true, true, 500, 190, 100, importedKind));
-    EXPECT_EQ(1, importedKind);
+    ExchangeBook importedKind = ExchangeBook::EMail;
+    ASSERT_EQ(ResultCode::Ok, exchange->Import(&data, true, true, 500, 190, 100, importedKind));
+    EXPECT_EQ(ExchangeBook::Fax, importedKind);
     EXPECT_EQ(true, ui.importOfferedPrinter.value_or(false));
     EXPECT_NE(nullptr, data.FaxEntries().Lookup(11));
     EXPECT_NE(nullptr, data.FaxEntries().Lookup(12));
@@ -256,22 +253,23 @@ TEST_F(AdrInputOutputFileTest, ImportOfNoRowsStillNamesTheChosenBook)
 {
     writeFile(path("empty.csv"), QByteArray("Name,E-mail Address\n"));
     ui.importFile = path("empty.csv");
-    ui.importBook = ImportBook::EMail;
+    ui.importBook = ExchangeBook::EMail;
     CAdrData data;
-    int importedKind = -1;
-    ASSERT_EQ(kResultOk, exchange->Import(&data, true, false, 500, 200, 100, importedKind));
-    EXPECT_EQ(2, importedKind);
+    ExchangeBook importedKind = ExchangeBook::EMail;
+    ASSERT_EQ(ResultCode::Ok, exchange->Import(&data, true, false, 500, 200, 100, importedKind));
+    EXPECT_EQ(ExchangeBook::EMail, importedKind);
     EXPECT_TRUE(data.MailEntries().IsEmpty());
 }
 
 TEST_F(AdrInputOutputFileTest, ImportCancelledOrUnreadable)
 {
     CAdrData data;
-    int importedKind = -1;
-    EXPECT_EQ(kResultCancelled, exchange->Import(&data, true, false, 500, 200, 100, importedKind));
+    ui.importBook = ExchangeBook::Fax;
+    ExchangeBook importedKind = ExchangeBook::EMail;
+    EXPECT_EQ(ResultCode::Cancelled, exchange->Import(&data, true, false, 500, 200, 100, importedKind));
     ui.importFile = path("does-not-exist.csv");
-    EXPECT_EQ(kResultImportFailed, exchange->Import(&data, true, false, 500, 200, 100, importedKind));
-    EXPECT_EQ(-1, importedKind);
+    EXPECT_EQ(ResultCode::ImportFailed, exchange->Import(&data, true, false, 500, 200, 100, importedKind));
+    EXPECT_EQ(ExchangeBook::EMail, importedKind) << "a failed import names no book";
 }
 
 TEST_F(AdrInputOutputFileTest, ExportWritesTheChosenEntries)
@@ -279,10 +277,10 @@ TEST_F(AdrInputOutputFileTest, ExportWritesTheChosenEntries)
     CAdrData books;
     FillFullBooks(books);
     ExportChoice choice;
-    choice.source = ExportChoice::kFax;
+    choice.source = ExchangeBook::Fax;
     choice.fileName = path("fax.csv");
     ui.exportChoice = choice;
-    ASSERT_EQ(kResultOk, exchange->Export(&books, true));
+    ASSERT_EQ(ResultCode::Ok, exchange->Export(&books, true));
     EXPECT_EQ(true, ui.exportOfferedPrinter.value_or(false));
     QFile file(path("fax.csv"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -294,17 +292,17 @@ TEST_F(AdrInputOutputFileTest, ExportWritesTheChosenEntries)
 TEST_F(AdrInputOutputFileTest, ExportCancelledOrWithAnUnknownSource)
 {
     CAdrData books;
-    EXPECT_EQ(kResultCancelled, exchange->Export(&books, false));
+    EXPECT_EQ(ResultCode::Cancelled, exchange->Export(&books, false));
     EXPECT_EQ(false, ui.exportOfferedPrinter.value_or(true));
     ExportChoice choice;
-    choice.source = 3;
+    choice.source = static_cast<ExchangeBook>(3);
     choice.fileName = path("x.csv");
     ui.exportChoice = choice;
-    EXPECT_EQ(kResultExportFailed, exchange->Export(&books, true));
-    choice.source = ExportChoice::kPcFax;
+    EXPECT_EQ(ResultCode::ExportFailed, exchange->Export(&books, true));
+    choice.source = ExchangeBook::PcFax;
     choice.fileName = path("no/such/folder/x.csv");
     ui.exportChoice = choice;
-    EXPECT_EQ(kResultExportFailed, exchange->Export(&books, true));
+    EXPECT_EQ(ResultCode::ExportFailed, exchange->Export(&books, true));
 }
 
 TEST_F(AdrInputOutputFileTest, BackupAndRestoreCarryThePrinterBookOnly)
@@ -312,7 +310,7 @@ TEST_F(AdrInputOutputFileTest, BackupAndRestoreCarryThePrinterBookOnly)
     CAdrData books;
     FillFullBooks(books);
     ui.fileToSave = path("printer.abk");
-    ASSERT_EQ(kResultOk, exchange->Backup(&books));
+    ASSERT_EQ(ResultCode::Ok, exchange->Backup(&books));
     EXPECT_EQ(QStringLiteral("abk"), ui.lastFileRequest.defaultExtension);
     EXPECT_TRUE(ui.lastFileRequest.confirmOverwrite);
     EXPECT_EQ(QFile::ReadOwner | QFile::WriteOwner,
@@ -330,7 +328,7 @@ TEST_F(AdrInputOutputFileTest, BackupAndRestoreCarryThePrinterBookOnly)
     }();
     restored.Put(&stale);
     ui.fileToOpen = path("printer.abk");
-    ASSERT_EQ(kResultOk, exchange->Restore(&restored));
+    ASSERT_EQ(ResultCode::Ok, exchange->Restore(&restored));
     EXPECT_TRUE(ui.lastFileRequest.mustExist);
     EXPECT_TRUE(restored.IsEqualFax(&books));
     EXPECT_TRUE(restored.IsEqualMail(&books));
@@ -342,13 +340,13 @@ TEST_F(AdrInputOutputFileTest, BackupAndRestoreCarryThePrinterBookOnly)
 TEST_F(AdrInputOutputFileTest, BackupAndRestoreFailures)
 {
     CAdrData books;
-    EXPECT_EQ(kResultCancelled, exchange->Backup(&books));
-    EXPECT_EQ(kResultCancelled, exchange->Restore(&books));
+    EXPECT_EQ(ResultCode::Cancelled, exchange->Backup(&books));
+    EXPECT_EQ(ResultCode::Cancelled, exchange->Restore(&books));
 
     ui.fileToSave = path("no/such/folder/b.abk");
-    EXPECT_EQ(kResultWriteFailed, exchange->Backup(&books));
+    EXPECT_EQ(ResultCode::WriteFailed, exchange->Backup(&books));
     ui.fileToSave = home.filePath(QString(300, QLatin1Char('x')));
-    EXPECT_EQ(kResultWriteFailed, exchange->Backup(&books)) << "a path too long is never cut short";
+    EXPECT_EQ(ResultCode::WriteFailed, exchange->Backup(&books)) << "a path too long is never cut short";
 
     writeFile(path("damaged.abk"), QByteArray(64, 'z'));
     ui.fileToOpen = path("damaged.abk");
@@ -358,7 +356,7 @@ TEST_F(AdrInputOutputFileTest, BackupAndRestoreFailures)
         return fax;
     }();
     books.Put(&kept);
-    EXPECT_EQ(kResultReadFailed, exchange->Restore(&books));
+    EXPECT_EQ(ResultCode::ReadFailed, exchange->Restore(&books));
     EXPECT_NE(nullptr, books.FaxEntries().Lookup(3)) << "a failed restore leaves the data alone";
 }
 } // namespace

@@ -21,9 +21,9 @@ void throughFiles(const CAdrData& source, CAdrData& target, const QTemporaryDir&
     const std::u16string backupPath = text16(dir.filePath(QStringLiteral("printer.abk")));
     {
         ScopedSet set;
-        ASSERT_EQ(kResultOk, AddPrinterKinds(set, source));
-        ASSERT_EQ(kResultOk, AddPcFaxEntries(set, source));
-        ASSERT_EQ(kResultOk, AddPcFaxGroups(set, source));
+        ASSERT_EQ(ResultCode::Ok, AddPrinterKinds(set, source));
+        ASSERT_EQ(ResultCode::Ok, AddPcFaxEntries(set, source));
+        ASSERT_EQ(ResultCode::Ok, AddPcFaxGroups(set, source));
         ASSERT_EQ(ABIF_OK, AbifGADFile_Write(pcFaxPath.c_str(), set, 0));
         ASSERT_EQ(ABIF_OK, Abif_PabBackup(backupPath.c_str(), set, 23));
     }
@@ -33,9 +33,9 @@ void throughFiles(const CAdrData& source, CAdrData& target, const QTemporaryDir&
     ScopedSet printer;
     ASSERT_EQ(ABIF_OK, AbifGADFile_Read(pcFaxPath.c_str(), pcFax, 0));
     ASSERT_EQ(ABIF_OK, Abif_PabRestore(backupPath.c_str(), printer, 23));
-    ASSERT_EQ(kResultOk, FillPcFaxEntries(target, pcFax, false));
-    ASSERT_EQ(kResultOk, FillPcFaxGroups(target, pcFax));
-    ASSERT_EQ(kResultOk, FillPrinterKinds(target, printer));
+    ASSERT_EQ(ResultCode::Ok, FillPcFaxEntries(target, pcFax, false));
+    ASSERT_EQ(ResultCode::Ok, FillPcFaxGroups(target, pcFax));
+    ASSERT_EQ(ResultCode::Ok, FillPrinterKinds(target, printer));
 }
 
 void expectSameBooks(const CAdrData& expected, const CAdrData& actual)
@@ -110,7 +110,7 @@ struct GoldenCase
 {
     const char* what;
     std::function<void(CAdrData&)> fill;
-    std::function<quint16(AbifDataHandle, const CAdrData&)> add;
+    std::function<ResultCode(AbifDataHandle, const CAdrData&)> add;
     std::function<QByteArray(AbifDataHandle)> fetch;
     QByteArray expected;
 };
@@ -237,7 +237,7 @@ TEST(ConversionTest, RecordsAreLaidOutByteByByte)
         CAdrData data;
         layout.fill(data);
         ScopedSet set;
-        ASSERT_EQ(kResultOk, layout.add(set, data));
+        ASSERT_EQ(ResultCode::Ok, layout.add(set, data));
         EXPECT_EQ(layout.expected.toHex(' '), layout.fetch(set).toHex(' '));
     }
 }

@@ -33,7 +33,7 @@ TEST(FillAddTest, ServerPortFFFFIsPort65535AndTypeTwoFailsTheFill)
     ScopedSet set;
     ASSERT_EQ(ABIF_OK, ABIFData_Add_ServerAddress(set, 1, &record));
     CAdrData data;
-    ASSERT_EQ(kResultOk, FillServers(data, set));
+    ASSERT_EQ(ResultCode::Ok, FillServers(data, set));
     EXPECT_EQ(65535, data.ServerEntries().Lookup(1)->GetPortNumber());
     EXPECT_EQ(CAdrMemberAioServer::kServerTypeFtp, data.ServerEntries().Lookup(1)->GetServerType());
 
@@ -41,8 +41,8 @@ TEST(FillAddTest, ServerPortFFFFIsPort65535AndTypeTwoFailsTheFill)
     ScopedSet badType;
     ASSERT_EQ(ABIF_OK, ABIFData_Add_ServerAddress(badType, 1, &record));
     CAdrData refused;
-    EXPECT_EQ(kResultConversionFailed, FillServers(refused, badType));
-    EXPECT_EQ(kResultConversionFailed, FillPrinterKinds(refused, badType));
+    EXPECT_EQ(ResultCode::ConversionFailed, FillServers(refused, badType));
+    EXPECT_EQ(ResultCode::ConversionFailed, FillPrinterKinds(refused, badType));
 }
 
 TEST(FillAddTest, GroupCountsZeroAndFullFillEmptyAndFullGroups)
@@ -59,8 +59,8 @@ TEST(FillAddTest, GroupCountsZeroAndFullFillEmptyAndFullGroups)
     ASSERT_EQ(ABIF_OK, ABIFData_Add_FaxGroup(set, 1, &empty));
     ASSERT_EQ(ABIF_OK, ABIFData_Add_MyFaxGroup(set, 1, &full));
     CAdrData data;
-    ASSERT_EQ(kResultOk, FillFaxGroups(data, set));
-    ASSERT_EQ(kResultOk, FillPcFaxGroups(data, set));
+    ASSERT_EQ(ResultCode::Ok, FillFaxGroups(data, set));
+    ASSERT_EQ(ResultCode::Ok, FillPcFaxGroups(data, set));
     EXPECT_EQ(0, data.FaxGroups().Lookup(6)->GetMemberCount());
     EXPECT_EQ(0, data.PcFaxGroups().Lookup(500)->GetFreeMemberCount());
     EXPECT_EQ(1234, data.PcFaxGroups().Lookup(500)->GetUpdatedOn());
@@ -76,8 +76,8 @@ TEST(FillAddTest, AddWritesRecordsInAscendingIdOrderAndNothingForAnEmptyKind)
         data.Put(&fax);
     }
     ScopedSet set;
-    ASSERT_EQ(kResultOk, AddFaxEntries(set, data));
-    ASSERT_EQ(kResultOk, AddMailEntries(set, data));
+    ASSERT_EQ(ResultCode::Ok, AddFaxEntries(set, data));
+    ASSERT_EQ(ResultCode::Ok, AddMailEntries(set, data));
     ASSERT_EQ(2, ABIFData_GetCount_Fax(set));
     EXPECT_EQ(0, ABIFData_GetCount_EMail(set));
     AbifFaxRecord first{};
@@ -101,7 +101,7 @@ TEST(FillAddTest, ImportGivesTheLargestFreeIdsUntilTheBookIsFull)
         records.push_back(faxRecord(i, QStringLiteral("new%1").arg(i)));
     ScopedSet set;
     ASSERT_EQ(ABIF_OK, ABIFData_Add_Fax(set, 5, records.data()));
-    EXPECT_EQ(kResultBookFull, FillFaxEntries(data, set, true, true));
+    EXPECT_EQ(ResultCode::BookFull, FillFaxEntries(data, set, true, true));
     EXPECT_EQ(QStringLiteral("new1"), data.FaxEntries().Lookup(198)->GetName());
     EXPECT_EQ(QStringLiteral("new2"), data.FaxEntries().Lookup(199)->GetName());
     EXPECT_EQ(QStringLiteral("new3"), data.FaxEntries().Lookup(200)->GetName());
@@ -121,7 +121,7 @@ TEST(FillAddTest, ImportedPcFaxEntriesTakeTheSmallestFreeIdAndTheTimeOfImport)
     ScopedSet set;
     ASSERT_EQ(ABIF_OK, ABIFData_Add_MyFax(set, 1, &record));
     const qint64 before = QDateTime::currentSecsSinceEpoch();
-    ASSERT_EQ(kResultOk, FillPcFaxEntries(data, set, true));
+    ASSERT_EQ(ResultCode::Ok, FillPcFaxEntries(data, set, true));
     const CAdrMemberPcFax* imported = data.PcFaxEntries().Lookup(2);
     ASSERT_NE(nullptr, imported);
     EXPECT_EQ(QStringLiteral("imported"), imported->GetName());
@@ -135,7 +135,7 @@ TEST(FillAddTest, RecordIdOutsideTheKindFailsTheFillAndKeepsWhatCameBefore)
     ScopedSet set;
     ASSERT_EQ(ABIF_OK, ABIFData_Add_Fax(set, 2, records.data()));
     CAdrData data;
-    EXPECT_EQ(kResultConversionFailed, FillFaxEntries(data, set, false, false));
+    EXPECT_EQ(ResultCode::ConversionFailed, FillFaxEntries(data, set, false, false));
     EXPECT_EQ(1, data.FaxEntries().GetCount());
 }
 
@@ -149,11 +149,11 @@ TEST(FillAddTest, SubjectAndBodyAreReplacedOnlyWhenBothAreThere)
     abif::writeText(subject.bytes, 0, 51, QStringLiteral("new"));
     ScopedSet set;
     ASSERT_EQ(ABIF_OK, ABIFData_Add_EMailSubject(set, 1, &subject));
-    EXPECT_EQ(kResultOk, FillSubComm(data, set));
+    EXPECT_EQ(ResultCode::Ok, FillSubComm(data, set));
     EXPECT_EQ(QStringLiteral("old"), data.SubComm().subject);
     AbifEMailBodyRecord body{};
     ASSERT_EQ(ABIF_OK, ABIFData_Add_EMailBody(set, 1, &body));
-    EXPECT_EQ(kResultOk, FillSubComm(data, set));
+    EXPECT_EQ(ResultCode::Ok, FillSubComm(data, set));
     EXPECT_EQ(QStringLiteral("new"), data.SubComm().subject);
 }
 
@@ -161,7 +161,7 @@ struct TooLong
 {
     const char* what;
     std::function<void(CAdrData&)> fill;
-    std::function<quint16(AbifDataHandle, const CAdrData&)> add;
+    std::function<ResultCode(AbifDataHandle, const CAdrData&)> add;
 };
 
 // A text one character longer than its field (or with a NUL in it) is refused, never cut short;
@@ -255,7 +255,7 @@ TEST(FillAddTest, TextsThatDoNotFitTheirFieldAreRefused)
         CAdrData data;
         tooLong.fill(data);
         ScopedSet set;
-        EXPECT_EQ(kResultConversionFailed, tooLong.add(set, data));
+        EXPECT_EQ(ResultCode::ConversionFailed, tooLong.add(set, data));
         EXPECT_EQ(0, ABIFData_GetCount_Fax(set) + ABIFData_GetCount_EMail(set)
                          + ABIFData_GetCount_ServerAddress(set) + ABIFData_GetCount_MyFax(set)
                          + ABIFData_GetCount_EMailGroup(set));
@@ -271,9 +271,9 @@ TEST(FillAddTest, TextsOfExactlyTheFieldSizeFit)
     mail.SetMailAddress(QString(64, QLatin1Char('a')));
     data.Put(&mail);
     ScopedSet set;
-    ASSERT_EQ(kResultOk, AddMailEntries(set, data));
+    ASSERT_EQ(ResultCode::Ok, AddMailEntries(set, data));
     CAdrData back;
-    ASSERT_EQ(kResultOk, FillMailEntries(back, set, false, false));
+    ASSERT_EQ(ResultCode::Ok, FillMailEntries(back, set, false, false));
     EXPECT_TRUE(back.IsEqualMail(&data));
 }
 } // namespace

@@ -90,7 +90,7 @@ TEST(AdrDataTest, ServerKeepsItsSharingRecordUnderItsOwnId)
     EXPECT_EQ(nullptr, data.ShareData().Lookup(3));
 
     data.PutServer(&server, &share);
-    data.Remove(kKindServer, 3);
+    data.Remove(BookKind::Server, 3);
     EXPECT_EQ(nullptr, data.ServerEntries().Lookup(3));
     EXPECT_EQ(nullptr, data.ShareData().Lookup(3));
 }
@@ -104,8 +104,8 @@ TEST(AdrDataTest, RemovingAnEntryLeavesTheGroupsAlone)
     group.SetId(1);
     group.AddMember(5);
     data.Put(&group);
-    data.Remove(kKindFax, 5);
-    data.Remove(kKindFax, 77); // absent: no error
+    data.Remove(BookKind::Fax, 5);
+    data.Remove(BookKind::Fax, 77); // absent: no error
     EXPECT_TRUE(data.FaxGroups().Lookup(1)->IsMember(5));
 }
 
@@ -184,7 +184,7 @@ TEST(AdrDataTest, ACopyIsIndependentOfItsSource)
     copy.CopyFrom(&source, kKindAll);
     const CAdrMemberAioFax fax = makeFax(1, QStringLiteral("changed in the copy"));
     copy.Put(&fax);
-    copy.Remove(kKindPcFax, 10);
+    copy.Remove(BookKind::PcFax, 10);
     EXPECT_NE(QStringLiteral("changed in the copy"), source.FaxEntries().Lookup(1)->GetName());
     EXPECT_NE(nullptr, source.PcFaxEntries().Lookup(10));
     EXPECT_FALSE(copy.IsEqualFax(&source));
@@ -217,18 +217,18 @@ TEST(AdrDataTest, ASectionDiffersWhenOneSideLacksAnItem)
     struct Case
     {
         const char* what;
-        quint16 kind;
+        BookKind kind;
         quint16 id;
         bool (CAdrData::*compare)(const CAdrData*) const;
     };
     const Case cases[] = {
-        {"fax entry", kKindFax, 200, &CAdrData::IsEqualFax},
-        {"fax group", kKindFaxGroup, 6, &CAdrData::IsEqualFax},
-        {"mail entry", kKindMail, 1, &CAdrData::IsEqualMail},
-        {"mail group", kKindMailGroup, 10, &CAdrData::IsEqualMail},
-        {"server", kKindServer, 32, &CAdrData::IsEqualServers},
-        {"PC Fax entry", kKindPcFax, 500, &CAdrData::IsEqualPcFaxBook},
-        {"PC Fax group", kKindPcFaxGroup, 1, &CAdrData::IsEqualPcFaxBook},
+        {"fax entry", BookKind::Fax, 200, &CAdrData::IsEqualFax},
+        {"fax group", BookKind::FaxGroup, 6, &CAdrData::IsEqualFax},
+        {"mail entry", BookKind::Mail, 1, &CAdrData::IsEqualMail},
+        {"mail group", BookKind::MailGroup, 10, &CAdrData::IsEqualMail},
+        {"server", BookKind::Server, 32, &CAdrData::IsEqualServers},
+        {"PC Fax entry", BookKind::PcFax, 500, &CAdrData::IsEqualPcFaxBook},
+        {"PC Fax group", BookKind::PcFaxGroup, 1, &CAdrData::IsEqualPcFaxBook},
     };
     CAdrData full;
     FillFullBooks(full);
@@ -248,10 +248,10 @@ TEST(AdrDataTest, NextFreeIdAndCountFreeIdsInBothModes)
         const CAdrMemberAioFax fax = makeFax(id);
         data.Put(&fax);
     }
-    EXPECT_EQ(3, data.NextFreeId(false, kKindFax));
-    EXPECT_EQ(6, data.NextFreeId(true, kKindFax));
-    EXPECT_EQ(197, data.CountFreeIds(false, kKindFax));
-    EXPECT_EQ(195, data.CountFreeIds(true, kKindFax));
+    EXPECT_EQ(3, data.NextFreeId(false, BookKind::Fax));
+    EXPECT_EQ(6, data.NextFreeId(true, BookKind::Fax));
+    EXPECT_EQ(197, data.CountFreeIds(false, BookKind::Fax));
+    EXPECT_EQ(195, data.CountFreeIds(true, BookKind::Fax));
 }
 
 TEST(AdrDataTest, NextFreeIdWhenTheLargestIdIsTaken)
@@ -259,28 +259,29 @@ TEST(AdrDataTest, NextFreeIdWhenTheLargestIdIsTaken)
     CAdrData data;
     const CAdrMemberAioFax fax = makeFax(200);
     data.Put(&fax);
-    EXPECT_EQ(kNoFreeId, data.NextFreeId(true, kKindFax));
-    EXPECT_EQ(1, data.NextFreeId(false, kKindFax));
-    EXPECT_EQ(0, data.CountFreeIds(true, kKindFax));
-    EXPECT_EQ(199, data.CountFreeIds(false, kKindFax));
+    EXPECT_EQ(kNoFreeId, data.NextFreeId(true, BookKind::Fax));
+    EXPECT_EQ(1, data.NextFreeId(false, BookKind::Fax));
+    EXPECT_EQ(0, data.CountFreeIds(true, BookKind::Fax));
+    EXPECT_EQ(199, data.CountFreeIds(false, BookKind::Fax));
 }
 
 TEST(AdrDataTest, EmptyAndFullContainersForEveryKind)
 {
-    const quint16 kinds[] = {kKindFax,      kKindMail,      kKindServer,    kKindPcFax,
-                             kKindFaxGroup, kKindMailGroup, kKindPcFaxGroup};
+    const BookKind kinds[] = {BookKind::Fax,      BookKind::Mail,      BookKind::Server,    BookKind::PcFax,
+                              BookKind::FaxGroup, BookKind::MailGroup, BookKind::PcFaxGroup};
     const CAdrData empty;
     CAdrData full;
     FillFullBooks(full);
-    for (const quint16 kind : kinds) {
-        EXPECT_EQ(1, empty.NextFreeId(true, kind)) << kind;
-        EXPECT_EQ(1, empty.NextFreeId(false, kind)) << kind;
-        EXPECT_EQ(MaxIdOfKind(kind), empty.CountFreeIds(true, kind)) << kind;
-        EXPECT_EQ(kNoFreeId, full.NextFreeId(false, kind)) << kind;
-        EXPECT_EQ(kNoFreeId, full.NextFreeId(true, kind)) << kind;
-        EXPECT_EQ(0, full.CountFreeIds(false, kind)) << kind;
+    for (const BookKind kind : kinds) {
+        SCOPED_TRACE(KindBit(kind));
+        EXPECT_EQ(1, empty.NextFreeId(true, kind));
+        EXPECT_EQ(1, empty.NextFreeId(false, kind));
+        EXPECT_EQ(MaxIdOfKind(kind), empty.CountFreeIds(true, kind));
+        EXPECT_EQ(kNoFreeId, full.NextFreeId(false, kind));
+        EXPECT_EQ(kNoFreeId, full.NextFreeId(true, kind));
+        EXPECT_EQ(0, full.CountFreeIds(false, kind));
     }
-    EXPECT_EQ(kNoFreeId, empty.NextFreeId(false, kKindSubComm));
+    EXPECT_EQ(kNoFreeId, empty.NextFreeId(false, BookKind::SubComm));
 }
 
 TEST(AdrDataTest, MarkChangedMarksWhatDiffersFromTheReference)
@@ -295,7 +296,7 @@ TEST(AdrDataTest, MarkChangedMarksWhatDiffersFromTheReference)
     data.Put(&edited);
     CAdrGroupPcFax newGroup;
     newGroup.SetId(1);
-    reference.Remove(kKindPcFaxGroup, 1);
+    reference.Remove(BookKind::PcFaxGroup, 1);
     CAdrMemberAioServer server(*data.ServerEntries().Lookup(4));
     server.SetPath(QStringLiteral("elsewhere"));
     const CAdrShareData share = makeShare(4);

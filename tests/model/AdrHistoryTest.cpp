@@ -32,7 +32,7 @@ protected:
         CAdrData books;
         FillFullBooks(books);
         ASSERT_TRUE(history.Begin());
-        ASSERT_TRUE(history.ReplaceSections(&books, kSectionAll, 0));
+        ASSERT_TRUE(history.ReplaceSections(&books, kSectionAll, ReplaceMode::KeepMarks));
         ASSERT_TRUE(history.Commit());
     }
 
@@ -98,7 +98,7 @@ protected:
         CAdrData data;
         ASSERT_TRUE(history.CopyCurrentTo(&data));
         ASSERT_TRUE(history.RenumberShareRecords(&data));
-        ASSERT_TRUE(history.ReplaceSections(&data, kSectionServers, 0));
+        ASSERT_TRUE(history.ReplaceSections(&data, kSectionServers, ReplaceMode::KeepMarks));
         ASSERT_TRUE(history.Commit());
     }
 
@@ -158,6 +158,35 @@ TEST_F(AdrHistoryTest, ATransactionWithoutStepsCommitsNothing)
     EXPECT_FALSE(history.Commit()) << "nothing open";
 }
 
+TEST_F(AdrHistoryTest, ATransactionLeftUncommittedRollsBack)
+{
+    const QString original = faxName(1);
+    {
+        CAdrHistory::Transaction change(history);
+        ASSERT_TRUE(change.IsOpen());
+        CAdrMemberAioFax fax(*history.GetCurrent()->FaxEntries().Lookup(1));
+        fax.SetName(QStringLiteral("abandoned"));
+        ASSERT_TRUE(history.PutFax(&fax));
+        CAdrHistory::Transaction second(history);
+        EXPECT_FALSE(second.IsOpen()) << "one transaction at a time";
+        EXPECT_FALSE(second.Commit());
+        EXPECT_TRUE(history.IsTransactionOpen()) << "the refused one leaves the open one alone";
+    }
+    EXPECT_FALSE(history.IsTransactionOpen());
+    EXPECT_EQ(1, history.StateCount());
+    EXPECT_EQ(original, faxName(1));
+
+    CAdrHistory::Transaction change(history);
+    ASSERT_TRUE(change.IsOpen()) << "a rolled back transaction leaves room for the next";
+    CAdrMemberAioFax fax(*history.GetCurrent()->FaxEntries().Lookup(1));
+    fax.SetName(QStringLiteral("kept"));
+    ASSERT_TRUE(history.PutFax(&fax));
+    ASSERT_TRUE(change.Commit());
+    EXPECT_FALSE(change.Commit()) << "committed once";
+    EXPECT_EQ(2, history.StateCount());
+    EXPECT_EQ(QStringLiteral("kept"), faxName(1));
+}
+
 TEST_F(AdrHistoryTest, StepsOutsideATransactionOrRefusedByTheModelDoNotCount)
 {
     const CAdrMemberAioFax unnumbered;
@@ -196,7 +225,7 @@ TEST_F(AdrHistoryTest, DeletingAnEntryRemovesItFromEveryGroupInOneStep)
     save(kSectionAll); // clears the marks; fax 5 now belongs to groups 1 and 3 only
 
     ASSERT_TRUE(history.Begin());
-    ASSERT_TRUE(history.Delete(kKindFax, 5));
+    ASSERT_TRUE(history.Delete(BookKind::Fax, 5));
     ASSERT_TRUE(history.Commit());
     const CAdrData* state = history.GetCurrent();
     EXPECT_EQ(nullptr, state->FaxEntries().Lookup(5));
@@ -215,7 +244,7 @@ TEST_F(AdrHistoryTest, DeletingAGroupMarksItsMembers)
 {
     save(kSectionAll);
     ASSERT_TRUE(history.Begin());
-    ASSERT_TRUE(history.Delete(kKindPcFaxGroup, 1));
+    ASSERT_TRUE(history.Delete(BookKind::PcFaxGroup, 1));
     ASSERT_TRUE(history.Commit());
     const CAdrData* state = history.GetCurrent();
     EXPECT_EQ(nullptr, state->PcFaxGroups().Lookup(1));
@@ -243,7 +272,7 @@ TEST_F(AdrHistoryTest, DeletingASharedServerAsksFirst)
         prompt.answer = c.answer;
         prompt.asked = 0;
         ASSERT_TRUE(history.Begin());
-        EXPECT_EQ(c.deleted, history.Delete(kKindServer, 2));
+        EXPECT_EQ(c.deleted, history.Delete(BookKind::Server, 2));
         const bool committed = history.Commit();
         EXPECT_EQ(c.deleted, committed);
         EXPECT_EQ(1, prompt.asked);
@@ -266,7 +295,7 @@ TEST_F(AdrHistoryTest, DeletingAServerWhoseSharingIsInactiveAsksNothing)
 {
     shareServerTwo(0);
     ASSERT_TRUE(history.Begin());
-    EXPECT_TRUE(history.Delete(kKindServer, 2));
+    EXPECT_TRUE(history.Delete(BookKind::Server, 2));
     ASSERT_TRUE(history.Commit());
     EXPECT_EQ(0, prompt.asked);
     EXPECT_EQ(nullptr, history.GetCurrent()->ShareData().Lookup(2));
@@ -345,7 +374,7 @@ TEST_F(AdrHistoryTest, ReplaceSectionsMarksWhatDiffers)
     imported.Put(&entry);
 
     ASSERT_TRUE(history.Begin());
-    ASSERT_TRUE(history.ReplaceSections(&imported, kSectionPcFax, CAdrHistory::kReplaceMarkChanged));
+    ASSERT_TRUE(history.ReplaceSections(&imported, kSectionPcFax, ReplaceMode::MarkChanged));
     ASSERT_TRUE(history.Commit());
     EXPECT_EQ(1, history.GetCurrent()->PcFaxEntries().Lookup(9)->GetChanged());
     EXPECT_EQ(0, history.GetCurrent()->PcFaxEntries().Lookup(8)->GetChanged());
@@ -361,7 +390,7 @@ TEST_F(AdrHistoryTest, ClearAndReplaceDropsItemsTheSourceLacks)
     }();
     restored.Put(&only);
     ASSERT_TRUE(history.Begin());
-    ASSERT_TRUE(history.ClearAndReplaceSections(&restored, kSectionFax, 0));
+    ASSERT_TRUE(history.ClearAndReplaceSections(&restored, kSectionFax, ReplaceMode::KeepMarks));
     ASSERT_TRUE(history.Commit());
     EXPECT_EQ(1, history.GetCurrent()->FaxEntries().GetCount());
     EXPECT_TRUE(history.GetCurrent()->FaxGroups().IsEmpty());
@@ -373,7 +402,7 @@ TEST_F(AdrHistoryTest, ChangeServerIdMovesTheShareTableValue)
     const CAdrMemberAioServer old(*history.GetCurrent()->ServerEntries().Lookup(3));
     tieToShareRecord(old);
     ASSERT_TRUE(history.Begin());
-    ASSERT_TRUE(history.Delete(kKindServer, 20));
+    ASSERT_TRUE(history.Delete(BookKind::Server, 20));
     ASSERT_TRUE(history.Commit());
 
     ASSERT_TRUE(history.Begin());
@@ -410,7 +439,7 @@ TEST_F(AdrHistoryTest, RenumberShareRecordsTiesServersToMatchingRecords)
     CAdrData data;
     ASSERT_TRUE(history.CopyCurrentTo(&data));
     ASSERT_TRUE(history.RenumberShareRecords(&data));
-    ASSERT_TRUE(history.ReplaceSections(&data, kSectionServers, 0));
+    ASSERT_TRUE(history.ReplaceSections(&data, kSectionServers, ReplaceMode::KeepMarks));
     ASSERT_TRUE(history.Commit());
 
     CAdrShareArray records;
@@ -431,8 +460,8 @@ TEST_F(AdrHistoryTest, RenumberShareRecordsTiesServersToMatchingRecords)
 TEST_F(AdrHistoryTest, AssignNewIdTakesTheNextFreeIdOfTheWorkingCopy)
 {
     ASSERT_TRUE(history.Begin());
-    ASSERT_TRUE(history.Delete(kKindFax, 7));
-    ASSERT_TRUE(history.Delete(kKindPcFax, 300));
+    ASSERT_TRUE(history.Delete(BookKind::Fax, 7));
+    ASSERT_TRUE(history.Delete(BookKind::PcFax, 300));
     CAdrMemberAioFax fax;
     EXPECT_TRUE(history.AssignNewId(&fax, false));
     EXPECT_EQ(7, fax.GetId());
@@ -442,7 +471,7 @@ TEST_F(AdrHistoryTest, AssignNewIdTakesTheNextFreeIdOfTheWorkingCopy)
     EXPECT_EQ(300, pcFax.GetId());
     CAdrGroupAioEmail group;
     EXPECT_FALSE(history.AssignNewId(&group, false)) << "all ten e-mail groups are held";
-    history.Commit();
+    EXPECT_TRUE(history.Commit());
 }
 
 TEST_F(AdrHistoryTest, ResetEmptiesEverything)
@@ -465,8 +494,8 @@ TEST(AdrHistoryEmptyTest, DeletingAServerNeedsACurrentState)
 {
     CAdrHistory history;
     ASSERT_TRUE(history.Begin());
-    EXPECT_FALSE(history.Delete(kKindServer, 1));
-    EXPECT_TRUE(history.Delete(kKindFax, 1)) << "other kinds need no current state";
+    EXPECT_FALSE(history.Delete(BookKind::Server, 1));
+    EXPECT_TRUE(history.Delete(BookKind::Fax, 1)) << "other kinds need no current state";
     EXPECT_TRUE(history.Commit());
     EXPECT_EQ(1, history.StateCount());
 }

@@ -32,7 +32,7 @@ bool ScriptedExchangeUi::ChooseExport(bool printerAvailable, ExportChoice& choic
     return true;
 }
 
-bool ScriptedExchangeUi::ChooseImport(bool printerAvailable, QString& path, ImportBook& book)
+bool ScriptedExchangeUi::ChooseImport(bool printerAvailable, QString& path, ExchangeBook& book)
 {
     importOfferedPrinter = printerAvailable;
     book = importBook;

@@ -14,7 +14,7 @@ public:
     bool ChooseSaveFile(const FileDialogRequest& request, QString& path) override;
     bool ChooseOpenFile(const FileDialogRequest& request, QString& path) override;
     bool ChooseExport(bool printerAvailable, ExportChoice& choice) override;
-    bool ChooseImport(bool printerAvailable, QString& path, ImportBook& book) override;
+    bool ChooseImport(bool printerAvailable, QString& path, ExchangeBook& book) override;
     void ImportFinished(const ImportSummary& summary) override;
     bool AskPanelPassword(QString& password) override;
 
@@ -23,7 +23,7 @@ public:
     std::optional<QString> fileToOpen;
     std::optional<ExportChoice> exportChoice;
     std::optional<QString> importFile;
-    ImportBook importBook = ImportBook::PcFax;
+    ExchangeBook importBook = ExchangeBook::PcFax;
     QStringList panelPasswords; // one per prompt, in order
 
     // What was asked.

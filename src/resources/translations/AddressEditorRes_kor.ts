@@ -1479,5 +1479,17 @@ The cable may be disconnected, or the power may be off.</source>
         <source>The settings could not be saved.</source>
         <translation>설정을 저장할 수 없습니다.</translation>
     </message>
+    <message>
+        <source>Reading the address book from the device…</source>
+        <translation>장치에서 주소록을 읽는 중…</translation>
+    </message>
+    <message>
+        <source>Writing the address book to the device…</source>
+        <translation>장치에 주소록을 쓰는 중…</translation>
+    </message>
+    <message>
+        <source>Sending the address book to the devices…</source>
+        <translation>장치로 주소록을 보내는 중…</translation>
+    </message>
 </context>
 </TS>

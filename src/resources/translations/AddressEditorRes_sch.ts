@@ -1479,5 +1479,17 @@ The cable may be disconnected, or the power may be off.</source>
         <source>The settings could not be saved.</source>
         <translation>无法保存设置。</translation>
     </message>
+    <message>
+        <source>Reading the address book from the device…</source>
+        <translation>正在从设备读取地址簿…</translation>
+    </message>
+    <message>
+        <source>Writing the address book to the device…</source>
+        <translation>正在将地址簿写入设备…</translation>
+    </message>
+    <message>
+        <source>Sending the address book to the devices…</source>
+        <translation>正在将地址簿发送到设备…</translation>
+    </message>
 </context>
 </TS>

@@ -1479,5 +1479,17 @@ The cable may be disconnected, or the power may be off.</source>
         <source>The settings could not be saved.</source>
         <translation>無法儲存設定。</translation>
     </message>
+    <message>
+        <source>Reading the address book from the device…</source>
+        <translation>正在從裝置讀取通訊錄…</translation>
+    </message>
+    <message>
+        <source>Writing the address book to the device…</source>
+        <translation>正在將通訊錄寫入裝置…</translation>
+    </message>
+    <message>
+        <source>Sending the address book to the devices…</source>
+        <translation>正在將通訊錄傳送到裝置…</translation>
+    </message>
 </context>
 </TS>

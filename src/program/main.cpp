@@ -1,5 +1,5 @@
 #include "app/AddressEditorApp.h"
-#include "document/RunProgram.h"
+#include "program/RunProgram.h"
 
 int main(int argc, char** argv)
 {

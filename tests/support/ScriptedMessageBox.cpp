@@ -1,4 +1,4 @@
-#include "app/ScriptedMessageBox.h"
+#include "support/ScriptedMessageBox.h"
 
 #include <QStringList>
 

@@ -14,13 +14,14 @@ public:
     bool ChooseSaveFile(const FileDialogRequest& request, QString& path) override;
     bool ChooseOpenFile(const FileDialogRequest& request, QString& path) override;
     bool ChooseExport(bool printerAvailable, ExportChoice& choice) override;
-    bool ChooseImport(bool printerAvailable, QString& path, ImportBook& book) override;
+    bool ChooseImport(bool printerAvailable, QString& path, ExchangeBook& book) override;
     void ImportFinished(const ImportSummary& summary) override;
     bool AskPanelPassword(QString& password) override;
     SharingAnswer AskCancelSharing(const QString& folder, const QString& shareName) override;
     bool RunConnectionDialog(ConnectionChoice& choice) override;
     bool RunConnectCaution() override;
     bool RunConfigurationDialog(ConfigurationChoice& choice) override;
+    void RunDeviceWork(const QString& activity, const std::function<void()>& work) override;
 
 private:
     QWidget* m_parent = nullptr;

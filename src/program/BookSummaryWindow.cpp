@@ -1,4 +1,4 @@
-#include "document/BookSummaryWindow.h"
+#include "program/BookSummaryWindow.h"
 
 #include "document/AddressEditorDoc.h"
 #include "document/CommandIds.h"

@@ -1,8 +1,9 @@
-#include "document/QtDocumentUi.h"
+#include "program/QtDocumentUi.h"
 
 #include "app/DlgConfiguration.h"
 #include "app/DlgConnectCaution.h"
 #include "app/DlgConnectionType.h"
+#include "program/DeviceWorkRunner.h"
 #include "resources/StringTable.h"
 
 #include <QFileDialog>
@@ -60,7 +61,7 @@ bool QtDocumentUi::ChooseExport(bool, ExportChoice&)
     return false;
 }
 
-bool QtDocumentUi::ChooseImport(bool, QString&, ImportBook&)
+bool QtDocumentUi::ChooseImport(bool, QString&, ExchangeBook&)
 {
     // The import dialog arrives with the Import command; nothing calls this yet.
     return false;
@@ -71,10 +72,14 @@ void QtDocumentUi::ImportFinished(const ImportSummary&)
 
 bool QtDocumentUi::AskPanelPassword(QString& password)
 {
+    // The library asks while the device is being read, on the device worker.
     bool accepted = false;
-    const QString answer =
-        QInputDialog::getText(m_parent, LoadString(IDS_APP_TITLE), LoadString(IDS_PANEL_PASSWORD_LABEL),
-                              QLineEdit::Password, QString(), &accepted);
+    QString answer;
+    RunOnGuiThread([&] {
+        answer =
+            QInputDialog::getText(m_parent, LoadString(IDS_APP_TITLE), LoadString(IDS_PANEL_PASSWORD_LABEL),
+                                  QLineEdit::Password, QString(), &accepted);
+    });
     if (!accepted)
         return false;
     password = answer;
@@ -89,10 +94,10 @@ SharingAnswer QtDocumentUi::AskCancelSharing(const QString&, const QString&)
 
 bool QtDocumentUi::RunConnectionDialog(ConnectionChoice& choice)
 {
-    CDlgConnectionType dialog(choice.destType, choice.address, choice.save, m_parent);
+    CDlgConnectionType dialog(ConnectionNumber(choice.destType), choice.address, choice.save, m_parent);
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    choice.destType = dialog.Choice();
+    choice.destType = ConnectionFromNumber(dialog.Choice());
     choice.address = dialog.Address();
     choice.save = dialog.SaveChoice();
     return true;
@@ -112,4 +117,9 @@ bool QtDocumentUi::RunConfigurationDialog(ConfigurationChoice& choice)
         return false;
     choice = dialog.Choice();
     return true;
+}
+
+void QtDocumentUi::RunDeviceWork(const QString& activity, const std::function<void()>& work)
+{
+    RunOffGuiThread(m_parent, activity, work);
 }

@@ -1,10 +1,10 @@
-#include "document/RunProgram.h"
+#include "program/RunProgram.h"
 
 #include "app/AddressEditorApp.h"
 #include "app/UserInfo.h"
 #include "document/AddressEditorDoc.h"
-#include "document/BookSummaryWindow.h"
-#include "document/QtDocumentUi.h"
+#include "program/BookSummaryWindow.h"
+#include "program/QtDocumentUi.h"
 
 int RunAddressBookEditor(CAddressEditorApp& app)
 {
@@ -15,6 +15,7 @@ int RunAddressBookEditor(CAddressEditorApp& app)
     request.address = app.cmdAddress;
     request.pcFaxFile = app.cmdFileName;
     request.languageId = app.resourceModule.LanguageId();
+    request.helpFile = QStringLiteral("qrc:/help/index.html");
     CAddressEditorDoc document(settings, ui, request);
     if (!document.StartUp())
         return 1;
@@ -25,7 +26,7 @@ int RunAddressBookEditor(CAddressEditorApp& app)
     app.SetMainWindow(&window);
     // An external close request closes only when nothing would be lost.
     app.SetCloseRequestHandler([&document, &window] {
-        if (document.IsPcFaxModified() || document.IsPrinterModified())
+        if (document.IsBusy() || document.IsPcFaxModified() || document.IsPrinterModified())
             return 0;
         window.close();
         return 1;
