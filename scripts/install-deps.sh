@@ -1,20 +1,41 @@
 #!/usr/bin/env bash
-# Installs every Debian package the project needs to build, run, test and benchmark.
-# Idempotent; run as root or through sudo.
+# Installs the packages a command of the project needs, on Debian 12 or Ubuntu 24.04.
+#
+#   bash scripts/install-deps.sh [run] [test] [bench] [fuzz]
+#
+# run: build and run the program; test: build and run the tests; bench: the benchmarks; fuzz: the
+# libFuzzer targets (clang). Without an argument: run, test and bench. The names are those both
+# releases carry, none tied to one release's compiler version. Idempotent; run as root or through
+# sudo.
 set -euo pipefail
 
-packages=(
-    build-essential cmake ninja-build ccache pkg-config git
-    qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-svg-dev
-    libqt6svg6 qt6-translations-l10n libgl-dev
-    libgtest-dev libgmock-dev googletest libbenchmark-dev hyperfine
-    libcpp-httplib-dev libcurl4-openssl-dev libssl-dev zlib1g-dev nettle-dev libsnmp-dev snmp
-    clang libclang-rt-14-dev
-    xvfb xauth fonts-noto-cjk
+build=(
+    build-essential cmake ninja-build ccache pkg-config
+    qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-svg-dev libgl-dev
+    libcpp-httplib-dev libcurl4-openssl-dev libssl-dev zlib1g-dev nettle-dev libsnmp-dev
 )
+# Qt's own translations for the program's languages, the fonts of the Chinese and Korean ones,
+# and a virtual display where there is none.
+desktop=(qt6-translations-l10n fonts-noto-cjk xvfb xauth)
+
+packages=()
+[ $# -eq 0 ] && set -- run test bench
+for purpose in "$@"; do
+    case "$purpose" in
+    run) packages+=("${build[@]}" "${desktop[@]}") ;;
+    test) packages+=("${build[@]}" "${desktop[@]}" libgtest-dev libgmock-dev googletest) ;;
+    bench) packages+=("${build[@]}" libbenchmark-dev hyperfine) ;;
+    # The distribution's default clang and the runtime (libFuzzer, sanitizers) that goes with it.
+    fuzz) packages+=("${build[@]}" clang libclang-rt-dev) ;;
+    *)
+        echo "usage: $0 [run] [test] [bench] [fuzz]" >&2
+        exit 2
+        ;;
+    esac
+done
 
 missing=()
-for p in "${packages[@]}"; do
+for p in $(printf '%s\n' "${packages[@]}" | sort -u); do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0

@@ -4,7 +4,7 @@
 # device simulator stands in for a Quillon518 on USB while the program runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh run
 bash scripts/build.sh build -DABE_BUILD_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 wants_network=false

@@ -21,11 +21,12 @@ enum ConnectionChoice : int {
 };
 } // namespace
 
-CDlgConnectionType::CDlgConnectionType(int choice, const QString& address, bool saveChoice, QWidget* parent)
+CDlgConnectionType::CDlgConnectionType(int choice, const QString& address, bool saveChoice,
+                                       const DiscoverySettings& searchCriteria, QWidget* parent)
     : QDialog(parent), m_connection(new QButtonGroup(this)),
       m_save(new QCheckBox(LoadString(IDS_SAVE_CONNECTION))),
       m_choice(choice == kNetwork || choice == kOffline ? choice : kUsb), m_address(address),
-      m_saveChoice(saveChoice)
+      m_saveChoice(saveChoice), m_searchCriteria(searchCriteria)
 {
     setObjectName(QStringLiteral("connectionType"));
     setWindowTitle(LoadString(IDS_CONNECTION_TYPE_TITLE));
@@ -68,10 +69,14 @@ void CDlgConnectionType::accept()
         // The dialog may be closed from outside while the address is asked; the address dialog
         // goes with it then.
         const QPointer<CDlgConnectionType> self(this);
-        const QPointer<CIPAddrDlg> addressDialog = new CIPAddrDlg(m_address, this);
+        const QPointer<CIPAddrDlg> addressDialog = new CIPAddrDlg(m_address, m_searchCriteria, this);
         const int result = addressDialog->exec();
         if (!self) {
             return;
+        }
+        if (addressDialog->searchCriteriaChanged()) {
+            m_searchCriteria = addressDialog->searchCriteria();
+            m_searchCriteriaChanged = true;
         }
         const QString chosen = addressDialog->Address();
         delete addressDialog;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "distribution/DeviceSearch.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -15,12 +17,17 @@ class CDlgConnectionType : public QDialog
 
 public:
     // choice: the current connection type; any value but 1 and 2 (-1: none chosen yet) shows USB.
-    CDlgConnectionType(int choice, const QString& address, bool saveChoice, QWidget* parent = nullptr);
+    // searchCriteria: what the network search of "IP Address Settings" starts with.
+    CDlgConnectionType(int choice, const QString& address, bool saveChoice,
+                       const DiscoverySettings& searchCriteria, QWidget* parent = nullptr);
 
     // After OK, what the user chose; before, what the dialog was opened with.
     int Choice() const { return m_choice; }
     QString Address() const { return m_address; }
     bool SaveChoice() const { return m_saveChoice; }
+    // The search criteria as "Search Criteria" last confirmed them, whatever this dialog's answer.
+    DiscoverySettings searchCriteria() const { return m_searchCriteria; }
+    bool searchCriteriaChanged() const { return m_searchCriteriaChanged; }
 
     void accept() override;
 
@@ -30,4 +37,6 @@ private:
     int m_choice;
     QString m_address;
     bool m_saveChoice;
+    DiscoverySettings m_searchCriteria;
+    bool m_searchCriteriaChanged = false;
 };

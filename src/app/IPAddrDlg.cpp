@@ -5,9 +5,6 @@
 #include "app/IpAddrEdit.h"
 #include "app/MessageBox.h"
 #include "app/PreferenceDlg.h"
-#include "app/UserInfo.h"
-#include "discovery/PswApi.h"
-#include "distribution/DeviceSearch.h"
 #include "distribution/IpAddress.h"
 #include "resources/StringTable.h"
 
@@ -45,8 +42,8 @@ QString withoutBrackets(const QString& address)
 }
 } // namespace
 
-CIPAddrDlg::CIPAddrDlg(const QString& address, QWidget* parent)
-    : QDialog(parent), m_address(address), m_snmpPort(kPswStandardPort), m_edit(new CIpAddrEdit),
+CIPAddrDlg::CIPAddrDlg(const QString& address, const DiscoverySettings& searchCriteria, QWidget* parent)
+    : QDialog(parent), m_address(address), m_searchCriteria(searchCriteria), m_edit(new CIpAddrEdit),
       m_searchAll(new QCheckBox(LoadString(IDS_SEARCH_ALL_PRINTERS))), m_list(new QTreeWidget),
       m_searchAgain(NewButton(IDS_SEARCH_AGAIN, "searchAgain")),
       m_criteria(NewButton(IDS_SEARCH_CRITERIA_BUTTON, "searchCriteria")), m_search(new DeviceSearch(this))
@@ -158,26 +155,26 @@ void CIPAddrDlg::openSearchCriteria()
 {
     // Something may close this dialog while the criteria are open; they go with it then.
     const QPointer<CIPAddrDlg> self(this);
-    const QPointer<CPreferenceDlg> criteria = new CPreferenceDlg(this);
+    const QPointer<CPreferenceDlg> criteria = new CPreferenceDlg(m_searchCriteria, this);
     const int result = criteria->exec();
     if (!self) {
         return;
     }
+    const DiscoverySettings chosen = criteria->criteria();
     delete criteria;
-    if (result == QDialog::Accepted && m_searchAll->isChecked()) {
+    if (result != QDialog::Accepted) {
+        return;
+    }
+    m_searchCriteria = chosen;
+    m_searchCriteriaChanged = true;
+    if (m_searchAll->isChecked()) {
         startSearch(m_criteria);
     }
 }
 
 void CIPAddrDlg::startSearch(QWidget* starter)
 {
-    const CUserInfo settings;
-    DiscoverySettings wanted;
-    wanted.discoveryTimeOut = settings.GetDiscoveryTimeOut();
-    wanted.communityName = settings.GetCommunityName();
-    wanted.subnet = settings.GetSubnet();
-    wanted.snmpPort = m_snmpPort;
-    if (!m_search->Start(wanted)) {
+    if (!m_search->Start(m_searchCriteria)) {
         return;
     }
     m_searchStarter = starter;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "distribution/DeviceSearch.h"
 #include "distribution/DiscoveredDevice.h"
 
 #include <QDialog>
@@ -7,7 +8,6 @@
 #include <QString>
 
 class CIpAddrEdit;
-class DeviceSearch;
 class QCheckBox;
 class QPushButton;
 class QTreeWidget;
@@ -15,22 +15,25 @@ class QTreeWidgetItem;
 
 // "IP Address Settings": the device's address, typed or picked from a search of the network for
 // printers. The search runs in the background while the dialog stays usable; however the dialog
-// is closed, a running search is stopped and its worker waited for first.
+// is closed, a running search is stopped and its worker waited for first. The search follows the
+// criteria the dialog is given, which "Search Criteria" may change on the way.
 class CIPAddrDlg : public QDialog
 {
     Q_OBJECT
 
 public:
     // address: the current device address, an IPv6 one possibly in brackets.
-    explicit CIPAddrDlg(const QString& address, QWidget* parent = nullptr);
+    CIPAddrDlg(const QString& address, const DiscoverySettings& searchCriteria, QWidget* parent = nullptr);
     ~CIPAddrDlg() override;
 
     // After OK the chosen address, an IPv6 address in brackets; before, the one the dialog was
     // opened with.
     QString Address() const { return m_address; }
 
-    // The UDP port the printers' SNMP agents listen on; the standard port unless set.
-    void SetSnmpPort(quint16 port) { m_snmpPort = port; }
+    // The search's criteria: once confirmed in "Search Criteria" the new ones, whether or not this
+    // dialog is then confirmed; before, those it opened with.
+    DiscoverySettings searchCriteria() const { return m_searchCriteria; }
+    bool searchCriteriaChanged() const { return m_searchCriteriaChanged; }
 
     void accept() override;
     void done(int result) override;
@@ -50,7 +53,8 @@ private:
     void fitColumns();
 
     QString m_address;
-    quint16 m_snmpPort;
+    DiscoverySettings m_searchCriteria;
+    bool m_searchCriteriaChanged = false;
     CIpAddrEdit* m_edit;
     QCheckBox* m_searchAll;
     QTreeWidget* m_list;

@@ -4,7 +4,6 @@
 #include "app/HelpWindow.h"
 #include "app/IpAddrEdit.h"
 #include "app/MessageBox.h"
-#include "app/UserInfo.h"
 #include "distribution/IpAddress.h"
 #include "resources/StringTable.h"
 
@@ -63,8 +62,8 @@ QLabel* addRow(QGridLayout* grid, StringId text, const char* objectName, QWidget
 }
 } // namespace
 
-CPreferenceDlg::CPreferenceDlg(QWidget* parent)
-    : QDialog(parent), m_subnet(new QLineEdit), m_searchTime(new SearchTimeSpinBox),
+CPreferenceDlg::CPreferenceDlg(const DiscoverySettings& criteria, QWidget* parent)
+    : QDialog(parent), m_criteria(criteria), m_subnet(new QLineEdit), m_searchTime(new SearchTimeSpinBox),
       m_communityName(new QLineEdit)
 {
     setObjectName(QStringLiteral("searchCriteria"));
@@ -90,16 +89,14 @@ CPreferenceDlg::CPreferenceDlg(QWidget* parent)
 
     AddDialogButtons(this, layout, kHelpSearchCriteria);
 
-    const CUserInfo settings;
-    m_subnet->setText(settings.GetSubnet());
-    m_searchTime->setValue(settings.GetDiscoveryTimeOut());
-    m_communityName->setText(settings.GetCommunityName());
+    m_subnet->setText(criteria.subnet);
+    m_searchTime->setValue(criteria.discoveryTimeOut);
+    m_communityName->setText(criteria.communityName);
     m_subnet->setFocus();
 }
 
 void CPreferenceDlg::accept()
 {
-    CUserInfo settings;
     const QString subnet = m_subnet->text();
     bool isIpv6 = false;
     if (!subnet.isEmpty() && !IsValidIpAddress(subnet, &isIpv6)) {
@@ -112,16 +109,13 @@ void CPreferenceDlg::accept()
     const int seconds = m_searchTime->cleanText().toInt(&isNumber);
     if (!isNumber || seconds < kMinSearchSeconds || seconds > kMaxSearchSeconds) {
         ShowMessageBox(LoadString(IDS_SEARCH_TIME_RANGE), MessageButtons::Ok, MessageIcon::Information);
-        m_searchTime->setValue(settings.GetDiscoveryTimeOut());
+        m_searchTime->setValue(m_criteria.discoveryTimeOut);
         m_searchTime->setFocus();
         m_searchTime->selectAll();
         return;
     }
-    // Closing as if stored would leave the next search on the old criteria without a word.
-    if (!settings.SetDiscoveryTimeOut(seconds) || !settings.SetCommunityName(m_communityName->text())
-        || !settings.SetSubnet(subnet)) {
-        ShowMessageBox(LoadString(IDS_SETTINGS_NOT_SAVED), MessageButtons::Ok, MessageIcon::Warning);
-        return;
-    }
+    m_criteria.subnet = subnet;
+    m_criteria.discoveryTimeOut = seconds;
+    m_criteria.communityName = m_communityName->text();
     QDialog::accept();
 }

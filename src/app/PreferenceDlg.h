@@ -1,22 +1,29 @@
 #pragma once
 
+#include "distribution/DeviceSearch.h"
+
 #include <QDialog>
 
 class QLineEdit;
 class QSpinBox;
 
 // "Search Criteria": where and how long the network search looks for printers, and the SNMP
-// community it asks with. Opens on the stored settings and stores them on OK.
+// community it asks with. Opens on the criteria it is given; OK refuses a bad subnet address or
+// search time and otherwise closes with the criteria as edited.
 class CPreferenceDlg : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit CPreferenceDlg(QWidget* parent = nullptr);
+    explicit CPreferenceDlg(const DiscoverySettings& criteria, QWidget* parent = nullptr);
+
+    // After OK the edited criteria; before, those the dialog opened with. The port goes through.
+    DiscoverySettings criteria() const { return m_criteria; }
 
     void accept() override;
 
 private:
+    DiscoverySettings m_criteria;
     QLineEdit* m_subnet;
     QSpinBox* m_searchTime;
     QLineEdit* m_communityName;

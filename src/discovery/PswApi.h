@@ -20,6 +20,7 @@ constexpr std::int32_t kPswInvalidSession = -3;  // the handle names no open ses
 constexpr std::int32_t kPswCancelled = -4;       // "CmdCancel" ended the call
 constexpr std::int32_t kPswNoAnswer = -5;        // no (more) answer, no device, no such value
 constexpr std::int32_t kPswUnknownCommand = -6;
+constexpr std::int32_t kPswInternalError = -7; // the library failed inside the call (memory ran out)
 
 // The UDP port agents listen on unless a session is told otherwise.
 constexpr std::uint16_t kPswStandardPort = 161;

@@ -52,35 +52,57 @@ std::string text(const char* value)
 {
     return value ? std::string(value) : std::string();
 }
+
+// The caller is C: nothing may unwind into it. Whatever fails inside a call (memory running out,
+// a lock the system refuses) ends that call with kPswInternalError.
+template <typename Call> std::int32_t guarded(const Call& call) noexcept
+{
+    try {
+        return call();
+    } catch (...) {
+        return kPswInternalError;
+    }
+}
+
+// A guarded call on the session of a handle; the call keeps the session alive to its end.
+template <typename Call> std::int32_t withSession(std::uint32_t handle, const Call& call) noexcept
+{
+    return guarded([&] {
+        const std::shared_ptr<DiscoverySession> found = sessions().Find(handle);
+        return found ? call(*found) : kPswInvalidSession;
+    });
+}
 } // namespace
 
 PSW_API std::int32_t PSWInit(std::uint32_t* session)
 {
-    if (!session) {
-        return kPswInvalidArgument;
-    }
-    *session = sessions().Open();
-    return kPswOk;
+    return guarded([&] {
+        if (!session) {
+            return kPswInvalidArgument;
+        }
+        *session = sessions().Open();
+        return kPswOk;
+    });
 }
 
 PSW_API std::int32_t PSWUnInit(std::uint32_t session)
 {
-    return sessions().Close(session) ? kPswOk : kPswInvalidSession;
+    return guarded([&] { return sessions().Close(session) ? kPswOk : kPswInvalidSession; });
 }
 
 PSW_API std::int32_t PSWCommandString(std::uint32_t session, const char* command, const char* value,
                                       std::int32_t* result)
 {
-    const std::shared_ptr<DiscoverySession> found = sessions().Find(session);
-    std::int32_t outcome = kPswInvalidSession;
-    if (found && !command) {
-        outcome = kPswInvalidArgument;
-    } else if (found && text(command) == PSW_CMD_CANCEL) {
-        found->Cancel();
-        outcome = kPswOk;
-    } else if (found) {
-        outcome = found->Command(command, text(value));
-    }
+    const std::int32_t outcome = withSession(session, [&](DiscoverySession& found) {
+        if (!command) {
+            return kPswInvalidArgument;
+        }
+        if (text(command) == PSW_CMD_CANCEL) {
+            found.Cancel();
+            return kPswOk;
+        }
+        return found.Command(command, text(value));
+    });
     if (result) {
         *result = outcome;
     }
@@ -90,56 +112,56 @@ PSW_API std::int32_t PSWCommandString(std::uint32_t session, const char* command
 PSW_API std::int32_t PSWFindDeviceSNMP(std::uint32_t session, const char* address, std::int32_t ipVersion,
                                        std::int32_t timeoutMs, std::int32_t* count)
 {
-    PswSearchOptions options{};
-    options.port = options.resends = options.maxAnswers = -1;
-    return PSWFindDeviceSNMPEx(session, address, ipVersion, kPswKindSnmpV1, options, timeoutMs, 0, count);
+    return guarded([&] {
+        PswSearchOptions options{};
+        options.port = options.resends = options.maxAnswers = -1;
+        return PSWFindDeviceSNMPEx(session, address, ipVersion, kPswKindSnmpV1, options, timeoutMs, 0, count);
+    });
 }
 
 PSW_API std::int32_t PSWFindDeviceSNMPEx(std::uint32_t session, const char* address, std::int32_t ipVersion,
                                          std::int32_t kind, PswSearchOptions options, std::int32_t timeoutMs,
                                          std::int32_t, std::int32_t* count)
 {
-    const std::shared_ptr<DiscoverySession> found = sessions().Find(session);
-    if (!found) {
-        return kPswInvalidSession;
-    }
-    if (!count) {
-        return kPswInvalidArgument;
-    }
-    *count = 0;
-    return found->Find(text(address), ipVersion, kind, options, timeoutMs, count);
+    return withSession(session, [&](DiscoverySession& found) {
+        if (!count) {
+            return kPswInvalidArgument;
+        }
+        *count = 0;
+        return found.Find(text(address), ipVersion, kind, options, timeoutMs, count);
+    });
 }
 
 PSW_API std::int32_t PSWFindResetPosition(std::uint32_t session)
 {
-    const std::shared_ptr<DiscoverySession> found = sessions().Find(session);
-    return found ? found->ResetPosition() : kPswInvalidSession;
+    return withSession(session, [&](DiscoverySession& found) { return found.ResetPosition(); });
 }
 
 PSW_API std::int32_t PSWGetDeviceNext(std::uint32_t session, char* address, char* model, char* description,
                                       char* reserved)
 {
-    const std::shared_ptr<DiscoverySession> found = sessions().Find(session);
-    return found ? found->NextAnswer(address, model, description, reserved) : kPswInvalidSession;
+    return withSession(session, [&](DiscoverySession& found) {
+        return found.NextAnswer(address, model, description, reserved);
+    });
 }
 
 PSW_API std::int32_t PSWRefreshOptions(std::uint32_t session)
 {
-    const std::shared_ptr<DiscoverySession> found = sessions().Find(session);
-    return found ? found->RefreshOptions() : kPswInvalidSession;
+    return withSession(session, [&](DiscoverySession& found) { return found.RefreshOptions(); });
 }
 
 PSW_API std::int32_t PSWGetOptionValueString(std::uint32_t session, const char* name, std::int32_t,
                                              char* value)
 {
-    const std::shared_ptr<DiscoverySession> found = sessions().Find(session);
-    return found ? found->OptionValue(text(name), value) : kPswInvalidSession;
+    return withSession(session,
+                       [&](DiscoverySession& found) { return found.OptionValue(text(name), value); });
 }
 
 PSW_API std::int32_t PSWInitDeviceEx(std::uint32_t session, const char* address, std::int32_t ipVersion,
                                      std::int32_t kind, PswSearchOptions options, std::int32_t seconds,
                                      std::int32_t)
 {
-    const std::shared_ptr<DiscoverySession> found = sessions().Find(session);
-    return found ? found->InitDevice(text(address), ipVersion, kind, options, seconds) : kPswInvalidSession;
+    return withSession(session, [&](DiscoverySession& found) {
+        return found.InitDevice(text(address), ipVersion, kind, options, seconds);
+    });
 }

@@ -3,6 +3,8 @@
 #include "app/DlgConfiguration.h"
 #include "app/DlgConnectCaution.h"
 #include "app/DlgConnectionType.h"
+#include "app/SearchCriteriaCommand.h"
+#include "app/UserInfo.h"
 #include "program/DeviceWorkRunner.h"
 #include "resources/StringTable.h"
 
@@ -94,13 +96,21 @@ SharingAnswer QtDocumentUi::AskCancelSharing(const QString&, const QString&)
 
 bool QtDocumentUi::RunConnectionDialog(ConnectionChoice& choice)
 {
-    CDlgConnectionType dialog(ConnectionNumber(choice.destType), choice.address, choice.save, m_parent);
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    choice.destType = ConnectionFromNumber(dialog.Choice());
-    choice.address = dialog.Address();
-    choice.save = dialog.SaveChoice();
-    return true;
+    bool accepted = false;
+    CUserInfo settings;
+    RunSearchCriteriaCommand(settings, [&](DiscoverySettings& searchCriteria) {
+        CDlgConnectionType dialog(ConnectionNumber(choice.destType), choice.address, choice.save,
+                                  searchCriteria, m_parent);
+        accepted = dialog.exec() == QDialog::Accepted;
+        if (accepted) {
+            choice.destType = ConnectionFromNumber(dialog.Choice());
+            choice.address = dialog.Address();
+            choice.save = dialog.SaveChoice();
+        }
+        searchCriteria = dialog.searchCriteria();
+        return dialog.searchCriteriaChanged();
+    });
+    return accepted;
 }
 
 bool QtDocumentUi::RunConnectCaution()

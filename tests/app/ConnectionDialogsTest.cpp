@@ -6,15 +6,10 @@
 #include "app/HelpWindow.h"
 #include "app/IPAddrDlg.h"
 #include "app/PreferenceDlg.h"
-#include "app/SettingsLocation.h"
-#include "app/UserInfo.h"
 #include "support/ScriptedMessageBox.h"
-#include "support/SettingsSandbox.h"
 #include "support/WidgetDriver.h"
 
 #include <QCheckBox>
-#include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -32,17 +27,17 @@ using DialogFactory = std::function<std::unique_ptr<QDialog>()>;
 
 std::unique_ptr<QDialog> connectionType()
 {
-    return std::make_unique<CDlgConnectionType>(-1, QString(), false);
+    return std::make_unique<CDlgConnectionType>(-1, QString(), false, DiscoverySettings());
 }
 
 std::unique_ptr<QDialog> ipAddressSettings()
 {
-    return std::make_unique<CIPAddrDlg>(QStringLiteral("192.168.0.5"));
+    return std::make_unique<CIPAddrDlg>(QStringLiteral("192.168.0.5"), DiscoverySettings());
 }
 
 std::unique_ptr<QDialog> searchCriteria()
 {
-    return std::make_unique<CPreferenceDlg>();
+    return std::make_unique<CPreferenceDlg>(DiscoverySettings());
 }
 
 std::unique_ptr<QDialog> connectCaution()
@@ -74,9 +69,7 @@ void showActive(QWidget& dialog)
 class ConnectionDialogsTest : public ::testing::Test
 {
 protected:
-    SettingsSandbox sandbox;
     ScriptedMessageBox messages;
-    CUserInfo settings;
 };
 
 TEST_F(ConnectionDialogsTest, TitlesAndTabOrderFollowTheDialogs)
@@ -172,7 +165,7 @@ TEST_F(ConnectionDialogsTest, ConnectionTypeOpensOnTheCurrentChoice)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.choice);
-        CDlgConnectionType dialog(c.choice, QString(), c.save);
+        CDlgConnectionType dialog(c.choice, QString(), c.save, DiscoverySettings());
         EXPECT_TRUE(child<QRadioButton>(dialog, c.checked)->isChecked());
         EXPECT_EQ(child<QCheckBox>(dialog, "saveChoice")->isChecked(), c.save);
     }
@@ -187,18 +180,14 @@ TEST_F(ConnectionDialogsTest, UsbAndOfflineCloseWithoutAskingForAnAddress)
     } cases[] = {{"connectUsb", 0}, {"connectOffline", 2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.radio);
-        CDlgConnectionType dialog(1, QStringLiteral("192.168.0.5"), false);
+        CDlgConnectionType dialog(1, QStringLiteral("192.168.0.5"), false, DiscoverySettings());
         dialog.show();
         click(child<QRadioButton>(dialog, c.radio));
         click(child<QCheckBox>(dialog, "saveChoice"));
-        bool asked = false;
-        whenModalOpens([&asked](QWidget& modal) {
-            asked = true;
-            static_cast<QDialog&>(modal).reject();
-        });
+        const ModalRefuser asked;
         QTest::mouseClick(child<QPushButton>(dialog, "okButton"), Qt::LeftButton);
         QCoreApplication::processEvents();
-        EXPECT_FALSE(asked);
+        EXPECT_EQ(asked.Refused(), 0);
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
         EXPECT_EQ(dialog.Choice(), c.choice);
         EXPECT_TRUE(dialog.SaveChoice());
@@ -208,35 +197,71 @@ TEST_F(ConnectionDialogsTest, UsbAndOfflineCloseWithoutAskingForAnAddress)
 
 TEST_F(ConnectionDialogsTest, NetworkAsksTheAddressAndCancelThereKeepsTheDialogOpen)
 {
-    CDlgConnectionType dialog(-1, QStringLiteral("[fe80::1]"), false);
+    CDlgConnectionType dialog(-1, QStringLiteral("[fe80::1]"), false, DiscoverySettings());
     dialog.show();
     click(child<QRadioButton>(dialog, "connectNetwork"));
+    auto* ok = child<QPushButton>(dialog, "okButton");
 
     QString shown;
-    whenModalOpens([&shown](QWidget& modal) {
-        ASSERT_EQ(modal.objectName(), QLatin1String("ipAddressSettings"));
-        auto* edit = child<QLineEdit>(modal, "ipAddressEdit");
-        shown = edit->text();
-        edit->setText(QStringLiteral("10.0.0.1"));
-        QTest::mouseClick(child<QPushButton>(modal, "cancelButton"), Qt::LeftButton);
-    });
-    QTest::mouseClick(child<QPushButton>(dialog, "okButton"), Qt::LeftButton);
+    driveModal([ok] { QTest::mouseClick(ok, Qt::LeftButton); },
+               [&shown](QWidget& modal) {
+                   ASSERT_EQ(modal.objectName(), QLatin1String("ipAddressSettings"));
+                   auto* edit = child<QLineEdit>(modal, "ipAddressEdit");
+                   shown = edit->text();
+                   edit->setText(QStringLiteral("10.0.0.1"));
+                   QTest::mouseClick(child<QPushButton>(modal, "cancelButton"), Qt::LeftButton);
+               });
     EXPECT_EQ(shown, QStringLiteral("fe80::1"));
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_EQ(dialog.Address(), QStringLiteral("[fe80::1]"));
 
     // A second try with OK there takes the new address and closes both.
-    whenModalOpens([](QWidget& modal) {
-        child<QLineEdit>(modal, "ipAddressEdit")->setText(QStringLiteral("10.0.0.7"));
-        QTest::mouseClick(child<QPushButton>(modal, "okButton"), Qt::LeftButton);
-    });
-    QTest::mouseClick(child<QPushButton>(dialog, "okButton"), Qt::LeftButton);
+    driveModal([ok] { QTest::mouseClick(ok, Qt::LeftButton); },
+               [](QWidget& modal) {
+                   child<QLineEdit>(modal, "ipAddressEdit")->setText(QStringLiteral("10.0.0.7"));
+                   QTest::mouseClick(child<QPushButton>(modal, "okButton"), Qt::LeftButton);
+               });
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.Choice(), 1);
     EXPECT_FALSE(dialog.SaveChoice());
     EXPECT_EQ(dialog.Address(), QStringLiteral("10.0.0.7"));
+    EXPECT_FALSE(dialog.searchCriteriaChanged());
+}
+
+TEST_F(ConnectionDialogsTest, CriteriaConfirmedBehindNetworkComeBackWhateverTheAddressAnswer)
+{
+    DiscoverySettings opened;
+    opened.subnet = QStringLiteral("192.168.1.0");
+    opened.discoveryTimeOut = 7;
+    opened.communityName = QStringLiteral("office");
+    opened.snmpPort = 1161;
+    CDlgConnectionType dialog(-1, QString(), false, opened);
+    dialog.show();
+    click(child<QRadioButton>(dialog, "connectNetwork"));
+    auto* ok = child<QPushButton>(dialog, "okButton");
+
+    QString shownSubnet;
+    driveModal([ok] { QTest::mouseClick(ok, Qt::LeftButton); },
+               [&shownSubnet](QWidget& address) {
+                   auto* criteria = child<QPushButton>(address, "searchCriteria");
+                   driveModal([criteria] { QTest::mouseClick(criteria, Qt::LeftButton); },
+                              [&shownSubnet](QWidget& modal) {
+                                  auto* subnet = child<QLineEdit>(modal, "subnetEdit");
+                                  shownSubnet = subnet->text();
+                                  subnet->setText(QStringLiteral("10.0.0.0"));
+                                  QTest::mouseClick(child<QPushButton>(modal, "okButton"), Qt::LeftButton);
+                              });
+                   QTest::mouseClick(child<QPushButton>(address, "cancelButton"), Qt::LeftButton);
+               });
+    EXPECT_EQ(shownSubnet, QStringLiteral("192.168.1.0"));
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    ASSERT_TRUE(dialog.searchCriteriaChanged());
+    EXPECT_EQ(dialog.searchCriteria().subnet, QStringLiteral("10.0.0.0"));
+    EXPECT_EQ(dialog.searchCriteria().discoveryTimeOut, 7);
+    EXPECT_EQ(dialog.searchCriteria().communityName, QStringLiteral("office"));
+    EXPECT_EQ(dialog.searchCriteria().snmpPort, 1161);
 }
 
 class SearchCriteriaTest : public ConnectionDialogsTest
@@ -244,10 +269,11 @@ class SearchCriteriaTest : public ConnectionDialogsTest
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(settings.SetSubnet(QStringLiteral("192.168.1.0")));
-        ASSERT_TRUE(settings.SetDiscoveryTimeOut(7));
-        ASSERT_TRUE(settings.SetCommunityName(QStringLiteral("office")));
-        criteria = std::make_unique<CPreferenceDlg>();
+        opened.subnet = QStringLiteral("192.168.1.0");
+        opened.discoveryTimeOut = 7;
+        opened.communityName = QStringLiteral("office");
+        opened.snmpPort = 1161;
+        criteria = std::make_unique<CPreferenceDlg>(opened);
         subnet = child<QLineEdit>(*criteria, "subnetEdit");
         searchTime = child<QSpinBox>(*criteria, "searchTimeSpin");
         community = child<QLineEdit>(*criteria, "communityNameEdit");
@@ -265,13 +291,22 @@ protected:
 
     void pressOk() { QTest::mouseClick(child<QPushButton>(*criteria, "okButton"), Qt::LeftButton); }
 
+    // Whatever the dialog refuses leaves these as they were.
+    void expectOpenedCriteria() const
+    {
+        EXPECT_EQ(criteria->criteria().subnet, opened.subnet);
+        EXPECT_EQ(criteria->criteria().discoveryTimeOut, opened.discoveryTimeOut);
+        EXPECT_EQ(criteria->criteria().communityName, opened.communityName);
+    }
+
+    DiscoverySettings opened;
     std::unique_ptr<CPreferenceDlg> criteria;
     QLineEdit* subnet = nullptr;
     QSpinBox* searchTime = nullptr;
     QLineEdit* community = nullptr;
 };
 
-TEST_F(SearchCriteriaTest, OpensOnTheStoredSettings)
+TEST_F(SearchCriteriaTest, OpensOnTheGivenCriteria)
 {
     EXPECT_EQ(subnet->text(), QStringLiteral("192.168.1.0"));
     EXPECT_EQ(searchTime->text(), QStringLiteral("7"));
@@ -287,7 +322,7 @@ TEST_F(SearchCriteriaTest, OpensOnTheStoredSettings)
     EXPECT_EQ(searchTime->value(), 1);
 }
 
-TEST_F(SearchCriteriaTest, RefusedValuesKeepTheDialogOpenAndStoreNothing)
+TEST_F(SearchCriteriaTest, RefusedValuesKeepTheDialogOpenAndChangeNothing)
 {
     const struct
     {
@@ -317,18 +352,17 @@ TEST_F(SearchCriteriaTest, RefusedValuesKeepTheDialogOpenAndStoreNothing)
         EXPECT_TRUE(focused->hasFocus());
         EXPECT_EQ(focused->selectedText(), focused->text());
     }
-    EXPECT_EQ(settings.GetSubnet(), QStringLiteral("192.168.1.0"));
-    EXPECT_EQ(settings.GetDiscoveryTimeOut(), 7);
-    EXPECT_EQ(settings.GetCommunityName(), QStringLiteral("office"));
+    EXPECT_NE(criteria->result(), QDialog::Accepted);
+    expectOpenedCriteria();
 }
 
-TEST_F(SearchCriteriaTest, OkStoresTheThreeSettingsAndAnEmptySubnetIsAccepted)
+TEST_F(SearchCriteriaTest, OkReturnsTheThreeCriteriaAndAnEmptySubnetIsAccepted)
 {
     const struct
     {
         const char* subnet;
         const char* seconds;
-        int stored;
+        int returned;
     } cases[] = {{"", "1", 1}, {"fd00::1", "60", 60}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.subnet);
@@ -339,32 +373,19 @@ TEST_F(SearchCriteriaTest, OkStoresTheThreeSettingsAndAnEmptySubnetIsAccepted)
         pressOk();
         EXPECT_TRUE(messages.ShownBoxes().isEmpty());
         EXPECT_EQ(criteria->result(), QDialog::Accepted);
-        EXPECT_EQ(settings.GetSubnet(), QLatin1String(c.subnet));
-        EXPECT_EQ(settings.GetDiscoveryTimeOut(), c.stored);
-        EXPECT_EQ(settings.GetCommunityName(), QStringLiteral("kvorna2"));
+        EXPECT_EQ(criteria->criteria().subnet, QLatin1String(c.subnet));
+        EXPECT_EQ(criteria->criteria().discoveryTimeOut, c.returned);
+        EXPECT_EQ(criteria->criteria().communityName, QStringLiteral("kvorna2"));
+        EXPECT_EQ(criteria->criteria().snmpPort, 1161);
     }
 }
 
-TEST_F(SearchCriteriaTest, SettingsThatCannotBeWrittenAreReportedAndTheDialogStaysOpen)
-{
-    // A folder where the settings file should be: every write fails, whoever runs the test.
-    const QString file = OpenUserSettings()->fileName();
-    ASSERT_TRUE(QFile::remove(file));
-    ASSERT_TRUE(QDir().mkpath(file));
-    retype(subnet, QStringLiteral("10.1.1.0"));
-    pressOk();
-    ASSERT_EQ(messages.ShownTexts(), QStringList{QStringLiteral("The settings could not be saved.")});
-    EXPECT_EQ(messages.ShownBoxes().first().icon, MessageIcon::Warning);
-    EXPECT_TRUE(criteria->isVisible());
-    EXPECT_EQ(subnet->text(), QStringLiteral("10.1.1.0"));
-}
-
-TEST_F(SearchCriteriaTest, CancelStoresNothing)
+TEST_F(SearchCriteriaTest, CancelChangesNothing)
 {
     retype(subnet, QStringLiteral("10.1.1.0"));
     QTest::mouseClick(child<QPushButton>(*criteria, "cancelButton"), Qt::LeftButton);
     EXPECT_EQ(criteria->result(), QDialog::Rejected);
-    EXPECT_EQ(settings.GetSubnet(), QStringLiteral("192.168.1.0"));
+    expectOpenedCriteria();
 }
 
 TEST_F(ConnectionDialogsTest, CautionShowsTheWarningAndReturnsTheBoxState)

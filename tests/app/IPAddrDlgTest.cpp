@@ -2,10 +2,9 @@
 // the list of a search against real simulated printers, and stopping a running search however
 // the dialog is closed.
 #include "app/IPAddrDlg.h"
-#include "app/UserInfo.h"
 #include "distribution/DeviceSearch.h"
 #include "support/ScriptedMessageBox.h"
-#include "support/SettingsSandbox.h"
+#include "support/SearchWaits.h"
 #include "support/Simulators.h"
 #include "support/WidgetDriver.h"
 
@@ -26,9 +25,6 @@
 
 namespace
 {
-constexpr int kSearchSeconds = 4;
-constexpr int kSearchEndTimeoutMs = 60000;
-
 class IPAddrDlgTest : public ::testing::Test
 {
 protected:
@@ -36,14 +32,14 @@ protected:
     {
         // Every search of these tests stays on the loopback network. Nobody answers at
         // 127.0.0.9, so a search there runs for a quarter of a minute per find unless stopped.
-        ASSERT_TRUE(settings.SetSubnet(QStringLiteral("127.0.0.9")));
-        ASSERT_TRUE(settings.SetDiscoveryTimeOut(60));
-        ASSERT_TRUE(settings.SetCommunityName(QStringLiteral("public")));
+        criteria.subnet = QStringLiteral("127.0.0.9");
+        criteria.discoveryTimeOut = 60;
+        criteria.communityName = QStringLiteral("public");
     }
 
     void open(const QString& address)
     {
-        dialog = std::make_unique<CIPAddrDlg>(address);
+        dialog = std::make_unique<CIPAddrDlg>(address, criteria);
         edit = child<QLineEdit>(*dialog, "ipAddressEdit");
         searchAll = child<QCheckBox>(*dialog, "searchAllPrinters");
         list = child<QTreeWidget>(*dialog, "deviceList");
@@ -64,9 +60,8 @@ protected:
 
     void pressOk() { QTest::mouseClick(child<QPushButton>(*dialog, "okButton"), Qt::LeftButton); }
 
-    SettingsSandbox sandbox;
     ScriptedMessageBox messages;
-    CUserInfo settings;
+    DiscoverySettings criteria;
     std::unique_ptr<CIPAddrDlg> dialog;
     QLineEdit* edit = nullptr;
     QCheckBox* searchAll = nullptr;
@@ -231,16 +226,16 @@ TEST_F(IPAddrDlgTest, ClosingWhileASearchRunsStopsIt)
         {"deleted with Search Criteria open",
          [this] {
              bool opened = false;
-             QPointer<QWidget> criteria;
-             whenModalOpens([this, &opened, &criteria](QWidget& modal) {
-                 opened = true;
-                 criteria = &modal;
-                 dialog.reset();
-             });
+             QPointer<QWidget> criteriaDialog;
              // A direct click: the button goes with the dialog before a mouse event could end.
-             child<QPushButton>(*dialog, "searchCriteria")->click();
+             driveModal([this] { child<QPushButton>(*dialog, "searchCriteria")->click(); },
+                        [this, &opened, &criteriaDialog](QWidget& modal) {
+                            opened = true;
+                            criteriaDialog = &modal;
+                            dialog.reset();
+                        });
              EXPECT_TRUE(opened);
-             EXPECT_TRUE(criteria.isNull());
+             EXPECT_TRUE(criteriaDialog.isNull());
          }},
     };
     for (const auto& c : cases) {
@@ -269,21 +264,23 @@ protected:
         IPAddrDlgTest::SetUp();
         QString error;
         ASSERT_TRUE(fleet.Start(SimulatorFleet::LoopbackDevices(3), &error)) << error.toStdString();
-        ASSERT_TRUE(settings.SetSubnet(QStringLiteral("127.0.0.0")));
-        ASSERT_TRUE(settings.SetDiscoveryTimeOut(kSearchSeconds));
+        criteria.subnet = QStringLiteral("127.0.0.0");
+        criteria.discoveryTimeOut = kDeviceSearchSeconds;
+        criteria.snmpPort = fleet.SnmpPort();
         open(QString());
-        dialog->SetSnmpPort(fleet.SnmpPort());
     }
 
-    // Runs action, which starts a search, and waits for the search to end.
-    void searchWith(const std::function<void()>& action)
+    // Runs action, which starts a search, waits for the expected printers and ends the search.
+    void searchWith(const std::function<void()>& action, int expected)
     {
+        QSignalSpy found(search, &DeviceSearch::deviceFound);
         QSignalSpy ended(search, &DeviceSearch::searchEnded);
         action();
         ASSERT_TRUE(search->IsRunning());
         EXPECT_FALSE(searchAll->isEnabled());
         EXPECT_FALSE(searchAgain->isEnabled());
-        ASSERT_TRUE(ended.wait(kSearchEndTimeoutMs));
+        ASSERT_TRUE(waitForDevices(found, expected));
+        ASSERT_TRUE(endSearch(*search, ended));
         EXPECT_TRUE(searchAll->isEnabled());
         EXPECT_TRUE(searchAgain->isEnabled());
     }
@@ -304,7 +301,7 @@ protected:
 
 TEST_F(IPAddrDlgSearchTest, SearchListsThePrintersAndDoubleClickCopiesTheAddress)
 {
-    searchWith([this] { click(searchAll); });
+    searchWith([this] { click(searchAll); }, 3);
     const QMap<QString, QStringList> expected = {
         {QStringLiteral("127.0.0.2"), {QStringLiteral("Quillon 1"), QStringLiteral("Floor 1")}},
         {QStringLiteral("127.0.0.3"), {QStringLiteral("Quillon 2"), QStringLiteral("Floor 2")}},
@@ -321,7 +318,7 @@ TEST_F(IPAddrDlgSearchTest, SearchListsThePrintersAndDoubleClickCopiesTheAddress
     EXPECT_EQ(edit->text(), QStringLiteral("127.0.0.3"));
 
     // Search again starts afresh rather than adding to the list.
-    searchWith([this] { QTest::mouseClick(searchAgain, Qt::LeftButton); });
+    searchWith([this] { QTest::mouseClick(searchAgain, Qt::LeftButton); }, 3);
     EXPECT_EQ(rows(), expected);
     EXPECT_TRUE(searchAgain->hasFocus());
 
@@ -335,29 +332,34 @@ TEST_F(IPAddrDlgSearchTest, SearchListsThePrintersAndDoubleClickCopiesTheAddress
 
 TEST_F(IPAddrDlgSearchTest, NewSearchCriteriaStartANewSearchWhileTheBoxIsTicked)
 {
-    searchWith([this] { click(searchAll); });
+    searchWith([this] { click(searchAll); }, 3);
     ASSERT_EQ(rows().size(), 3);
+    EXPECT_FALSE(dialog->searchCriteriaChanged());
 
-    auto* criteria = child<QPushButton>(*dialog, "searchCriteria");
-    searchWith([this, criteria] {
-        whenModalOpens([](QWidget& modal) {
-            child<QLineEdit>(modal, "subnetEdit")->setText(QStringLiteral("127.0.0.4"));
-            QTest::mouseClick(child<QPushButton>(modal, "okButton"), Qt::LeftButton);
-        });
-        QTest::mouseClick(criteria, Qt::LeftButton);
-    });
-    EXPECT_EQ(settings.GetSubnet(), QStringLiteral("127.0.0.4"));
+    auto* criteriaButton = child<QPushButton>(*dialog, "searchCriteria");
+    searchWith(
+        [criteriaButton] {
+            driveModal([criteriaButton] { QTest::mouseClick(criteriaButton, Qt::LeftButton); },
+                       [](QWidget& modal) {
+                           child<QLineEdit>(modal, "subnetEdit")->setText(QStringLiteral("127.0.0.4"));
+                           QTest::mouseClick(child<QPushButton>(modal, "okButton"), Qt::LeftButton);
+                       });
+        },
+        1);
+    EXPECT_TRUE(dialog->searchCriteriaChanged());
+    EXPECT_EQ(dialog->searchCriteria().subnet, QStringLiteral("127.0.0.4"));
+    EXPECT_EQ(dialog->searchCriteria().snmpPort, fleet.SnmpPort());
     EXPECT_EQ(rows().keys(), QStringList{QStringLiteral("127.0.0.4")});
     // The criteria window took the activation; the focus waits in the dialog for its return.
-    EXPECT_EQ(dialog->focusWidget(), criteria);
+    EXPECT_EQ(dialog->focusWidget(), criteriaButton);
 
     // With the box clear the list is off, and new criteria start nothing.
     click(searchAll);
     EXPECT_FALSE(list->isEnabled());
     EXPECT_FALSE(searchAgain->isEnabled());
-    whenModalOpens(
+    driveModal(
+        [criteriaButton] { QTest::mouseClick(criteriaButton, Qt::LeftButton); },
         [](QWidget& modal) { QTest::mouseClick(child<QPushButton>(modal, "okButton"), Qt::LeftButton); });
-    QTest::mouseClick(criteria, Qt::LeftButton);
     EXPECT_FALSE(search->IsRunning());
 }
 
@@ -367,7 +369,7 @@ TEST_F(IPAddrDlgSearchTest, DeletingTheDialogWhileItHandlesAPrinterIsSafe)
     QObject::connect(search, &DeviceSearch::deviceFound, [this] { dialog.reset(); });
     click(searchAll);
     QSignalSpy destroyed(search, &QObject::destroyed);
-    ASSERT_TRUE(destroyed.wait(kSearchEndTimeoutMs));
+    ASSERT_TRUE(destroyed.wait(kSearchCeilingMs));
     EXPECT_TRUE(watched.isNull());
 }
 } // namespace

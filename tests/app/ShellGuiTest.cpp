@@ -23,9 +23,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
-#include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace
 {
@@ -170,16 +171,20 @@ TEST(QtMessageBoxTest, ShowsTheProgramsCaptionAndReturnsTheChosenButton)
     for (const auto& c : cases) {
         QString caption;
         QString text;
-        QTimer::singleShot(0, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            ASSERT_NE(box, nullptr);
-            caption = box->windowTitle();
-            text = box->text();
-            QTest::mouseClick(box->button(c.click), Qt::LeftButton);
-        });
-        EXPECT_EQ(service.Show(QStringLiteral("Do you want to delete the selected data?"), c.buttons,
-                               MessageIcon::Question),
-                  c.answer);
+        std::optional<MessageAnswer> answer;
+        driveModal(
+            [&] {
+                answer = service.Show(QStringLiteral("Do you want to delete the selected data?"), c.buttons,
+                                      MessageIcon::Question);
+            },
+            [&](QWidget& modal) {
+                auto* box = qobject_cast<QMessageBox*>(&modal);
+                ASSERT_NE(box, nullptr);
+                caption = box->windowTitle();
+                text = box->text();
+                QTest::mouseClick(box->button(c.click), Qt::LeftButton);
+            });
+        EXPECT_EQ(answer, c.answer);
         EXPECT_EQ(caption, QStringLiteral("Address Book Editor"));
         EXPECT_EQ(text, QStringLiteral("Do you want to delete the selected data?"));
     }

@@ -1,3 +1,4 @@
+#include "discovery/FailingAllocations.h"
 #include "discovery/PswApi.h"
 #include "support/Simulators.h"
 
@@ -11,7 +12,13 @@
 
 namespace
 {
-constexpr std::int32_t kFindTimeoutMs = 1000;
+// A find told how many answers to expect returns when they are in; the ceiling only ends a find
+// that fails to get them.
+constexpr std::int32_t kAnswerCeilingMs = 30000;
+constexpr std::int32_t kQueryCeilingSeconds = 30;
+// How long a find listens where no answer should come: an answer later than that could only let
+// such a check pass wrongly, never fail it.
+constexpr std::int32_t kSilenceMs = 1000;
 const std::string kModel = "Pelmora Quillon518";
 const std::string kDescription = "Pelmora Quillon518 multifunction printer";
 // 200 two-byte characters: longer than any buffer of the interface.
@@ -70,10 +77,16 @@ protected:
         return returned;
     }
 
-    std::int32_t find(const char* address, std::int32_t kind, std::int32_t* count)
+    // A find that ends with the expected number of answers, or after the silence when none is
+    // expected.
+    std::int32_t find(const char* address, std::int32_t kind, std::int32_t expected, std::int32_t* count)
     {
-        return PSWFindDeviceSNMPEx(session, address, kPswIpVersion4, kind, defaultOptions(), kFindTimeoutMs,
-                                   0, count);
+        PswSearchOptions options = defaultOptions();
+        if (expected > 0) {
+            options.maxAnswers = expected;
+        }
+        return PSWFindDeviceSNMPEx(session, address, kPswIpVersion4, kind, options,
+                                   expected > 0 ? kAnswerCeilingMs : kSilenceMs, 0, count);
     }
 
     std::vector<Answer> walk()
@@ -108,7 +121,7 @@ TEST_F(DiscoveryLibraryTest, SweepKeepsEachQuillonThatKnowsTheCommunityOnceInBot
 {
     for (const std::int32_t kind : {kPswKindSnmpV1, kPswKindSnmpV2c}) {
         std::int32_t count = -1;
-        ASSERT_EQ(find("127.0.0.0", kind, &count), kPswOk) << kind;
+        ASSERT_EQ(find("127.0.0.0", kind, 2, &count), kPswOk) << kind;
         EXPECT_EQ(count, 2) << kind;
         std::set<std::string> addresses;
         for (const Answer& answer : walk()) {
@@ -140,7 +153,9 @@ TEST_F(DiscoveryLibraryTest, SingleTargetIsAskedAloneAndMustBeAQuillon)
     };
     for (const Case& test : cases) {
         std::int32_t count = -1;
-        ASSERT_EQ(find(test.target, kPswKindSnmpV2c, &count), kPswOk) << test.target;
+        ASSERT_EQ(find(test.target, kPswKindSnmpV2c, static_cast<std::int32_t>(test.found.size()), &count),
+                  kPswOk)
+            << test.target;
         std::vector<std::string> addresses;
         for (const Answer& answer : walk()) {
             addresses.push_back(answer.address);
@@ -154,7 +169,7 @@ TEST_F(DiscoveryLibraryTest, CommunityAndPortChooseWhoAnswers)
 {
     ASSERT_EQ(command(PSW_CMD_SET_COMMUNITY_FIND, "secret"), kPswOk);
     std::int32_t count = -1;
-    ASSERT_EQ(find("127.0.0.0", kPswKindSnmpV1, &count), kPswOk);
+    ASSERT_EQ(find("127.0.0.0", kPswKindSnmpV1, 1, &count), kPswOk);
     ASSERT_EQ(count, 1);
     EXPECT_EQ(walk().at(0).address, "127.0.0.5");
 
@@ -162,15 +177,17 @@ TEST_F(DiscoveryLibraryTest, CommunityAndPortChooseWhoAnswers)
     ASSERT_EQ(command(PSW_CMD_SET_PORT, "161"), kPswOk);
     PswSearchOptions options = defaultOptions();
     options.port = fleet->SnmpPort();
+    options.maxAnswers = 1;
     ASSERT_EQ(PSWFindDeviceSNMPEx(session, "127.0.0.5", kPswIpVersion4, kPswKindSnmpV1, options,
-                                  kFindTimeoutMs, 0, &count),
+                                  kAnswerCeilingMs, 0, &count),
               kPswOk);
     EXPECT_EQ(count, 1);
 }
 
 TEST_F(DiscoveryLibraryTest, InitDeviceReadsTheValuesCutToTheBufferOnACharacterBoundary)
 {
-    ASSERT_EQ(PSWInitDeviceEx(session, "127.0.0.3", kPswIpVersion4, kPswKindSnmpV2c, defaultOptions(), 2, 0),
+    ASSERT_EQ(PSWInitDeviceEx(session, "127.0.0.3", kPswIpVersion4, kPswKindSnmpV2c, defaultOptions(),
+                              kQueryCeilingSeconds, 0),
               kPswOk);
     ASSERT_EQ(PSWRefreshOptions(session), kPswOk);
     const std::string name = option(PSW_OPTION_SYS_NAME);
@@ -183,7 +200,8 @@ TEST_F(DiscoveryLibraryTest, InitDeviceReadsTheValuesCutToTheBufferOnACharacterB
 
     // v1 and the device's other community.
     ASSERT_EQ(command(PSW_CMD_SET_COMMUNITY_GET_OPTION, "secret"), kPswOk);
-    ASSERT_EQ(PSWInitDeviceEx(session, "127.0.0.5", kPswIpVersion4, kPswKindSnmpV1, defaultOptions(), 2, 0),
+    ASSERT_EQ(PSWInitDeviceEx(session, "127.0.0.5", kPswIpVersion4, kPswKindSnmpV1, defaultOptions(),
+                              kQueryCeilingSeconds, 0),
               kPswOk);
     EXPECT_EQ(option(PSW_OPTION_SYS_NAME), "Quillon 4");
 }
@@ -208,7 +226,7 @@ TEST_F(DiscoveryLibraryTest, CancelFromAnotherThreadEndsAWaitingFindAndEveryLate
     EXPECT_EQ(running.get(), kPswCancelled);
 
     std::int32_t count = -1;
-    EXPECT_EQ(find("127.0.0.2", kPswKindSnmpV1, &count), kPswCancelled);
+    EXPECT_EQ(find("127.0.0.2", kPswKindSnmpV1, 1, &count), kPswCancelled);
     EXPECT_EQ(count, 0);
     EXPECT_EQ(PSWInitDeviceEx(session, "127.0.0.2", kPswIpVersion4, kPswKindSnmpV1, defaultOptions(), 1, 0),
               kPswCancelled);
@@ -229,7 +247,7 @@ TEST_F(DiscoveryLibraryTest, BadCallsAreRefusedWithTheirResult)
         PSWFindDeviceSNMPEx(session, "127.0.0.2", kPswIpVersion4, kPswKindSnmpV1, options, 100, 0, nullptr),
         kPswInvalidArgument);
     for (const char* address : {"300.1.1.1", "1.2.3", "::1", "printer.local"}) {
-        EXPECT_EQ(find(address, kPswKindSnmpV1, &count), kPswInvalidArgument) << address;
+        EXPECT_EQ(find(address, kPswKindSnmpV1, 0, &count), kPswInvalidArgument) << address;
     }
     EXPECT_EQ(
         PSWFindDeviceSNMPEx(session, "127.0.0.2", kPswIpVersion6, kPswKindSnmpV1, options, 100, 0, &count),
@@ -253,5 +271,28 @@ TEST_F(DiscoveryLibraryTest, BadCallsAreRefusedWithTheirResult)
     EXPECT_EQ(PSWCommandString(other, PSW_CMD_CANCEL, "", &result), kPswInvalidSession);
     EXPECT_EQ(result, kPswInvalidSession);
     EXPECT_EQ(PSWInit(nullptr), kPswInvalidArgument);
+}
+
+TEST_F(DiscoveryLibraryTest, MemoryRunningOutInsideACallIsAnsweredWithAResult)
+{
+    // Longer than a string keeps without allocating.
+    const std::string community(64, 'c');
+    std::uint32_t other = 0;
+    std::int32_t initResult = 0, commandResult = 0, commandOut = 0, findResult = 0, count = -1;
+    {
+        // Nothing in here may allocate but the calls under test.
+        const FailingAllocations outOfMemory;
+        initResult = PSWInit(&other);
+        commandResult = PSWCommandString(session, PSW_CMD_SET_COMMUNITY_FIND, community.c_str(), &commandOut);
+        findResult = find("127.0.0.2", kPswKindSnmpV1, 1, &count);
+    }
+    EXPECT_EQ(initResult, kPswInternalError);
+    EXPECT_EQ(commandResult, kPswInternalError);
+    EXPECT_EQ(commandOut, kPswInternalError);
+    EXPECT_EQ(findResult, kPswInternalError);
+
+    // The session is whole afterwards.
+    ASSERT_EQ(find("127.0.0.2", kPswKindSnmpV1, 1, &count), kPswOk);
+    EXPECT_EQ(count, 1);
 }
 } // namespace

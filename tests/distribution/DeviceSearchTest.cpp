@@ -1,5 +1,6 @@
 #include "distribution/DeviceSearch.h"
 #include "support/QtPrinters.h"
+#include "support/SearchWaits.h"
 #include "support/Simulators.h"
 
 #include <QPointer>
@@ -12,8 +13,8 @@
 
 namespace
 {
-constexpr int kSearchSeconds = 4;
-constexpr int kSearchEndTimeoutMs = 60000;
+// A search where nobody should answer listens this long; a late answer could only hide a fault.
+constexpr int kSilentSearchSeconds = 4;
 
 struct Report
 {
@@ -42,7 +43,7 @@ protected:
                          });
     }
 
-    DiscoverySettings settings(const QString& subnet, int searchSeconds = kSearchSeconds) const
+    DiscoverySettings settings(const QString& subnet, int searchSeconds = kDeviceSearchSeconds) const
     {
         DiscoverySettings wanted;
         wanted.discoveryTimeOut = searchSeconds;
@@ -57,7 +58,19 @@ protected:
     {
         QSignalSpy ended(&search, &DeviceSearch::searchEnded);
         ASSERT_TRUE(search.Start(wanted));
-        ASSERT_TRUE(ended.wait(kSearchEndTimeoutMs));
+        ASSERT_TRUE(ended.wait(kSearchCeilingMs));
+        EXPECT_EQ(ended.count(), 1);
+        EXPECT_FALSE(search.IsRunning());
+    }
+
+    // Runs a search until the expected devices are reported, then ends it.
+    void runUntilFound(const DiscoverySettings& wanted, int expected)
+    {
+        QSignalSpy found(&search, &DeviceSearch::deviceFound);
+        QSignalSpy ended(&search, &DeviceSearch::searchEnded);
+        ASSERT_TRUE(search.Start(wanted));
+        ASSERT_TRUE(waitForDevices(found, expected));
+        ASSERT_TRUE(endSearch(search, ended));
         EXPECT_EQ(ended.count(), 1);
         EXPECT_FALSE(search.IsRunning());
     }
@@ -78,7 +91,7 @@ protected:
 
 TEST_F(DeviceSearchTest, SweepReportsEachQuillonOnceWithNameLocationModelAndAddress)
 {
-    run(settings(QStringLiteral("127.0.0.0")));
+    runUntilFound(settings(QStringLiteral("127.0.0.0")), 3);
     ASSERT_EQ(reports.size(), 3u);
     for (std::size_t i = 0; i < reports.size(); ++i) {
         EXPECT_EQ(reports[i].index, static_cast<int>(i));
@@ -104,7 +117,7 @@ TEST_F(DeviceSearchTest, SweepReportsEachQuillonOnceWithNameLocationModelAndAddr
 
 TEST_F(DeviceSearchTest, WrongCommunityFindsNothingAndEnds)
 {
-    DiscoverySettings wanted = settings(QStringLiteral("127.0.0.0"));
+    DiscoverySettings wanted = settings(QStringLiteral("127.0.0.0"), kSilentSearchSeconds);
     wanted.communityName = QStringLiteral("public");
     run(wanted);
     EXPECT_TRUE(reports.empty());
@@ -116,7 +129,7 @@ TEST_F(DeviceSearchTest, OneSearchAtATime)
     ASSERT_TRUE(search.Start(settings(QStringLiteral("127.0.0.2"))));
     EXPECT_TRUE(search.IsRunning());
     EXPECT_FALSE(search.Start(settings(QStringLiteral("127.0.0.3"))));
-    ASSERT_TRUE(ended.wait(kSearchEndTimeoutMs));
+    ASSERT_TRUE(ended.wait(kSearchCeilingMs));
     EXPECT_EQ(addresses(), std::vector<QString>{QStringLiteral("127.0.0.2")});
 }
 
@@ -144,6 +157,7 @@ TEST(DeviceSearchCloseTest, DeletingARunningSearchStopsItAtAnyPoint)
     QString error;
     ASSERT_TRUE(fleet.Start(SimulatorFleet::LoopbackDevices(3), &error)) << error.toStdString();
     DiscoverySettings settings;
+    settings.discoveryTimeOut = kDeviceSearchSeconds;
     settings.communityName = QStringLiteral("public");
     settings.subnet = QStringLiteral("127.0.0.0");
     settings.snmpPort = fleet.SnmpPort();
@@ -162,7 +176,7 @@ TEST(DeviceSearchCloseTest, DeletingARunningSearchStopsItAtAnyPoint)
     });
     QSignalSpy destroyed(inReport.data(), &QObject::destroyed);
     ASSERT_TRUE(inReport->Start(settings));
-    ASSERT_TRUE(destroyed.wait(kSearchEndTimeoutMs));
+    ASSERT_TRUE(destroyed.wait(kSearchCeilingMs));
     EXPECT_TRUE(inReport.isNull());
     EXPECT_EQ(handled, 1);
 }
