@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-svg-dev
     libqt6svg6 qt6-translations-l10n libgl-dev
     libgtest-dev libgmock-dev googletest libbenchmark-dev hyperfine
-    libcpp-httplib-dev libssl-dev zlib1g-dev nettle-dev libsnmp-dev snmp
+    libcurl4-openssl-dev libcpp-httplib-dev libssl-dev zlib1g-dev nettle-dev libsnmp-dev snmp
     clang libclang-rt-14-dev
     xvfb xauth fonts-noto-cjk
 )

@@ -47,6 +47,7 @@ typedef uint32_t AbifDataHandle;
 #define ABIF_E_BOOK_BUSY 0x2000000F        /* the address book is in use by the device */
 #define ABIF_E_CORRUPT 0x20000011          /* damaged data or a file of another format */
 #define ABIF_E_FAX_DELAYED 0x20000012      /* fax changes held back by delayed-start faxes */
+#define ABIF_E_PANEL_LOCKED 0x20000013     /* every password refused for a while: too many wrong ones */
 #define ABIF_E_CONNECTION 0x22010002       /* the device could not be reached or stopped answering */
 
 /* Device status words (AbifDevice_GetStatus): ready when the top byte is 0x21. A busy scanner is

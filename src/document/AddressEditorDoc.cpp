@@ -137,6 +137,9 @@ void CAddressEditorDoc::ReportDeviceError(quint16 code)
     case kResultFaxDelayed:
         message = IDS_DELAYED_START_NOT_SAVED;
         break;
+    case kResultPanelLocked:
+        message = IDS_PANEL_LOCKED;
+        break;
     default:
         if (deviceOnline == 0)
             return;

@@ -179,6 +179,9 @@ void CAddressEditorDoc::reportReadFailure(quint16 code)
     case kResultDataCorrupt:
         ShowMessageBox(LoadString(IDS_DATA_CORRUPT));
         break;
+    case kResultPanelLocked:
+        ShowMessageBox(LoadString(IDS_PANEL_LOCKED));
+        break;
     default:
         ShowMessageBox(QStringLiteral("%1 (%2)").arg(LoadString(IDS_DATA_CORRUPT)).arg(code));
         break;

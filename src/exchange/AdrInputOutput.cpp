@@ -101,6 +101,8 @@ quint16 CAdrInputOutput::MapLibraryResult(quint16 defaultCode, quint32 libraryRe
         return kResultFaxDelayed;
     case ABIF_E_PASSWORD:
         return kResultPasswordRefused;
+    case ABIF_E_PANEL_LOCKED:
+        return kResultPanelLocked;
     default:
         return defaultCode;
     }

@@ -20,4 +20,6 @@ enum ExchangeResult : quint16 {
     kResultBookInUse = 13,
     kResultDataCorrupt = 14,
     kResultFaxDelayed = 15,
+    // Every panel password is refused for a while after too many wrong ones: asking again is no use.
+    kResultPanelLocked = 16,
 };

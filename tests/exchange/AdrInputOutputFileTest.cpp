@@ -84,6 +84,7 @@ TEST(MapLibraryResultTest, KnownResultsMapAndEverythingElseGivesTheDefault)
         {0x20000011, kResultDataCorrupt},
         {0x20000012, kResultFaxDelayed},
         {0x20000003, kResultPasswordRefused},
+        {0x20000013, kResultPanelLocked},
         {0, 5},
         {0x20000001, 5},
         {0x22010002, 5},

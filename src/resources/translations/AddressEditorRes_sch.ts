@@ -1479,5 +1479,9 @@ The cable may be disconnected, or the power may be off.</source>
         <source>The settings could not be saved.</source>
         <translation>无法保存设置。</translation>
     </message>
+    <message>
+        <source>The device&apos;s panel is locked after too many wrong passwords. Try again in a minute.</source>
+        <translation>设备的操作面板因密码错误次数过多已被锁定。请一分钟后再试。</translation>
+    </message>
 </context>
 </TS>
