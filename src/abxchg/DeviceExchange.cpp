@@ -7,6 +7,8 @@
 #include <atomic>
 #include <cstring>
 
+#include <strings.h>
+
 namespace
 {
 // The device's panel password is four digits; anything longer than this is no password of it.

@@ -109,8 +109,9 @@ private:
                 continue;
             CURL* handle = message->easy_handle;
             const CURLcode code = message->data.result;
-            AbifDestination* destination = nullptr;
-            curl_easy_getinfo(handle, CURLINFO_PRIVATE, &destination);
+            char* owner = nullptr;
+            curl_easy_getinfo(handle, CURLINFO_PRIVATE, &owner);
+            auto* destination = reinterpret_cast<AbifDestination*>(owner);
             curl_multi_remove_handle(m_multi, handle);
             std::unique_ptr<DeviceExchange>& exchange =
                 m_exchanges[static_cast<size_t>(destination - m_destinations)];
