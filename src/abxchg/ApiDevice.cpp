@@ -3,6 +3,7 @@
 #include "abxchg/Container.h"
 #include "abxchg/DeviceAddress.h"
 #include "abxchg/DeviceConfig.h"
+#include "abxchg/DeviceExchange.h"
 #include "abxchg/DeviceLink.h"
 #include "abxchg/Distribution.h"
 #include "abxchg/FileIo.h"
@@ -69,7 +70,7 @@ int32_t Abif_GetDeviceTraffic(uint64_t* bytesSent, uint64_t* bytesReceived)
 {
     if (!bytesSent || !bytesReceived)
         return ABIF_E_INVALID_ARGUMENT;
-    DeviceLink::traffic(*bytesSent, *bytesReceived);
+    DeviceExchange::traffic(*bytesSent, *bytesReceived);
     return ABIF_OK;
 }
 

@@ -33,7 +33,7 @@ typedef uint32_t AbifDataHandle;
 /* Caller-owned buffers for paths, device identifiers and the panel password. */
 #define ABIF_TEXT_BUFFER_CHARS 261
 
-/* Results. The program tests the password, cancel, busy, corrupt and delayed-fax values. */
+/* Results. The program tests the password, lock-out, cancel, busy, corrupt and delayed-fax values. */
 #define ABIF_OK 0
 #define ABIF_E_FAILED 0x20000001           /* unspecified failure; also "not yet answered" */
 #define ABIF_E_INVALID_ARGUMENT 0x20000002 /* null buffer, bad count, length or option */
@@ -47,6 +47,7 @@ typedef uint32_t AbifDataHandle;
 #define ABIF_E_BOOK_BUSY 0x2000000F        /* the address book is in use by the device */
 #define ABIF_E_CORRUPT 0x20000011          /* damaged data or a file of another format */
 #define ABIF_E_FAX_DELAYED 0x20000012      /* fax changes held back by delayed-start faxes */
+#define ABIF_E_PANEL_LOCKED 0x20000013     /* every password refused for a while: too many wrong ones */
 #define ABIF_E_CONNECTION 0x22010002       /* the device could not be reached or stopped answering */
 
 /* Device status words (AbifDevice_GetStatus): ready when the top byte is 0x21. A busy scanner is
@@ -318,10 +319,13 @@ ABIF_API int32_t Abif_Decode(const uint8_t* key, int32_t keyLength, uint8_t* out
  * The device. The device link is HTTP on the device's management service: for a network
  * connection at the device's address and the network port, for a USB connection at the
  * IPP-over-USB proxy on 127.0.0.1 and the USB port. The link is plain HTTP: the panel password
- * travels in the clear on it, as the device accepts nothing else. Every call waits at most the
- * connect timeout for the connection and the read timeout for each answer, so a device that
- * stops answering gives ABIF_E_CONNECTION instead of a hang; a set is changed only when the
- * device's whole answer arrived and was sound.
+ * travels in the clear on it, as the device accepts nothing else. Every request waits at most the
+ * connect timeout for the connection and ends at the connect timeout plus twice the read timeout,
+ * or sooner when the answer is slower than 1 KB/s over the read timeout: a device that stops
+ * answering or trickles gives ABIF_E_CONNECTION instead of a hang. An answer beyond its size
+ * limits (status line and each header 4 KB, all headers 16 KB, body 1 MiB) or a book the device
+ * could not hold gives ABIF_E_CORRUPT. A set is changed only when the device's whole answer
+ * arrived and was sound.
  *
  * device and password are ABIF_TEXT_BUFFER_CHARS buffers; password holds the panel password
  * (empty: none). The options arguments are taken as the program passes them (8, 31, 40).
@@ -342,7 +346,10 @@ ABIF_API int32_t AbifDevice_SetDestinationDevice(AbifChar* device, int32_t conne
 /* The device's status word (ABIF_STATUS_READY when ready), or a failure value. */
 ABIF_API uint32_t AbifDevice_GetStatus(const AbifChar* device, uint32_t options);
 /* Reads the device's whole address book into set, replacing its fax, e-mail and server records
-   and the subject and body; the PC Fax records of the set stay. */
+   and the subject and body; the PC Fax records of the set stay. ABIF_E_PASSWORD (here and in
+   UpdateData and WriteData): the password is missing or wrong, ask and call again;
+   ABIF_E_PANEL_LOCKED: after too many wrong passwords the device refuses every one, the right
+   one too, for a minute, so asking again is no use. */
 ABIF_API int32_t AbifDevice_ReadData(const AbifChar* device, AbifDataHandle set, uint32_t options,
                                      AbifChar* password);
 /* Asks for the panel password through the askPanelPassword hook and stores it in password.

@@ -192,6 +192,9 @@ void CAddressEditorDoc::ReportDeviceError(ResultCode code)
     case ResultCode::FaxDelayed:
         message = IDS_DELAYED_START_NOT_SAVED;
         break;
+    case ResultCode::PanelLocked:
+        message = IDS_PANEL_LOCKED;
+        break;
     default:
         if (!m_deviceOnline)
             return;

@@ -172,6 +172,9 @@ void CAddressEditorDoc::reportReadFailure(ResultCode code)
     case ResultCode::DataCorrupt:
         ShowMessageBox(LoadString(IDS_DATA_CORRUPT));
         break;
+    case ResultCode::PanelLocked:
+        ShowMessageBox(LoadString(IDS_PANEL_LOCKED));
+        break;
     default:
         ShowMessageBox(QStringLiteral("%1 (%2)").arg(LoadString(IDS_DATA_CORRUPT)).arg(ResultNumber(code)));
         break;

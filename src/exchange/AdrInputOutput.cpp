@@ -101,6 +101,8 @@ ResultCode CAdrInputOutput::MapLibraryResult(ResultCode defaultCode, quint32 lib
         return ResultCode::FaxDelayed;
     case ABIF_E_PASSWORD:
         return ResultCode::PasswordRefused;
+    case ABIF_E_PANEL_LOCKED:
+        return ResultCode::PanelLocked;
     default:
         return defaultCode;
     }

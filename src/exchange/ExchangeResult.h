@@ -21,6 +21,7 @@ enum class ResultCode : quint16 {
     BookInUse = 13,
     DataCorrupt = 14,
     FaxDelayed = 15,
+    PanelLocked = 17, // too many wrong panel passwords: the device refuses every one for a minute
     // The document's own: a device failure while the connection is being chosen (the user is
     // asked whether to retry), and the printer address book switched off in the settings.
     DeviceRetry = 16,

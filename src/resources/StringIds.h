@@ -79,6 +79,7 @@ enum StringId : unsigned {
     IDS_SETTINGS = 40018,
     IDS_HELP_WINDOW_TITLE = 40019,
     IDS_HELP_NOT_FOUND = 40020,
+    IDS_PANEL_LOCKED = 40021,
 
     // Application shell: connection dialogs and Environmental Settings.
     IDS_CONNECTION_TYPE_TITLE = 40100,

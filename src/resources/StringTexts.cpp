@@ -84,6 +84,7 @@ constexpr StringEntry kTranslated[] = {
     {IDS_SETTINGS, QT_TRANSLATE_NOOP("StringTable", "Settings")},
     {IDS_HELP_WINDOW_TITLE, QT_TRANSLATE_NOOP("StringTable", "Address Book Editor Help")},
     {IDS_HELP_NOT_FOUND, QT_TRANSLATE_NOOP("StringTable", "No help is available for this topic.")},
+    {IDS_PANEL_LOCKED, QT_TRANSLATE_NOOP("StringTable", "The device's panel is locked after too many wrong passwords. Try again in a minute.")},
     {IDS_CONNECTION_TYPE_TITLE, QT_TRANSLATE_NOOP("StringTable", "Starting Address Book Editor")},
     {IDS_CONNECTION_TYPE_TEXT, QT_TRANSLATE_NOOP("StringTable", "Select the connection method to your device.\nSelect Offline when you only want to edit the Fax Address Book without connecting to the device.")},
     {IDS_CONNECT_USB, QT_TRANSLATE_NOOP("StringTable", "Connect via &USB Cable")},

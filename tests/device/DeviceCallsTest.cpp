@@ -132,8 +132,8 @@ TEST_F(DeviceCallsTest, ReadFillsThePrinterKindsAndKeepsThePcFaxRecords)
 // Each refusal leaves the set as it was.
 TEST_F(DeviceCallsTest, ReadAnswersEveryRefusalWithItsResult)
 {
-    ASSERT_TRUE(startSimulator(m_device, {QStringLiteral("--demo"), QStringLiteral("--password"),
-                                          QStringLiteral("1234"), QStringLiteral("--control")}));
+    m_device.setPanelPassword(QStringLiteral("1234"));
+    ASSERT_TRUE(startSimulator(m_device, {QStringLiteral("--demo"), QStringLiteral("--control")}));
     struct Case
     {
         const char* faults;
@@ -195,8 +195,8 @@ int32_t readWithPrompt(const std::u16string& device, AbifDataHandle set, Passwor
 
 TEST_F(DeviceCallsTest, PasswordPromptLoopsUntilAcceptedOrCancelled)
 {
-    ASSERT_TRUE(startSimulator(
-        m_device, {QStringLiteral("--demo"), QStringLiteral("--password"), QStringLiteral("1234")}));
+    m_device.setPanelPassword(QStringLiteral("1234"));
+    ASSERT_TRUE(startSimulator(m_device, {QStringLiteral("--demo")}));
     PromptScript script{{QStringLiteral("1111"), QStringLiteral("1234")}, {}};
     const AbifUiHooks hooks{&script, nullptr, nullptr, scriptedPrompt};
     ASSERT_EQ(ABIF_OK, Abif_SetUiHooks(&hooks));
@@ -224,7 +224,8 @@ TEST_F(DeviceCallsTest, PasswordPromptLoopsUntilAcceptedOrCancelled)
 // A password that could end its header line is never sent.
 TEST_F(DeviceCallsTest, PasswordThatIsNoHeaderTextIsRefusedWithoutSending)
 {
-    ASSERT_TRUE(startSimulator(m_device, {QStringLiteral("--password"), QStringLiteral("1234")}));
+    m_device.setPanelPassword(QStringLiteral("1234"));
+    ASSERT_TRUE(startSimulator(m_device, {}));
     ScopedSet set;
     PasswordBuffer password = passwordBuffer(QStringLiteral("1234\r\nX-Abif-Password: 1234"));
     const uint64_t before = bytesSentSoFar();
@@ -234,13 +235,14 @@ TEST_F(DeviceCallsTest, PasswordThatIsNoHeaderTextIsRefusedWithoutSending)
 
 TEST_F(DeviceCallsTest, FiveWrongGuessesLockOutEvenTheRightPassword)
 {
-    ASSERT_TRUE(startSimulator(m_device, {QStringLiteral("--password"), QStringLiteral("1234")}));
+    m_device.setPanelPassword(QStringLiteral("1234"));
+    ASSERT_TRUE(startSimulator(m_device, {}));
+    lockPanel(device());
     ScopedSet set;
-    PasswordBuffer wrong = passwordBuffer(QStringLiteral("0000"));
-    for (int guess = 0; guess < 5; ++guess)
-        EXPECT_EQ(ABIF_E_PASSWORD, AbifDevice_ReadData(device().c_str(), set, 8, wrong.data())) << guess;
+    // The lock-out is told apart, so that the program stops asking for a password it would refuse.
     PasswordBuffer right = passwordBuffer(QStringLiteral("1234"));
-    EXPECT_EQ(ABIF_E_PASSWORD, AbifDevice_ReadData(device().c_str(), set, 8, right.data()));
+    EXPECT_EQ(ABIF_E_PANEL_LOCKED, AbifDevice_ReadData(device().c_str(), set, 8, right.data()));
+    EXPECT_EQ(uint32_t(ABIF_STATUS_READY), AbifDevice_GetStatus(device().c_str(), 0));
 
     const httplib::Result answer = rawRequest("GET", "/addressbook", {{"X-Abif-Password", "1234"}});
     ASSERT_TRUE(answer);

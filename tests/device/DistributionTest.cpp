@@ -45,8 +45,8 @@ TEST_F(DistributionTest, EveryDestinationGetsItsOwnResult)
     DeviceSimulator delayed;
     ASSERT_TRUE(startSimulator(open, {QStringLiteral("--demo")}, 0));
     const quint16 port = open.port();
-    ASSERT_TRUE(startSimulator(
-        locked, {QStringLiteral("--demo"), QStringLiteral("--password"), QStringLiteral("1234")}, 1, port));
+    locked.setPanelPassword(QStringLiteral("1234"));
+    ASSERT_TRUE(startSimulator(locked, {QStringLiteral("--demo")}, 1, port));
     ASSERT_TRUE(startSimulator(
         delayed, {QStringLiteral("--demo"), QStringLiteral("--delayed-fax-ids"), QStringLiteral("3")}, 3,
         port));
@@ -83,7 +83,8 @@ TEST_F(DistributionTest, RightPasswordsWriteEveryDevice)
 {
     DeviceSimulator first;
     DeviceSimulator second;
-    ASSERT_TRUE(startSimulator(first, {QStringLiteral("--password"), QStringLiteral("0042")}, 0));
+    first.setPanelPassword(QStringLiteral("0042"));
+    ASSERT_TRUE(startSimulator(first, {}, 0));
     ASSERT_TRUE(startSimulator(second, {}, 1, first.port()));
     ASSERT_EQ(ABIF_OK, Abif_SetDevicePorts(first.port(), 60000));
     ScopedSet set;

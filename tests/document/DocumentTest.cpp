@@ -388,6 +388,21 @@ TEST_F(DocumentTest, ABusyScannerIsReportedTwiceOnCheckForUpdate)
               messages.ShownTexts());
 }
 
+TEST_F(DocumentTest, ASaveDuringTheLockOutTellsTheLockOut)
+{
+    device.setPanelPassword(QStringLiteral("1234"));
+    ui.exchange.panelPasswords = {QStringLiteral("1234")};
+    startOnDevice();
+    lockPanel(device.deviceId());
+    editFax(1, QStringLiteral("waits for the panel"));
+    ui.exchange.panelPasswords = {QStringLiteral("1234")};
+
+    EXPECT_EQ(ResultCode::PanelLocked, document->OnSavePrinter());
+    EXPECT_EQ((QStringList{LoadString(IDS_PANEL_LOCKED)}), messages.ShownTexts());
+    EXPECT_TRUE(document->IsPrinterModified());
+    EXPECT_EQ(1, ui.exchange.panelPasswords.size()) << "no password asked for";
+}
+
 TEST_F(DocumentTest, ConnectingToAnotherDeviceOfflineDropsThePrinterBookAndTheUndoSteps)
 {
     startOnDevice();

@@ -73,7 +73,8 @@ TEST_F(AdrInputOutputDeviceTest, ADeviceThatDoesNotAnswerIsNotReady)
 
 TEST_F(AdrInputOutputDeviceTest, ThePasswordIsAskedUntilRightOrCancelled)
 {
-    startDevice({QStringLiteral("--password"), QStringLiteral("1234")});
+    device.setPanelPassword(QStringLiteral("1234"));
+    startDevice({});
     ui.panelPasswords = {QStringLiteral("0000"), QStringLiteral("1234")};
     CAdrData data;
     ASSERT_EQ(ResultCode::Ok, exchange->ReadPrinterBook(&data));
@@ -88,6 +89,34 @@ TEST_F(AdrInputOutputDeviceTest, ThePasswordIsAskedUntilRightOrCancelled)
     ui.panelPasswords.clear();
     EXPECT_EQ(ResultCode::Cancelled, exchange->ReadPrinterBook(&data));
     EXPECT_EQ(3, ui.passwordPrompts);
+}
+
+// Every password is refused during the lock-out, the right one too: asking again would only
+// tell the user a right password is wrong.
+TEST_F(AdrInputOutputDeviceTest, TheLockOutEndsThePasswordLoopsOfReadAndUpdate)
+{
+    device.setPanelPassword(QStringLiteral("1234"));
+    startDevice({});
+    ui.panelPasswords = QStringList(10, QStringLiteral("0000"));
+    CAdrData data;
+    EXPECT_EQ(ResultCode::PanelLocked, exchange->ReadPrinterBook(&data));
+    EXPECT_EQ(6, ui.passwordPrompts) << "five wrong guesses lock the panel, the sixth answer tells it";
+
+    // An exchange that read before the lock-out is stopped by it when it saves.
+    DeviceSimulator other;
+    other.setPanelPassword(QStringLiteral("1234"));
+    ASSERT_TRUE(startSimulator(other, {QStringLiteral("--demo")}, 1, device.port()));
+    ASSERT_EQ(0u, exchange->SetDevice(ConnectionType::Network, other.address()));
+    ui.panelPasswords = {QStringLiteral("1234")};
+    ui.passwordPrompts = 0;
+    ASSERT_EQ(ResultCode::Ok, exchange->ReadPrinterBook(&data));
+    lockPanel(other.deviceId());
+    CAdrMemberAioFax changed = fax(data, 1);
+    changed.SetName(QStringLiteral("changed"));
+    data.Put(&changed);
+    ui.panelPasswords = QStringList(10, QStringLiteral("1234"));
+    EXPECT_EQ(ResultCode::PanelLocked, exchange->UpdatePrinterBook(&data));
+    EXPECT_EQ(1, ui.passwordPrompts);
 }
 
 TEST_F(AdrInputOutputDeviceTest, AnUpdateWritesExactlyTheChangeMade)
@@ -135,7 +164,8 @@ TEST_F(AdrInputOutputDeviceTest, DelayedStartFaxesGiveFifteenAndTheDevicesConten
 
 TEST_F(AdrInputOutputDeviceTest, AnUpdateAskedForThePasswordRetriesWithIt)
 {
-    startDevice({QStringLiteral("--password"), QStringLiteral("4321")});
+    device.setPanelPassword(QStringLiteral("4321"));
+    startDevice({});
     ui.panelPasswords = {QStringLiteral("4321")};
     CAdrData data;
     ASSERT_EQ(ResultCode::Ok, exchange->ReadPrinterBook(&data));

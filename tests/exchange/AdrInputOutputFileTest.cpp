@@ -81,8 +81,8 @@ TEST(MapLibraryResultTest, KnownResultsMapAndEverythingElseGivesTheDefault)
         {0x20000004, ResultCode::Cancelled},   {0x2000000E, ResultCode::ScannerInUse},
         {0x2000000F, ResultCode::BookInUse},   {0x20000011, ResultCode::DataCorrupt},
         {0x20000012, ResultCode::FaxDelayed},  {0x20000003, ResultCode::PasswordRefused},
-        {0, ResultCode::WriteFailed},          {0x20000001, ResultCode::WriteFailed},
-        {0x22010002, ResultCode::WriteFailed},
+        {0x20000013, ResultCode::PanelLocked}, {0, ResultCode::WriteFailed},
+        {0x20000001, ResultCode::WriteFailed}, {0x22010002, ResultCode::WriteFailed},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.expected, CAdrInputOutput::MapLibraryResult(ResultCode::WriteFailed, c.library))

@@ -87,8 +87,8 @@ TEST_F(DeviceWorkTest, TheWindowHandlesEventsWhileASlowDeviceIsRead)
 // user-interface thread and its answer goes back to the read.
 TEST_F(DeviceWorkTest, ThePanelPasswordIsAskedOnTheUserInterfaceThread)
 {
-    ASSERT_TRUE(startSimulator(
-        device, {QStringLiteral("--demo"), QStringLiteral("--password"), QStringLiteral("2468")}));
+    device.setPanelPassword(QStringLiteral("2468"));
+    ASSERT_TRUE(startSimulator(device, {QStringLiteral("--demo")}));
     ASSERT_EQ(ABIF_OK, Abif_SetDevicePorts(device.port(), 60000));
     int prompts = 0;
     QTimer answerer;

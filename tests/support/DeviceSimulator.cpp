@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 
 namespace
@@ -68,6 +69,15 @@ bool DeviceSimulator::start(const QString& address, quint16 port, const QStringL
     m_address = address;
     m_port = static_cast<quint16>(match.captured(2).toUInt());
     return true;
+}
+
+void DeviceSimulator::setPanelPassword(const QString& password)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("MFPSIM_PASSWORD"));
+    if (!password.isEmpty())
+        environment.insert(QStringLiteral("MFPSIM_PASSWORD"), password);
+    m_process.setProcessEnvironment(environment);
 }
 
 void DeviceSimulator::stop()

@@ -23,6 +23,10 @@ public:
     DeviceSimulator(const DeviceSimulator&) = delete;
     DeviceSimulator& operator=(const DeviceSimulator&) = delete;
 
+    // The panel lock password of the starts to come (empty: none). It reaches mfpsim in its
+    // environment, so that it stays out of the process list.
+    void setPanelPassword(const QString& password);
+
     // Starts mfpsim on address (127.0.0.x) and port (0: any free one) with the further
     // arguments, and waits for its ready line. False, with the reason in *error, when it does not
     // come up.

@@ -165,6 +165,16 @@ inline QString subjectText(const std::string& record)
     return text;
 }
 
+// Locks the device's panel as five wrong passwords in a row do.
+inline void lockPanel(const std::u16string& deviceId)
+{
+    PasswordBuffer wrong = passwordBuffer(QStringLiteral("0000"));
+    for (int guess = 0; guess < 5; ++guess) {
+        ScopedSet set;
+        ASSERT_EQ(ABIF_E_PASSWORD, AbifDevice_ReadData(deviceId.c_str(), set, 8, wrong.data())) << guess;
+    }
+}
+
 // Starts a simulator for the running test; the test fails when it does not come up.
 inline ::testing::AssertionResult startSimulator(DeviceSimulator& device, const QStringList& arguments,
                                                  int addressOffset = 0, quint16 port = 0)

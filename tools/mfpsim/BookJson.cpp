@@ -1,7 +1,6 @@
 #include "BookJson.h"
 
-#include "BookRules.h"
-
+#include "abxchg/DeviceRules.h"
 #include "abxchg/RecordFields.h"
 #include "abxchg/abxchgif.h"
 

@@ -3,6 +3,7 @@
 #include "BookRules.h"
 
 #include "abxchg/Container.h"
+#include "abxchg/DeviceRules.h"
 #include "abxchg/FileIo.h"
 #include "abxchg/RecordsById.h"
 #include "abxchg/abxchgif.h"

@@ -1,8 +1,15 @@
 #include "DeviceOptions.h"
 
+#include <QFile>
+
 namespace
 {
 const QString kDemoBook = QStringLiteral(":/mfpsim/demo-book.json");
+// Where the panel password comes from when no option names it: unlike an argument, the
+// environment does not show in the process list.
+const char* const kPasswordVariable = "MFPSIM_PASSWORD";
+// A password file holds four digits and perhaps a line end; anything much longer is no such file.
+constexpr qint64 kMaxPasswordFileBytes = 64;
 
 bool readNumber(const QCommandLineParser& parser, const QString& name, qint64 max, qint64& value,
                 QString* message)
@@ -29,6 +36,42 @@ bool isPanelPassword(const QString& text)
     }
     return true;
 }
+
+// The panel password from --password, --password-file or the environment, in that order of
+// preference; an empty one for none. The messages never show the password.
+bool readPanelPassword(const QCommandLineParser& parser, QString& password, QString* message)
+{
+    const QString onCommandLine = QStringLiteral("password");
+    const QString fromFile = QStringLiteral("password-file");
+    if (parser.isSet(onCommandLine) && parser.isSet(fromFile)) {
+        *message = QStringLiteral("--password and --password-file both give the panel password; give one");
+        return false;
+    }
+    QString refusal;
+    if (parser.isSet(onCommandLine)) {
+        password = parser.value(onCommandLine);
+        refusal = QStringLiteral("--password takes four digits");
+    } else if (parser.isSet(fromFile)) {
+        QFile file(parser.value(fromFile));
+        if (!file.open(QIODevice::ReadOnly)) {
+            *message = QStringLiteral("--password-file: cannot read %1").arg(file.fileName());
+            return false;
+        }
+        password = QString::fromLatin1(file.read(kMaxPasswordFileBytes).trimmed());
+        refusal = QStringLiteral("--password-file takes a file holding four digits");
+    } else if (qEnvironmentVariableIsSet(kPasswordVariable)) {
+        password = qEnvironmentVariable(kPasswordVariable);
+        refusal = QStringLiteral("%1 must hold four digits").arg(QLatin1String(kPasswordVariable));
+    } else {
+        password.clear();
+        return true;
+    }
+    if (!isPanelPassword(password)) {
+        *message = refusal;
+        return false;
+    }
+    return true;
+}
 } // namespace
 
 QString deviceServiceDescription()
@@ -38,9 +81,11 @@ QString deviceServiceDescription()
         "  GET /addressbook/status, GET /addressbook, POST /addressbook/changes, PUT /addressbook;\n"
         "  see docs/device-protocol.md. Capacities: 200 fax entries, 6 fax groups, 100 e-mail\n"
         "  entries, 10 e-mail groups, 32 servers, subject 50 and body 200 characters; a book\n"
-        "  beyond them is refused whole (0x20000011). With --password, every request on the book\n"
-        "  needs it; after 5 wrong passwords within a minute every password is refused for a\n"
-        "  minute (0x20000003 with the header X-Abif-Locked: locked).\n"
+        "  beyond them is refused whole (0x20000011). With a panel password (--password,\n"
+        "  --password-file or the environment variable MFPSIM_PASSWORD, which unlike --password\n"
+        "  keep it out of the process list), every request on the book needs it; after 5 wrong\n"
+        "  passwords within a minute every password is refused for a minute (0x20000003 with the\n"
+        "  header X-Abif-Locked: locked).\n"
         "State: with --state the book is kept in FILE (mode 0600), written atomically after every\n"
         "  change and loaded at start when it exists; --demo or --book start from a JSON book\n"
         "  instead (and write it to FILE).\n"
@@ -66,8 +111,12 @@ void addDeviceOptions(QCommandLineParser& parser)
         {QStringLiteral("demo"), QStringLiteral("Start from the bundled demo address book.")},
         {QStringLiteral("book"), QStringLiteral("Start from this JSON address book."),
          QStringLiteral("file")},
-        {QStringLiteral("password"), QStringLiteral("Panel lock password, four digits (default: none)."),
+        {QStringLiteral("password"),
+         QStringLiteral("Panel lock password, four digits (default: MFPSIM_PASSWORD, else none)."),
          QStringLiteral("digits")},
+        {QStringLiteral("password-file"),
+         QStringLiteral("Read the panel lock password, four digits, from this file."),
+         QStringLiteral("file")},
         {QStringLiteral("not-ready"), QStringLiteral("Report the device as not ready.")},
         {QStringLiteral("scanner-busy"), QStringLiteral("Report the scanner as in use.")},
         {QStringLiteral("panel-busy"), QStringLiteral("Report the address book as in use on the panel.")},
@@ -96,11 +145,9 @@ bool readDeviceOptions(const QCommandLineParser& parser, DeviceOptions* options,
         || !readNumber(parser, QStringLiteral("stall-read-after-bytes"), INT32_MAX,
                        faults.stallReadAfterBytes, message))
         return false;
-    if (parser.isSet(QStringLiteral("password"))
-        && !isPanelPassword(parser.value(QStringLiteral("password")))) {
-        *message = QStringLiteral("--password takes four digits");
+    QString password;
+    if (!readPanelPassword(parser, password, message))
         return false;
-    }
     if (parser.isSet(QStringLiteral("delayed-fax-ids"))
         && !parseFaxIdList(parser.value(QStringLiteral("delayed-fax-ids")), faults.delayedFaxIds)) {
         *message = QStringLiteral("--delayed-fax-ids takes fax ids from 1 to 200 separated by commas");
@@ -114,7 +161,7 @@ bool readDeviceOptions(const QCommandLineParser& parser, DeviceOptions* options,
     options->statePath = parser.value(QStringLiteral("state"));
     options->bookPath =
         parser.isSet(QStringLiteral("demo")) ? kDemoBook : parser.value(QStringLiteral("book"));
-    options->password = parser.value(QStringLiteral("password"));
+    options->password = password;
     options->control = parser.isSet(QStringLiteral("control"));
     faults.latencyMs = static_cast<int>(latency);
     faults.notReady = parser.isSet(QStringLiteral("not-ready"));

@@ -1491,5 +1491,9 @@ The cable may be disconnected, or the power may be off.</source>
         <source>Sending the address book to the devices…</source>
         <translation>正在将地址簿发送到设备…</translation>
     </message>
+    <message>
+        <source>The device&apos;s panel is locked after too many wrong passwords. Try again in a minute.</source>
+        <translation>设备的操作面板因密码错误次数过多已被锁定。请一分钟后再试。</translation>
+    </message>
 </context>
 </TS>

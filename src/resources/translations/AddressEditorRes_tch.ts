@@ -1491,5 +1491,9 @@ The cable may be disconnected, or the power may be off.</source>
         <source>Sending the address book to the devices…</source>
         <translation>正在將通訊錄傳送到裝置…</translation>
     </message>
+    <message>
+        <source>The device&apos;s panel is locked after too many wrong passwords. Try again in a minute.</source>
+        <translation>裝置的操作面板因密碼錯誤次數過多已被鎖定。請一分鐘後再試。</translation>
+    </message>
 </context>
 </TS>
