@@ -1,6 +1,6 @@
 #pragma once
 
-#include "distribution/DeviceSearch.h"
+#include "distribution/DiscoverySettings.h"
 
 #include <QDialog>
 #include <QString>

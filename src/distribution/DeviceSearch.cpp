@@ -1,5 +1,6 @@
 #include "distribution/DeviceSearch.h"
 
+#include "discovery/PswApi.h"
 #include "distribution/FindDevices.h"
 #include "distribution/LoadDiscoveryLibrary.h"
 #include "distribution/Vantor.h"
@@ -8,6 +9,9 @@
 #include <QPointer>
 
 #include <system_error>
+
+static_assert(kStandardSnmpPort == kPswStandardPort,
+              "the search and the discovery interface agree on the port");
 
 namespace
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "discovery/PswApi.h"
 #include "distribution/DiscoveredDevice.h"
+#include "distribution/DiscoverySettings.h"
 
 #include <QObject>
 #include <QString>
@@ -12,16 +12,6 @@
 #include <thread>
 
 class CVantor;
-
-// What a search asks for: the settings DiscoveryTimeOut, CommunityName and Subnet, and the port
-// of the agents.
-struct DiscoverySettings
-{
-    int discoveryTimeOut = 4; // seconds
-    QString communityName;
-    QString subnet;
-    quint16 snmpPort = kPswStandardPort;
-};
 
 // The network search of the connection and distribution dialogs, run on a worker thread with its
 // own discovery engine. The dialog starts it, hears of each device by deviceFound (the worker
