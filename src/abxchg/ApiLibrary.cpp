@@ -1,6 +1,7 @@
 // The library-wide calls of the C API: start-up, help file, prompts, cipher.
 #include "abxchg/Cipher.h"
 #include "abxchg/FileIo.h"
+#include "abxchg/GuardedEntry.h"
 #include "abxchg/UiHooks.h"
 #include "abxchg/abxchgif.h"
 
@@ -11,31 +12,41 @@ extern "C" {
 // that callers written for a library with dialogs of its own work unchanged.
 int32_t Abif_Initialize(uint32_t)
 {
-    return ABIF_OK;
+    return guardedEntry(int32_t(ABIF_E_FAILED), [&]() -> int32_t {
+        return ABIF_OK;
+    });
 }
 
 int32_t Abif_SetHelpFileName(const AbifChar* helpFile)
 {
-    QString path;
-    return textArgument(helpFile, path) ? ABIF_OK : ABIF_E_INVALID_ARGUMENT;
+    return guardedEntry(int32_t(ABIF_E_FAILED), [&]() -> int32_t {
+        QString path;
+        return textArgument(helpFile, path) ? ABIF_OK : ABIF_E_INVALID_ARGUMENT;
+    });
 }
 
 int32_t Abif_SetUiHooks(const AbifUiHooks* hooks)
 {
-    UiHooks::set(hooks);
-    return ABIF_OK;
+    return guardedEntry(int32_t(ABIF_E_FAILED), [&]() -> int32_t {
+        UiHooks::set(hooks);
+        return ABIF_OK;
+    });
 }
 
 int32_t Abif_Encode(const uint8_t* key, int32_t keyLength, uint8_t* output, const uint8_t* input,
                     int32_t length)
 {
-    return cipherEncode(key, keyLength, output, input, length);
+    return guardedEntry(int32_t(ABIF_E_FAILED), [&]() -> int32_t {
+        return cipherEncode(key, keyLength, output, input, length);
+    });
 }
 
 int32_t Abif_Decode(const uint8_t* key, int32_t keyLength, uint8_t* output, const uint8_t* input,
                     int32_t length)
 {
-    return cipherDecode(key, keyLength, output, input, length);
+    return guardedEntry(int32_t(ABIF_E_FAILED), [&]() -> int32_t {
+        return cipherDecode(key, keyLength, output, input, length);
+    });
 }
 
 } // extern "C"

@@ -5,7 +5,10 @@
 #include "exchange/ExchangeUi.h"
 #include "exchange/LibraryText.h"
 
+#include <QDateTime>
 #include <QString>
+
+#include <functional>
 
 class CAdrData;
 struct AbifDestination;
@@ -63,6 +66,9 @@ public:
     ResultCode Restore(CAdrData* data);
 
     IExchangeUi* Ui() const { return m_ui; }
+    // The clock imports stamp their entries with (seconds since 1970 UTC); the system's unless
+    // set.
+    void SetClock(std::function<qint64()> clock) { m_clock = std::move(clock); }
     // The book the user chose in the library's import prompt.
     void NoteImportBook(ExchangeBook book) { m_importBook = book; }
 
@@ -75,4 +81,5 @@ private:
     LibraryText password{};
     IExchangeUi* m_ui;
     ExchangeBook m_importBook = ExchangeBook::PcFax;
+    std::function<qint64()> m_clock = &QDateTime::currentSecsSinceEpoch;
 };

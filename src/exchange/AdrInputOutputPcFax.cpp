@@ -63,7 +63,7 @@ ResultCode CAdrInputOutput::ReadPcFaxFile(CAdrData* data, const QString& path)
     LibrarySet set;
     if (!ToLibraryText(path, buffer) || AbifGADFile_Read(buffer.data(), set.get(), 0) != ABIF_OK)
         return ResultCode::ReadFailed;
-    ResultCode result = FillPcFaxEntries(*data, set.get(), false);
+    ResultCode result = FillPcFaxEntries(*data, set.get(), std::nullopt);
     if (result == ResultCode::Ok)
         result = FillPcFaxGroups(*data, set.get());
     if (result != ResultCode::Ok)

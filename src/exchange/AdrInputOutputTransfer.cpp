@@ -47,7 +47,7 @@ ResultCode CAdrInputOutput::Import(CAdrData* data, bool connected, bool fromLarg
     // The book chosen tells the document which book an import of no rows was aimed at.
     importedKind = m_importBook;
     if (ABIFData_GetCount_MyFax(set.get()) > 0) {
-        const ResultCode result = FillPcFaxEntries(*data, set.get(), true);
+        const ResultCode result = FillPcFaxEntries(*data, set.get(), m_clock());
         if (result != ResultCode::Ok)
             return result;
         importedKind = ExchangeBook::PcFax;

@@ -2,7 +2,6 @@
 #include "exchange/RecordConversion.h"
 #include "model/AdrData.h"
 
-#include <QDateTime>
 
 using FillSupport::forEachRecord;
 using FillSupport::text;
@@ -65,8 +64,9 @@ ResultCode FillMailEntries(CAdrData& data, AbifDataHandle set, bool importMode, 
         &CAdrMemberAioEmail::SetMailAddress);
 }
 
-ResultCode FillPcFaxEntries(CAdrData& data, AbifDataHandle set, bool importMode)
+ResultCode FillPcFaxEntries(CAdrData& data, AbifDataHandle set, std::optional<qint64> importedAt)
 {
+    const bool importMode = importedAt.has_value();
     return forEachRecord<AbifMyFaxRecord>(
         set, ABIFData_GetCount_MyFax(set), ABIFData_GetAt_MyFax, [&](const uint8_t* record) {
             bool full = false;
@@ -80,8 +80,7 @@ ResultCode FillPcFaxEntries(CAdrData& data, AbifDataHandle set, bool importMode)
             entry.SetCompany(text(record, ABIF_MYFAX_COMPANY, 65));
             entry.SetNote(text(record, ABIF_MYFAX_NOTE, 255));
             entry.SetCommMode(record[ABIF_MYFAX_COMM_MODE]);
-            entry.SetUpdatedOn(importMode ? QDateTime::currentSecsSinceEpoch()
-                                          : abif::readI64(record, ABIF_MYFAX_UPDATED_ON));
+            entry.SetUpdatedOn(importMode ? *importedAt : abif::readI64(record, ABIF_MYFAX_UPDATED_ON));
             data.Put(&entry);
             return ResultCode::Ok;
         });

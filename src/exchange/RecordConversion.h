@@ -5,6 +5,8 @@
 
 #include <QtGlobal>
 
+#include <optional>
+
 class CAdrData;
 
 // Conversions between the model and the interface library's records.
@@ -18,7 +20,9 @@ class CAdrData;
 // always from the smallest), and PC Fax entries the current time as their update time.
 ResultCode FillFaxEntries(CAdrData& data, AbifDataHandle set, bool importMode, bool fromLargest);
 ResultCode FillMailEntries(CAdrData& data, AbifDataHandle set, bool importMode, bool fromLargest);
-ResultCode FillPcFaxEntries(CAdrData& data, AbifDataHandle set, bool importMode);
+// Reading a file keeps each entry's id and time; an import (importedAt given) gives each entry the
+// next free id and stamps it with that time.
+ResultCode FillPcFaxEntries(CAdrData& data, AbifDataHandle set, std::optional<qint64> importedAt);
 ResultCode FillServers(CAdrData& data, AbifDataHandle set);
 ResultCode FillFaxGroups(CAdrData& data, AbifDataHandle set);
 ResultCode FillMailGroups(CAdrData& data, AbifDataHandle set);

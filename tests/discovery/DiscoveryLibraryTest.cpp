@@ -1,4 +1,4 @@
-#include "discovery/FailingAllocations.h"
+#include "support/FailingAllocations.h"
 #include "discovery/PswApi.h"
 #include "support/Simulators.h"
 

@@ -221,13 +221,14 @@ TEST_F(AdrInputOutputFileTest, ImportWhileOfflineFillsOnlyPcFaxEntries)
     const CAdrMemberPcFax existing = pcFaxEntry(1, QStringLiteral("existing"));
     data.Put(&existing);
     ExchangeBook importedKind = ExchangeBook::EMail;
+    exchange->SetClock([] { return qint64(1800000000); });
     ASSERT_EQ(ResultCode::Ok, exchange->Import(&data, false, false, 499, 0, 0, importedKind));
     EXPECT_EQ(ExchangeBook::PcFax, importedKind);
     EXPECT_EQ(false, ui.importOfferedPrinter.value_or(true));
     ASSERT_EQ(3, data.PcFaxEntries().GetCount());
     EXPECT_EQ(QStringLiteral("Alpha"), data.PcFaxEntries().Lookup(2)->GetName());
     EXPECT_EQ(QStringLiteral("Beta, Jr."), data.PcFaxEntries().Lookup(3)->GetName());
-    EXPECT_NE(0, data.PcFaxEntries().Lookup(2)->GetUpdatedOn());
+    EXPECT_EQ(1800000000, data.PcFaxEntries().Lookup(2)->GetUpdatedOn()) << "stamped by the exchange's clock";
     ASSERT_TRUE(ui.importSummary.has_value());
     EXPECT_EQ(2, ui.importSummary->rowsImported);
 }

@@ -33,7 +33,7 @@ void throughFiles(const CAdrData& source, CAdrData& target, const QTemporaryDir&
     ScopedSet printer;
     ASSERT_EQ(ABIF_OK, AbifGADFile_Read(pcFaxPath.c_str(), pcFax, 0));
     ASSERT_EQ(ABIF_OK, Abif_PabRestore(backupPath.c_str(), printer, 23));
-    ASSERT_EQ(ResultCode::Ok, FillPcFaxEntries(target, pcFax, false));
+    ASSERT_EQ(ResultCode::Ok, FillPcFaxEntries(target, pcFax, std::nullopt));
     ASSERT_EQ(ResultCode::Ok, FillPcFaxGroups(target, pcFax));
     ASSERT_EQ(ResultCode::Ok, FillPrinterKinds(target, printer));
 }

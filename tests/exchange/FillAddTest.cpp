@@ -5,7 +5,6 @@
 #include "model/AdrData.h"
 #include "support/LibrarySupport.h"
 
-#include <QDateTime>
 
 #include <gtest/gtest.h>
 
@@ -120,12 +119,12 @@ TEST(FillAddTest, ImportedPcFaxEntriesTakeTheSmallestFreeIdAndTheTimeOfImport)
     abif::writeI64(record.bytes, ABIF_MYFAX_UPDATED_ON, 5);
     ScopedSet set;
     ASSERT_EQ(ABIF_OK, ABIFData_Add_MyFax(set, 1, &record));
-    const qint64 before = QDateTime::currentSecsSinceEpoch();
-    ASSERT_EQ(ResultCode::Ok, FillPcFaxEntries(data, set, true));
+    const qint64 importedAt = 1700000000;
+    ASSERT_EQ(ResultCode::Ok, FillPcFaxEntries(data, set, importedAt));
     const CAdrMemberPcFax* imported = data.PcFaxEntries().Lookup(2);
     ASSERT_NE(nullptr, imported);
     EXPECT_EQ(QStringLiteral("imported"), imported->GetName());
-    EXPECT_GE(imported->GetUpdatedOn(), before);
+    EXPECT_EQ(importedAt, imported->GetUpdatedOn()) << "stamped with the import's time, not the file's";
 }
 
 TEST(FillAddTest, RecordIdOutsideTheKindFailsTheFillAndKeepsWhatCameBefore)

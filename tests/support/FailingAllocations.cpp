@@ -1,4 +1,4 @@
-#include "discovery/FailingAllocations.h"
+#include "support/FailingAllocations.h"
 
 #include <cstdlib>
 #include <new>
