@@ -287,7 +287,11 @@ ABIF_API int32_t ABIFData_SetLimit_EMail(AbifDataHandle set, int32_t limit);
    atomically. Update applies the differences between lastRead and newSet to the file as it is
    now on disk (changes made by others since lastRead are kept; where both changed one record,
    newSet wins; a file removed meanwhile is written from newSet) and puts the file's new content
-   into resultSet. options: pass 0 (Update: 32). */
+   into resultSet. Write and Update take turns with other programs saving the same file through
+   an advisory lock on "<path>.lock" (flock; the file stays beside the book) and answer
+   ABIF_E_WRITE, the file untouched, when another program holds it longer than a few seconds.
+   A save interrupted before its final rename leaves "<path>.saving", which the next save
+   replaces. options: pass 0 (Update: 32). */
 ABIF_API int32_t AbifGADFile_Read(const AbifChar* path, AbifDataHandle set, uint32_t options);
 ABIF_API int32_t AbifGADFile_Write(const AbifChar* path, AbifDataHandle set, uint32_t options);
 ABIF_API int32_t AbifGADFile_Update(const AbifChar* path, AbifDataHandle lastRead, AbifDataHandle newSet,
