@@ -2,8 +2,6 @@
 
 #include "abxchg/RecordFields.h"
 
-#include <vector>
-
 namespace
 {
 QString dialableNumber(const ImportRow& row)
@@ -77,35 +75,38 @@ bool buildRecord(const ImportRow& row, uint32_t target, quint16 id, uint8_t* rec
            && abif::writeText(record, ABIF_MYFAX_NOTE, 255, row.note);
 }
 
-RecordKind kindOfTarget(uint32_t target)
+} // namespace
+
+RecordKind importKind(uint32_t target)
 {
     if (target == ABIF_IMPORT_EMAIL)
         return RecordKind::EMail;
     return target == ABIF_IMPORT_FAX ? RecordKind::Fax : RecordKind::MyFax;
 }
-} // namespace
 
-void appendImportRecords(const ImportRows& rows, uint32_t target, DataSet& set, AbifImportReport& report)
+ImportBuilder::ImportBuilder(uint32_t target, int limit)
+    : m_target(target), m_kind(importKind(target)), m_limit(limit),
+      m_record(static_cast<size_t>(recordSize(m_kind)))
+{}
+
+bool ImportBuilder::take(const ImportRow& row)
 {
-    const RecordKind kind = kindOfTarget(target);
-    const int size = recordSize(kind);
-    const int limit = set.limit(kind);
-    report = AbifImportReport{};
-    std::vector<uint8_t> records;
-    std::vector<uint8_t> record(static_cast<size_t>(size));
-    quint16 imported = 0;
-    for (const ImportRow& row : rows) {
-        ++report.rowsRead;
-        std::fill(record.begin(), record.end(), 0);
-        if (!buildRecord(row, target, static_cast<quint16>(imported + 1), record.data())) {
-            ++report.rowsSkipped;
-        } else if (imported >= limit) {
-            ++report.rowsOverLimit;
-        } else {
-            records.insert(records.end(), record.begin(), record.end());
-            ++imported;
-        }
+    ++m_report.rowsRead;
+    std::fill(m_record.begin(), m_record.end(), 0);
+    if (!buildRecord(row, m_target, static_cast<quint16>(m_report.rowsImported + 1), m_record.data())) {
+        ++m_report.rowsSkipped;
+        return true;
     }
-    report.rowsImported = imported;
-    set.append(kind, records.data(), imported);
+    if (static_cast<int>(m_report.rowsImported) >= m_limit) {
+        ++m_report.rowsOverLimit;
+        return false;
+    }
+    m_records.insert(m_records.end(), m_record.begin(), m_record.end());
+    ++m_report.rowsImported;
+    return true;
+}
+
+void ImportBuilder::appendTo(DataSet& set) const
+{
+    set.append(m_kind, m_records.data(), static_cast<int>(m_report.rowsImported));
 }

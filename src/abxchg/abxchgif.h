@@ -203,10 +203,12 @@ _Static_assert(sizeof(AbifDestination) == 20, "a destination record is 20 bytes"
 /* What an import did, handed to the program after a successful import. */
 typedef struct AbifImportReport
 {
-    uint32_t rowsRead;      /* data rows or cards found in the file */
+    uint32_t rowsRead;      /* data rows or cards read: all of the file's, or up to and including
+                               the one the import stopped at (see rowsOverLimit) */
     uint32_t rowsImported;  /* records added to the data set */
     uint32_t rowsSkipped;   /* rows without a usable name and address, or with a text too long */
-    uint32_t rowsOverLimit; /* usable rows left out because the address book had no room */
+    uint32_t rowsOverLimit; /* 1 when the import stopped at a usable row the address book had no
+                               room for (the rows after it were not read), else 0 */
 } AbifImportReport;
 
 /*

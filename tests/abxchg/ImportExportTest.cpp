@@ -226,15 +226,34 @@ TEST_F(ImportTest, UnusableRowsAreSkippedAndCounted)
     EXPECT_EQ(0u, m_user.report->rowsOverLimit);
 }
 
+// A file far larger than the book: the import stops at the first row that finds the book full,
+// having read only the rows before it.
 TEST_F(ImportTest, ImportStopsAtTheLimitOfTheBook)
 {
-    m_user.file = m_dir.filePath(QStringLiteral("many.csv"));
-    m_user.target = ABIF_IMPORT_FAX;
-    ASSERT_TRUE(writeFileBytes(m_user.file, "Name,Fax\r\na,1\r\nb,2\r\nc,3\r\nd,4\r\n"));
-    ASSERT_EQ(ABIF_OK, ABIFData_SetLimit_Fax(m_set, 3));
-    ASSERT_EQ(ABIF_OK, Abif_Import(nullptr, nullptr, 14, m_set, 512));
-    EXPECT_EQ(3, ABIFData_GetCount_Fax(m_set));
-    EXPECT_EQ(1u, m_user.report->rowsOverLimit);
+    constexpr int kRows = 20000;
+    QByteArray csv("Name,Fax\r\n,no name\r\n");
+    QByteArray vCard("BEGIN:VCARD\r\nVERSION:3.0\r\nTEL;TYPE=fax:1\r\nEND:VCARD\r\n");
+    for (int row = 0; row < kRows; ++row) {
+        csv += QByteArray("n") + QByteArray::number(row) + ',' + QByteArray::number(row) + "\r\n";
+        vCard += QByteArray("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:n") + QByteArray::number(row)
+                 + "\r\nTEL;TYPE=fax:" + QByteArray::number(row) + "\r\nEND:VCARD\r\n";
+    }
+    for (const QByteArray& file : {csv, vCard}) {
+        SCOPED_TRACE(file.left(11).toStdString());
+        m_user.file = m_dir.filePath(QStringLiteral("many.txt"));
+        m_user.target = ABIF_IMPORT_FAX;
+        ASSERT_TRUE(writeFileBytes(m_user.file, file));
+        ScopedSet set;
+        ASSERT_EQ(ABIF_OK, ABIFData_SetLimit_Fax(set, 3));
+        ASSERT_EQ(ABIF_OK, Abif_Import(nullptr, nullptr, 14, set, 512));
+        EXPECT_EQ((QStringList{QStringLiteral("n0|0"), QStringLiteral("n1|1"), QStringLiteral("n2|2")}),
+                  importedLines(set, ABIF_IMPORT_FAX));
+        ASSERT_TRUE(m_user.report.has_value());
+        EXPECT_EQ(5u, m_user.report->rowsRead); // the unusable first row, three imported, n3
+        EXPECT_EQ(3u, m_user.report->rowsImported);
+        EXPECT_EQ(1u, m_user.report->rowsSkipped);
+        EXPECT_EQ(1u, m_user.report->rowsOverLimit);
+    }
 }
 
 TEST_F(ImportTest, RefusalsAndFailuresGiveTheirResults)
