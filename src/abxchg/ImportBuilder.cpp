@@ -53,26 +53,27 @@ bool buildRecord(const ImportRow& row, uint32_t target, quint16 id, uint8_t* rec
         return false;
     if (target == ABIF_IMPORT_EMAIL) {
         abif::writeU16(record, ABIF_EMAIL_ID, id);
-        return isMailAddressText(row.email) && abif::writeText(record, ABIF_EMAIL_NAME, 33, row.name)
-               && abif::writeText(record, ABIF_EMAIL_ADDRESS, 65, row.email);
+        return isMailAddressText(row.email)
+               && abif::writeText(record, ABIF_EMAIL_NAME, ABIF_EMAIL_NAME_CHARS, row.name)
+               && abif::writeText(record, ABIF_EMAIL_ADDRESS, ABIF_EMAIL_ADDRESS_CHARS, row.email);
     }
     const QString number = dialableNumber(row);
     if (number.isEmpty())
         return false;
     if (target == ABIF_IMPORT_FAX) {
         abif::writeU16(record, ABIF_FAX_ID, id);
-        return abif::writeText(record, ABIF_FAX_NAME, 33, row.name)
-               && abif::writeText(record, ABIF_FAX_NUMBER, 51, number);
+        return abif::writeText(record, ABIF_FAX_NAME, ABIF_FAX_NAME_CHARS, row.name)
+               && abif::writeText(record, ABIF_FAX_NUMBER, ABIF_FAX_NUMBER_CHARS, number);
     }
     int mode = 0;
     if (!commModeOf(row.commMode, mode))
         return false;
     abif::writeU16(record, ABIF_MYFAX_ID, id);
     record[ABIF_MYFAX_COMM_MODE] = static_cast<uint8_t>(mode);
-    return abif::writeText(record, ABIF_MYFAX_NAME, 33, row.name)
-           && abif::writeText(record, ABIF_MYFAX_NUMBER, 51, number)
-           && abif::writeText(record, ABIF_MYFAX_COMPANY, 65, row.company)
-           && abif::writeText(record, ABIF_MYFAX_NOTE, 255, row.note);
+    return abif::writeText(record, ABIF_MYFAX_NAME, ABIF_MYFAX_NAME_CHARS, row.name)
+           && abif::writeText(record, ABIF_MYFAX_NUMBER, ABIF_MYFAX_NUMBER_CHARS, number)
+           && abif::writeText(record, ABIF_MYFAX_COMPANY, ABIF_MYFAX_COMPANY_CHARS, row.company)
+           && abif::writeText(record, ABIF_MYFAX_NOTE, ABIF_MYFAX_NOTE_CHARS, row.note);
 }
 
 } // namespace
