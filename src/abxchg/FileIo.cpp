@@ -88,13 +88,14 @@ int32_t saveWholeFile(const QString& path, const QByteArray& content, bool owner
         path, [&content](QIODevice& out) { return out.write(content) == content.size(); }, ownerOnly);
 }
 
+namespace
+{
+// Where saveLockedFile writes before its rename.
 QString temporaryFileOf(const QString& file)
 {
     return file + QLatin1String(".saving");
 }
 
-namespace
-{
 // Writes the temporary file completely and durably, with the rights the file is to have, set
 // before its first byte.
 bool writeTemporary(const QString& temporary, const QFileInfo& target,

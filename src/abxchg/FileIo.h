@@ -40,5 +40,3 @@ int32_t saveWholeFile(const QString& path, const QByteArray& content, bool owner
 // (a new one gets the user's default rights). ABIF_OK, or ABIF_E_WRITE, also when the lock is not
 // held.
 int32_t saveLockedFile(const FileLock& lock, const std::function<bool(QIODevice&)>& write);
-// Where saveLockedFile writes before its rename.
-QString temporaryFileOf(const QString& file);
