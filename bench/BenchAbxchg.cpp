@@ -1,5 +1,6 @@
 // The interface library's files: a full PC Fax book written and read back (budget 5 ms), with
-// and without the conversions from and to the model, and a 10,000-row CSV import (budget 50 ms).
+// and without the conversions from and to the model, a 10,000-row CSV import (budget 50 ms) and
+// the worst import files: folded vCards and a CSV of nearly the largest size.
 #include "abxchg/abxchgif.h"
 #include "exchange/RecordConversion.h"
 #include "model/AdrData.h"
@@ -72,21 +73,15 @@ int32_t chooseFile(void* userData, void*, uint32_t, AbifChar* path, uint32_t* ta
     return ABIF_OK;
 }
 
-// A CSV of 10,000 contacts in a common mail program's layout, with a quoted multi-line note.
-void BM_ImportCsv10000Rows(benchmark::State& state)
+// Imports the content as a file into an empty PC Fax book, once per iteration, through the C API
+// as the program does.
+void importEachIteration(benchmark::State& state, const QByteArray& content)
 {
     QTemporaryDir dir;
-    ImportFile file{text16(dir.filePath(QStringLiteral("contacts.csv")))};
-    QByteArray csv("First Name,Last Name,Company,Business Fax,E-mail Address,Notes\r\n");
-    for (int row = 0; row < 10000; ++row) {
-        csv += QStringLiteral(
-                   "Ren\u00e9 %1,Berg,Caf\u00e9 %1,(03) 555-%1,user%1@example.org,\"line 1\r\nline, 2\"\r\n")
-                   .arg(row)
-                   .toUtf8();
-    }
-    QFile out(dir.filePath(QStringLiteral("contacts.csv")));
-    if (!out.open(QIODevice::WriteOnly) || out.write(csv) != csv.size())
-        state.SkipWithError("cannot write the CSV");
+    ImportFile file{text16(dir.filePath(QStringLiteral("contacts")))};
+    QFile out(dir.filePath(QStringLiteral("contacts")));
+    if (!out.open(QIODevice::WriteOnly) || out.write(content) != content.size())
+        state.SkipWithError("cannot write the file");
     out.close();
     AbifUiHooks hooks{};
     hooks.userData = &file;
@@ -99,8 +94,48 @@ void BM_ImportCsv10000Rows(benchmark::State& state)
         ABIFData_Delete(set);
     }
     Abif_SetUiHooks(nullptr);
+    state.SetBytesProcessed(state.iterations() * content.size());
+}
+
+// A CSV of 10,000 contacts in a common mail program's layout, with a quoted multi-line note.
+void BM_ImportCsv10000Rows(benchmark::State& state)
+{
+    QByteArray csv("First Name,Last Name,Company,Business Fax,E-mail Address,Notes\r\n");
+    for (int row = 0; row < 10000; ++row) {
+        csv += QStringLiteral(
+                   "Ren\u00e9 %1,Berg,Caf\u00e9 %1,(03) 555-%1,user%1@example.org,\"line 1\r\nline, 2\"\r\n")
+                   .arg(row)
+                   .toUtf8();
+    }
+    importEachIteration(state, csv);
 }
 BENCHMARK(BM_ImportCsv10000Rows)->Unit(benchmark::kMillisecond);
+
+// The worst fold of a vCard: a property without a colon whose every folded line ends in "=", so
+// that each fold asks again whether the line is quoted-printable. The argument is the size in KB.
+void BM_ImportVCardFoldedWithoutColon(benchmark::State& state)
+{
+    const qsizetype size = state.range(0) * 1024;
+    QByteArray card("BEGIN:VCARD\r\nVERSION:2.1\r\nFN:Ann\r\nTEL;FAX:1\r\nX-NOTE;A=");
+    while (card.size() < size)
+        card += "\r\n aaaaaaaaaa=";
+    card += "\r\nEND:VCARD\r\n";
+    importEachIteration(state, card);
+}
+BENCHMARK(BM_ImportVCardFoldedWithoutColon)->Arg(700)->Arg(7000)->Unit(benchmark::kMillisecond);
+
+// A CSV just below the largest import file (64 MiB): with 3.5 million usable rows the import stops
+// once the book is full; with none (no row has a number) every row is read and judged.
+void BM_ImportCsvLargeFile(benchmark::State& state)
+{
+    const bool usable = state.range(0) != 0;
+    QByteArray csv("Name,Fax Number\r\n");
+    csv.reserve(63 * 1024 * 1024 + 64);
+    for (int row = 0; csv.size() < 63 * 1024 * 1024; ++row)
+        csv += QByteArray("Contact ") + QByteArray::number(row) + (usable ? ",0123\r\n" : ",\r\n");
+    importEachIteration(state, csv);
+}
+BENCHMARK(BM_ImportCsvLargeFile)->ArgName("usable")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 } // namespace
 
 BENCHMARK_MAIN();

@@ -2,18 +2,20 @@
 
 #include "abxchg/ImportBuilder.h"
 
-// What the import fuzz targets share: read the bytes with one reader, then build the records of
-// every address book from whatever rows it gave.
-inline int fuzzImportReader(const uint8_t* data, size_t size, int32_t (*reader)(QByteArrayView, ImportRows&))
+// What the import fuzz targets share: read the bytes with one reader into the records of each
+// address book, with the default limits and with a book that is full after one entry.
+inline int fuzzImportReader(const uint8_t* data, size_t size,
+                            int32_t (*reader)(QByteArrayView, const ImportRowSink&))
 {
     const QByteArrayView bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    ImportRows rows;
-    if (reader(bytes, rows) != ABIF_OK)
-        return 0;
     for (const uint32_t target : {ABIF_IMPORT_PCFAX, ABIF_IMPORT_FAX, ABIF_IMPORT_EMAIL}) {
-        DataSet set;
-        AbifImportReport report{};
-        appendImportRecords(rows, target, set, report);
+        for (const int limit : {1, static_cast<int>(maxIdOfRecordKind(importKind(target)))}) {
+            ImportBuilder builder(target, limit);
+            if (reader(bytes, [&builder](const ImportRow& row) { return builder.take(row); }) != ABIF_OK)
+                return 0;
+            DataSet set;
+            builder.appendTo(set);
+        }
     }
     return 0;
 }

@@ -60,188 +60,149 @@ extern "C" {
 
 AbifDataHandle ABIFData_Create(void)
 {
-    return guardedEntry(AbifDataHandle(0), [&]() -> AbifDataHandle {
-        return HandleRegistry::create();
-    });
+    return guardedEntry(AbifDataHandle(0), [&]() -> AbifDataHandle { return HandleRegistry::create(); });
 }
 
 int32_t ABIFData_Delete(AbifDataHandle set)
 {
-    return guardedEntry(int32_t(ABIF_E_FAILED), [&]() -> int32_t {
-        return HandleRegistry::remove(set);
-    });
+    return guardedEntry(int32_t(ABIF_E_FAILED), [&]() -> int32_t { return HandleRegistry::remove(set); });
 }
 
 int32_t ABIFData_GetCount_Fax(AbifDataHandle set)
 {
-    return guardedEntry(int32_t(-1), [&]() -> int32_t {
-        return countOf(set, RecordKind::Fax);
-    });
+    return guardedEntry(int32_t(-1), [&]() -> int32_t { return countOf(set, RecordKind::Fax); });
 }
 int32_t ABIFData_GetCount_FaxGroup(AbifDataHandle set)
 {
-    return guardedEntry(int32_t(-1), [&]() -> int32_t {
-        return countOf(set, RecordKind::FaxGroup);
-    });
+    return guardedEntry(int32_t(-1), [&]() -> int32_t { return countOf(set, RecordKind::FaxGroup); });
 }
 int32_t ABIFData_GetCount_EMail(AbifDataHandle set)
 {
-    return guardedEntry(int32_t(-1), [&]() -> int32_t {
-        return countOf(set, RecordKind::EMail);
-    });
+    return guardedEntry(int32_t(-1), [&]() -> int32_t { return countOf(set, RecordKind::EMail); });
 }
 int32_t ABIFData_GetCount_EMailGroup(AbifDataHandle set)
 {
-    return guardedEntry(int32_t(-1), [&]() -> int32_t {
-        return countOf(set, RecordKind::EMailGroup);
-    });
+    return guardedEntry(int32_t(-1), [&]() -> int32_t { return countOf(set, RecordKind::EMailGroup); });
 }
 int32_t ABIFData_GetCount_ServerAddress(AbifDataHandle set)
 {
-    return guardedEntry(int32_t(-1), [&]() -> int32_t {
-        return countOf(set, RecordKind::ServerAddress);
-    });
+    return guardedEntry(int32_t(-1), [&]() -> int32_t { return countOf(set, RecordKind::ServerAddress); });
 }
 int32_t ABIFData_GetCount_MyFax(AbifDataHandle set)
 {
-    return guardedEntry(int32_t(-1), [&]() -> int32_t {
-        return countOf(set, RecordKind::MyFax);
-    });
+    return guardedEntry(int32_t(-1), [&]() -> int32_t { return countOf(set, RecordKind::MyFax); });
 }
 int32_t ABIFData_GetCount_MyFaxGroup(AbifDataHandle set)
 {
-    return guardedEntry(int32_t(-1), [&]() -> int32_t {
-        return countOf(set, RecordKind::MyFaxGroup);
-    });
+    return guardedEntry(int32_t(-1), [&]() -> int32_t { return countOf(set, RecordKind::MyFaxGroup); });
 }
 
 int32_t ABIFData_GetAt_Fax(AbifDataHandle set, int32_t index, AbifFaxRecord* record)
 {
-    return guardedEntry(int32_t(ABIF_E_FAILED), [&]() -> int32_t {
-        return getAt(set, RecordKind::Fax, index, record);
-    });
+    return guardedEntry(int32_t(ABIF_E_FAILED),
+                        [&]() -> int32_t { return getAt(set, RecordKind::Fax, index, record); });
 }
 int32_t ABIFData_GetAt_FaxGroup(AbifDataHandle set, int32_t index, AbifFaxGroupRecord* record)
 {
-    return guardedEntry(int32_t(ABIF_E_FAILED), [&]() -> int32_t {
-        return getAt(set, RecordKind::FaxGroup, index, record);
-    });
+    return guardedEntry(int32_t(ABIF_E_FAILED),
+                        [&]() -> int32_t { return getAt(set, RecordKind::FaxGroup, index, record); });
 }
 int32_t ABIFData_GetAt_EMail(AbifDataHandle set, int32_t index, AbifEMailRecord* record)
 {
-    return guardedEntry(int32_t(ABIF_E_FAILED), [&]() -> int32_t {
-        return getAt(set, RecordKind::EMail, index, record);
-    });
+    return guardedEntry(int32_t(ABIF_E_FAILED),
+                        [&]() -> int32_t { return getAt(set, RecordKind::EMail, index, record); });
 }
 int32_t ABIFData_GetAt_EMailGroup(AbifDataHandle set, int32_t index, AbifEMailGroupRecord* record)
 {
-    return guardedEntry(int32_t(ABIF_E_FAILED), [&]() -> int32_t {
-        return getAt(set, RecordKind::EMailGroup, index, record);
-    });
+    return guardedEntry(int32_t(ABIF_E_FAILED),
+                        [&]() -> int32_t { return getAt(set, RecordKind::EMailGroup, index, record); });
 }
 int32_t ABIFData_GetAt_ServerAddress(AbifDataHandle set, int32_t index, AbifServerAddressRecord* record)
 {
-    return guardedEntry(int32_t(ABIF_E_FAILED), [&]() -> int32_t {
-        return getAt(set, RecordKind::ServerAddress, index, record);
-    });
+    return guardedEntry(int32_t(ABIF_E_FAILED),
+                        [&]() -> int32_t { return getAt(set, RecordKind::ServerAddress, index, record); });
 }
 int32_t ABIFData_GetAt_MyFax(AbifDataHandle set, int32_t index, AbifMyFaxRecord* record)
 {
-    return guardedEntry(int32_t(ABIF_E_FAILED), [&]() -> int32_t {
-        return getAt(set, RecordKind::MyFax, index, record);
-    });
+    return guardedEntry(int32_t(ABIF_E_FAILED),
+                        [&]() -> int32_t { return getAt(set, RecordKind::MyFax, index, record); });
 }
 int32_t ABIFData_GetAt_MyFaxGroup(AbifDataHandle set, int32_t index, AbifMyFaxGroupRecord* record)
 {
-    return guardedEntry(int32_t(ABIF_E_FAILED), [&]() -> int32_t {
-        return getAt(set, RecordKind::MyFaxGroup, index, record);
-    });
+    return guardedEntry(int32_t(ABIF_E_FAILED),
+                        [&]() -> int32_t { return getAt(set, RecordKind::MyFaxGroup, index, record); });
 }
 int32_t ABIFData_GetAt_EMailSubject(AbifDataHandle set, int32_t index, AbifEMailSubjectRecord* record)
 {
-    return guardedEntry(int32_t(ABIF_E_FAILED), [&]() -> int32_t {
-        return getAt(set, RecordKind::EMailSubject, index, record);
-    });
+    return guardedEntry(int32_t(ABIF_E_FAILED),
+                        [&]() -> int32_t { return getAt(set, RecordKind::EMailSubject, index, record); });
 }
 int32_t ABIFData_GetAt_EMailBody(AbifDataHandle set, int32_t index, AbifEMailBodyRecord* record)
 {
-    return guardedEntry(int32_t(ABIF_E_FAILED), [&]() -> int32_t {
-        return getAt(set, RecordKind::EMailBody, index, record);
-    });
+    return guardedEntry(int32_t(ABIF_E_FAILED),
+                        [&]() -> int32_t { return getAt(set, RecordKind::EMailBody, index, record); });
 }
 
 int32_t ABIFData_Add_Fax(AbifDataHandle set, int32_t count, const AbifFaxRecord* records)
 {
-    return guardedEntry(int32_t(ABIF_E_FAILED), [&]() -> int32_t {
-        return add(set, RecordKind::Fax, count, records);
-    });
+    return guardedEntry(int32_t(ABIF_E_FAILED),
+                        [&]() -> int32_t { return add(set, RecordKind::Fax, count, records); });
 }
 int32_t ABIFData_Add_FaxGroup(AbifDataHandle set, int32_t count, const AbifFaxGroupRecord* records)
 {
-    return guardedEntry(int32_t(ABIF_E_FAILED), [&]() -> int32_t {
-        return add(set, RecordKind::FaxGroup, count, records);
-    });
+    return guardedEntry(int32_t(ABIF_E_FAILED),
+                        [&]() -> int32_t { return add(set, RecordKind::FaxGroup, count, records); });
 }
 int32_t ABIFData_Add_EMail(AbifDataHandle set, int32_t count, const AbifEMailRecord* records)
 {
-    return guardedEntry(int32_t(ABIF_E_FAILED), [&]() -> int32_t {
-        return add(set, RecordKind::EMail, count, records);
-    });
+    return guardedEntry(int32_t(ABIF_E_FAILED),
+                        [&]() -> int32_t { return add(set, RecordKind::EMail, count, records); });
 }
 int32_t ABIFData_Add_EMailGroup(AbifDataHandle set, int32_t count, const AbifEMailGroupRecord* records)
 {
-    return guardedEntry(int32_t(ABIF_E_FAILED), [&]() -> int32_t {
-        return add(set, RecordKind::EMailGroup, count, records);
-    });
+    return guardedEntry(int32_t(ABIF_E_FAILED),
+                        [&]() -> int32_t { return add(set, RecordKind::EMailGroup, count, records); });
 }
 int32_t ABIFData_Add_ServerAddress(AbifDataHandle set, int32_t count, const AbifServerAddressRecord* records)
 {
-    return guardedEntry(int32_t(ABIF_E_FAILED), [&]() -> int32_t {
-        return add(set, RecordKind::ServerAddress, count, records);
-    });
+    return guardedEntry(int32_t(ABIF_E_FAILED),
+                        [&]() -> int32_t { return add(set, RecordKind::ServerAddress, count, records); });
 }
 int32_t ABIFData_Add_MyFax(AbifDataHandle set, int32_t count, const AbifMyFaxRecord* records)
 {
-    return guardedEntry(int32_t(ABIF_E_FAILED), [&]() -> int32_t {
-        return add(set, RecordKind::MyFax, count, records);
-    });
+    return guardedEntry(int32_t(ABIF_E_FAILED),
+                        [&]() -> int32_t { return add(set, RecordKind::MyFax, count, records); });
 }
 int32_t ABIFData_Add_MyFaxGroup(AbifDataHandle set, int32_t count, const AbifMyFaxGroupRecord* records)
 {
-    return guardedEntry(int32_t(ABIF_E_FAILED), [&]() -> int32_t {
-        return add(set, RecordKind::MyFaxGroup, count, records);
-    });
+    return guardedEntry(int32_t(ABIF_E_FAILED),
+                        [&]() -> int32_t { return add(set, RecordKind::MyFaxGroup, count, records); });
 }
 int32_t ABIFData_Add_EMailSubject(AbifDataHandle set, int32_t count, const AbifEMailSubjectRecord* records)
 {
-    return guardedEntry(int32_t(ABIF_E_FAILED), [&]() -> int32_t {
-        return add(set, RecordKind::EMailSubject, count, records);
-    });
+    return guardedEntry(int32_t(ABIF_E_FAILED),
+                        [&]() -> int32_t { return add(set, RecordKind::EMailSubject, count, records); });
 }
 int32_t ABIFData_Add_EMailBody(AbifDataHandle set, int32_t count, const AbifEMailBodyRecord* records)
 {
-    return guardedEntry(int32_t(ABIF_E_FAILED), [&]() -> int32_t {
-        return add(set, RecordKind::EMailBody, count, records);
-    });
+    return guardedEntry(int32_t(ABIF_E_FAILED),
+                        [&]() -> int32_t { return add(set, RecordKind::EMailBody, count, records); });
 }
 
 int32_t ABIFData_SetLimit_MyFax(AbifDataHandle set, int32_t limit)
 {
-    return guardedEntry(int32_t(ABIF_E_FAILED), [&]() -> int32_t {
-        return setLimit(set, RecordKind::MyFax, limit);
-    });
+    return guardedEntry(int32_t(ABIF_E_FAILED),
+                        [&]() -> int32_t { return setLimit(set, RecordKind::MyFax, limit); });
 }
 int32_t ABIFData_SetLimit_Fax(AbifDataHandle set, int32_t limit)
 {
-    return guardedEntry(int32_t(ABIF_E_FAILED), [&]() -> int32_t {
-        return setLimit(set, RecordKind::Fax, limit);
-    });
+    return guardedEntry(int32_t(ABIF_E_FAILED),
+                        [&]() -> int32_t { return setLimit(set, RecordKind::Fax, limit); });
 }
 int32_t ABIFData_SetLimit_EMail(AbifDataHandle set, int32_t limit)
 {
-    return guardedEntry(int32_t(ABIF_E_FAILED), [&]() -> int32_t {
-        return setLimit(set, RecordKind::EMail, limit);
-    });
+    return guardedEntry(int32_t(ABIF_E_FAILED),
+                        [&]() -> int32_t { return setLimit(set, RecordKind::EMail, limit); });
 }
 
 } // extern "C"

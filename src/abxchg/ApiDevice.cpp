@@ -186,7 +186,8 @@ int32_t AbifDevice_WriteData(const AbifChar* device, AbifDataHandle set, uint32_
             setEveryResult(destinations, count, ABIF_E_INVALID_HANDLE);
             return ABIF_E_INVALID_HANDLE;
         }
-        const QByteArray payload = encodeContainer(book, ContainerContent::DevicePayload, printerRecordKinds());
+        const QByteArray payload =
+            encodeContainer(book, ContainerContent::DevicePayload, printerRecordKinds());
         return distributeBook(payload, destinations, count, DeviceConfig::current().networkPort);
     });
 }

@@ -12,9 +12,7 @@ extern "C" {
 // that callers written for a library with dialogs of its own work unchanged.
 int32_t Abif_Initialize(uint32_t)
 {
-    return guardedEntry(int32_t(ABIF_E_FAILED), [&]() -> int32_t {
-        return ABIF_OK;
-    });
+    return guardedEntry(int32_t(ABIF_E_FAILED), [&]() -> int32_t { return ABIF_OK; });
 }
 
 int32_t Abif_SetHelpFileName(const AbifChar* helpFile)
@@ -36,17 +34,15 @@ int32_t Abif_SetUiHooks(const AbifUiHooks* hooks)
 int32_t Abif_Encode(const uint8_t* key, int32_t keyLength, uint8_t* output, const uint8_t* input,
                     int32_t length)
 {
-    return guardedEntry(int32_t(ABIF_E_FAILED), [&]() -> int32_t {
-        return cipherEncode(key, keyLength, output, input, length);
-    });
+    return guardedEntry(int32_t(ABIF_E_FAILED),
+                        [&]() -> int32_t { return cipherEncode(key, keyLength, output, input, length); });
 }
 
 int32_t Abif_Decode(const uint8_t* key, int32_t keyLength, uint8_t* output, const uint8_t* input,
                     int32_t length)
 {
-    return guardedEntry(int32_t(ABIF_E_FAILED), [&]() -> int32_t {
-        return cipherDecode(key, keyLength, output, input, length);
-    });
+    return guardedEntry(int32_t(ABIF_E_FAILED),
+                        [&]() -> int32_t { return cipherDecode(key, keyLength, output, input, length); });
 }
 
 } // extern "C"

@@ -217,7 +217,7 @@ bool isBlank(const CsvRecord& record)
 }
 } // namespace
 
-void parseCsv(QStringView text, const std::function<void(const CsvRecord&)>& onRecord)
+void parseCsv(QStringView text, const std::function<bool(const CsvRecord&)>& onRecord)
 {
     const QChar separator = separatorOf(text);
     const qsizetype length = text.size();
@@ -269,24 +269,22 @@ void parseCsv(QStringView text, const std::function<void(const CsvRecord&)>& onR
                 ++i;
             ++i;
         }
-        onRecord(current);
+        if (!onRecord(current))
+            return;
         current = CsvRecord();
     }
 }
 
-int32_t readCsvRows(QByteArrayView bytes, ImportRows& rows)
+int32_t readCsvRows(QByteArrayView bytes, const ImportRowSink& onRow)
 {
     QList<HeaderColumn> header;
     bool haveHeader = false;
     bool usable = false;
-    ImportRows found;
     parseCsv(decodeTextFile(bytes), [&](const CsvRecord& record) {
         if (isBlank(record))
-            return;
-        if (haveHeader) {
-            found.append(rowOf(record, header));
-            return;
-        }
+            return true;
+        if (haveHeader)
+            return onRow(rowOf(record, header));
         haveHeader = true;
         for (const QString& title : record.fields) {
             header.append(classify(title));
@@ -296,9 +294,7 @@ int32_t readCsvRows(QByteArrayView bytes, ImportRows& rows)
                          && column != Column::CommMode && column != Column::PhoneType);
         }
         usable = usable && !record.unterminated;
+        return usable; // no row of a file without a usable header is ever handed on
     });
-    if (!usable)
-        return ABIF_E_CORRUPT;
-    rows = std::move(found);
-    return ABIF_OK;
+    return usable ? ABIF_OK : ABIF_E_CORRUPT;
 }

@@ -18,11 +18,12 @@ struct CsvRecord
     bool unterminated = false;
 };
 
-// Hands every record of the text to onRecord, in order.
-void parseCsv(QStringView text, const std::function<void(const CsvRecord&)>& onRecord);
+// Hands the records of the text to onRecord, in order, until it answers false.
+void parseCsv(QStringView text, const std::function<bool(const CsvRecord&)>& onRecord);
 
 // The contacts of an address book CSV: a header row names the columns (our own export's titles
 // and those of the common address book exports, matched without regard to case, blanks and
-// punctuation), every further non-empty record is one contact. ABIF_OK, or ABIF_E_CORRUPT when
-// the header names no name, fax, phone or e-mail column.
-int32_t readCsvRows(QByteArrayView bytes, ImportRows& rows);
+// punctuation), every further non-empty record is one contact, handed to onRow as it is read.
+// ABIF_OK, or ABIF_E_CORRUPT, before any row, when the header names no name, fax, phone or e-mail
+// column.
+int32_t readCsvRows(QByteArrayView bytes, const ImportRowSink& onRow);

@@ -44,18 +44,22 @@ bool fieldsOf(uint32_t kind, const uint8_t* record, QStringList& fields)
     switch (kind) {
     case ABIF_EXPORT_PCFAX:
         if (!textsOf(record,
-                     {{ABIF_MYFAX_NAME, 33},
-                      {ABIF_MYFAX_NUMBER, 51},
-                      {ABIF_MYFAX_COMPANY, 65},
-                      {ABIF_MYFAX_NOTE, 255}},
+                     {{ABIF_MYFAX_NAME, ABIF_MYFAX_NAME_CHARS},
+                      {ABIF_MYFAX_NUMBER, ABIF_MYFAX_NUMBER_CHARS},
+                      {ABIF_MYFAX_COMPANY, ABIF_MYFAX_COMPANY_CHARS},
+                      {ABIF_MYFAX_NOTE, ABIF_MYFAX_NOTE_CHARS}},
                      fields))
             return false;
         fields.append(QString::number(record[ABIF_MYFAX_COMM_MODE]));
         return true;
     case ABIF_EXPORT_FAX:
-        return textsOf(record, {{ABIF_FAX_NAME, 33}, {ABIF_FAX_NUMBER, 51}}, fields);
+        return textsOf(
+            record, {{ABIF_FAX_NAME, ABIF_FAX_NAME_CHARS}, {ABIF_FAX_NUMBER, ABIF_FAX_NUMBER_CHARS}}, fields);
     default:
-        return textsOf(record, {{ABIF_EMAIL_NAME, 33}, {ABIF_EMAIL_ADDRESS, 65}}, fields);
+        return textsOf(
+            record,
+            {{ABIF_EMAIL_NAME, ABIF_EMAIL_NAME_CHARS}, {ABIF_EMAIL_ADDRESS, ABIF_EMAIL_ADDRESS_CHARS}},
+            fields);
     }
 }
 } // namespace

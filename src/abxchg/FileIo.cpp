@@ -1,7 +1,13 @@
 #include "abxchg/FileIo.h"
 
+#include "abxchg/FileLock.h"
+
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+
+#include <cstdio>
+#include <unistd.h>
 
 bool textArgument(const AbifChar* text, QString& out)
 {
@@ -80,4 +86,52 @@ int32_t saveWholeFile(const QString& path, const QByteArray& content, bool owner
 {
     return saveFile(
         path, [&content](QIODevice& out) { return out.write(content) == content.size(); }, ownerOnly);
+}
+
+namespace
+{
+// Where saveLockedFile writes before its rename.
+QString temporaryFileOf(const QString& file)
+{
+    return file + QLatin1String(".saving");
+}
+
+// Writes the temporary file completely and durably, with the rights the file is to have, set
+// before its first byte.
+bool writeTemporary(const QString& temporary, const QFileInfo& target,
+                    const std::function<bool(QIODevice&)>& write)
+{
+    // A link planted at the temporary's name is removed, not followed; the new file is created
+    // exclusively.
+    QFile::remove(temporary);
+    QFile file(temporary);
+    const bool existing = target.exists();
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                   existing
+                       ? QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                       : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                             | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther))
+        return false;
+    return (!existing || file.setPermissions(target.permissions())) && write(file) && file.flush()
+           && ::fsync(file.handle()) == 0;
+}
+} // namespace
+
+int32_t saveLockedFile(const FileLock& lock, const std::function<bool(QIODevice&)>& write)
+{
+    if (!lock.isHeld())
+        return ABIF_E_WRITE;
+    const QFileInfo target(lock.file());
+    // As QSaveFile does: a file the user may not write is not replaced behind his back.
+    if (target.exists() && !target.isWritable())
+        return ABIF_E_WRITE;
+    const QString temporary = temporaryFileOf(lock.file());
+    if (!writeTemporary(temporary, target, write)
+        || std::rename(QFile::encodeName(temporary).constData(),
+                       QFile::encodeName(target.filePath()).constData())
+               != 0) {
+        QFile::remove(temporary);
+        return ABIF_E_WRITE;
+    }
+    return ABIF_OK;
 }

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class FileLock;
 class QIODevice;
 
 // Reading and writing whole files for the library, and the text arguments of its calls.
@@ -31,3 +32,11 @@ int32_t readWholeFile(const QString& path, qint64 maxSize, QByteArray& out);
 int32_t saveFile(const QString& path, const std::function<bool(QIODevice&)>& write, bool ownerOnly);
 // saveFile for content already in memory.
 int32_t saveWholeFile(const QString& path, const QByteArray& content, bool ownerOnly);
+
+// saveFile for a file whose writers take turns through a FileLock (lock, held, names the file).
+// The temporary file has one fixed name beside the file, "<file>.saving": only the holder of the
+// lock writes it, so a save killed before its rename leaves a copy the next save recognises and
+// replaces, never one of the random names nobody would dare to remove. The file keeps its rights
+// (a new one gets the user's default rights). ABIF_OK, or ABIF_E_WRITE, also when the lock is not
+// held.
+int32_t saveLockedFile(const FileLock& lock, const std::function<bool(QIODevice&)>& write);

@@ -21,9 +21,9 @@ bool isSingleTarget(uint32_t target, uint32_t allowed)
 }
 } // namespace
 
-int32_t readImportRows(const QByteArray& bytes, ImportRows& rows)
+int32_t readImportRows(const QByteArray& bytes, const ImportRowSink& onRow)
 {
-    return looksLikeVCard(bytes) ? readVCardRows(bytes, rows) : readCsvRows(bytes, rows);
+    return looksLikeVCard(bytes) ? readVCardRows(bytes, onRow) : readCsvRows(bytes, onRow);
 }
 
 int32_t runImport(void* owner, const QString& proposedFile, uint32_t targets, AbifDataHandle set)
@@ -51,16 +51,24 @@ int32_t runImport(void* owner, const QString& proposedFile, uint32_t targets, Ab
     int32_t result = readWholeFile(path, kMaxFileSize, bytes);
     if (result != ABIF_OK)
         return result;
-    ImportRows rows;
-    result = readImportRows(bytes, rows);
+    int limit = 0;
+    result = HandleRegistry::read(set, [&](const DataSet& data) {
+        limit = data.limit(importKind(target));
+        return ABIF_OK;
+    });
     if (result != ABIF_OK)
         return result;
-    AbifImportReport report{};
+    // The rows go into the records as they are read, and the reading stops when the book is full:
+    // a file far larger than the book costs no more than the rows that fit.
+    ImportBuilder builder(target, limit);
+    result = readImportRows(bytes, [&builder](const ImportRow& row) { return builder.take(row); });
+    if (result != ABIF_OK)
+        return result;
     result = HandleRegistry::write(set, [&](DataSet& data) {
-        appendImportRecords(rows, target, data, report);
+        builder.appendTo(data);
         return ABIF_OK;
     });
     if (result == ABIF_OK && hooks.reportImport)
-        hooks.reportImport(hooks.userData, &report);
+        hooks.reportImport(hooks.userData, &builder.report());
     return result;
 }

@@ -12,5 +12,6 @@
 // cannot be read or is no address book; ABIF_E_INVALID_ARGUMENT, ABIF_E_INVALID_HANDLE.
 int32_t runImport(void* owner, const QString& proposedFile, uint32_t targets, AbifDataHandle set);
 
-// The contacts of an import file (vCard or CSV by its content): ABIF_OK or ABIF_E_CORRUPT.
-int32_t readImportRows(const QByteArray& bytes, ImportRows& rows);
+// Hands the contacts of an import file (vCard or CSV by its content) to onRow: ABIF_OK or
+// ABIF_E_CORRUPT.
+int32_t readImportRows(const QByteArray& bytes, const ImportRowSink& onRow);

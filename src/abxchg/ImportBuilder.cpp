@@ -2,8 +2,6 @@
 
 #include "abxchg/RecordFields.h"
 
-#include <vector>
-
 namespace
 {
 QString dialableNumber(const ImportRow& row)
@@ -55,57 +53,61 @@ bool buildRecord(const ImportRow& row, uint32_t target, quint16 id, uint8_t* rec
         return false;
     if (target == ABIF_IMPORT_EMAIL) {
         abif::writeU16(record, ABIF_EMAIL_ID, id);
-        return isMailAddressText(row.email) && abif::writeText(record, ABIF_EMAIL_NAME, 33, row.name)
-               && abif::writeText(record, ABIF_EMAIL_ADDRESS, 65, row.email);
+        return isMailAddressText(row.email)
+               && abif::writeText(record, ABIF_EMAIL_NAME, ABIF_EMAIL_NAME_CHARS, row.name)
+               && abif::writeText(record, ABIF_EMAIL_ADDRESS, ABIF_EMAIL_ADDRESS_CHARS, row.email);
     }
     const QString number = dialableNumber(row);
     if (number.isEmpty())
         return false;
     if (target == ABIF_IMPORT_FAX) {
         abif::writeU16(record, ABIF_FAX_ID, id);
-        return abif::writeText(record, ABIF_FAX_NAME, 33, row.name)
-               && abif::writeText(record, ABIF_FAX_NUMBER, 51, number);
+        return abif::writeText(record, ABIF_FAX_NAME, ABIF_FAX_NAME_CHARS, row.name)
+               && abif::writeText(record, ABIF_FAX_NUMBER, ABIF_FAX_NUMBER_CHARS, number);
     }
     int mode = 0;
     if (!commModeOf(row.commMode, mode))
         return false;
     abif::writeU16(record, ABIF_MYFAX_ID, id);
     record[ABIF_MYFAX_COMM_MODE] = static_cast<uint8_t>(mode);
-    return abif::writeText(record, ABIF_MYFAX_NAME, 33, row.name)
-           && abif::writeText(record, ABIF_MYFAX_NUMBER, 51, number)
-           && abif::writeText(record, ABIF_MYFAX_COMPANY, 65, row.company)
-           && abif::writeText(record, ABIF_MYFAX_NOTE, 255, row.note);
+    return abif::writeText(record, ABIF_MYFAX_NAME, ABIF_MYFAX_NAME_CHARS, row.name)
+           && abif::writeText(record, ABIF_MYFAX_NUMBER, ABIF_MYFAX_NUMBER_CHARS, number)
+           && abif::writeText(record, ABIF_MYFAX_COMPANY, ABIF_MYFAX_COMPANY_CHARS, row.company)
+           && abif::writeText(record, ABIF_MYFAX_NOTE, ABIF_MYFAX_NOTE_CHARS, row.note);
 }
 
-RecordKind kindOfTarget(uint32_t target)
+} // namespace
+
+RecordKind importKind(uint32_t target)
 {
     if (target == ABIF_IMPORT_EMAIL)
         return RecordKind::EMail;
     return target == ABIF_IMPORT_FAX ? RecordKind::Fax : RecordKind::MyFax;
 }
-} // namespace
 
-void appendImportRecords(const ImportRows& rows, uint32_t target, DataSet& set, AbifImportReport& report)
+ImportBuilder::ImportBuilder(uint32_t target, int limit)
+    : m_target(target), m_kind(importKind(target)), m_limit(limit),
+      m_record(static_cast<size_t>(recordSize(m_kind)))
+{}
+
+bool ImportBuilder::take(const ImportRow& row)
 {
-    const RecordKind kind = kindOfTarget(target);
-    const int size = recordSize(kind);
-    const int limit = set.limit(kind);
-    report = AbifImportReport{};
-    std::vector<uint8_t> records;
-    std::vector<uint8_t> record(static_cast<size_t>(size));
-    quint16 imported = 0;
-    for (const ImportRow& row : rows) {
-        ++report.rowsRead;
-        std::fill(record.begin(), record.end(), 0);
-        if (!buildRecord(row, target, static_cast<quint16>(imported + 1), record.data())) {
-            ++report.rowsSkipped;
-        } else if (imported >= limit) {
-            ++report.rowsOverLimit;
-        } else {
-            records.insert(records.end(), record.begin(), record.end());
-            ++imported;
-        }
+    ++m_report.rowsRead;
+    std::fill(m_record.begin(), m_record.end(), 0);
+    if (!buildRecord(row, m_target, static_cast<quint16>(m_report.rowsImported + 1), m_record.data())) {
+        ++m_report.rowsSkipped;
+        return true;
     }
-    report.rowsImported = imported;
-    set.append(kind, records.data(), imported);
+    if (static_cast<int>(m_report.rowsImported) >= m_limit) {
+        ++m_report.rowsOverLimit;
+        return false;
+    }
+    m_records.insert(m_records.end(), m_record.begin(), m_record.end());
+    ++m_report.rowsImported;
+    return true;
+}
+
+void ImportBuilder::appendTo(DataSet& set) const
+{
+    set.append(m_kind, m_records.data(), static_cast<int>(m_report.rowsImported));
 }

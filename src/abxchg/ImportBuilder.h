@@ -4,12 +4,38 @@
 #include "abxchg/ImportRow.h"
 #include "abxchg/abxchgif.h"
 
-// Turns imported contacts into records of one address book (ABIF_IMPORT_ target) and appends
-// them to the set, at most as many as the set's limit for that kind. A contact is usable when it
-// has a name and the book's address (fax number, or a phone number when it has no fax number, for
-// the fax books; e-mail address for the e-mail book) and every text fits its record field.
-// Blanks, brackets, dots and slashes are taken out of numbers; a number with other characters
-// than digits and * # : = - is not usable (the device dials nothing else). The report counts what
-// happened to every row. Records are numbered from 1 in file order; the program gives them their
-// final ids.
-void appendImportRecords(const ImportRows& rows, uint32_t target, DataSet& set, AbifImportReport& report);
+#include <vector>
+
+// Turns imported contacts into records of one address book (ABIF_IMPORT_ target), at most as
+// many as the set's limit for that kind. A contact is usable when it has a name and the book's
+// address (fax number, or a phone number when it has no fax number, for the fax books; e-mail
+// address for the e-mail book) and every text fits its record field. Blanks, brackets, dots and
+// slashes are taken out of numbers; a number with other characters than digits and * # : = - is
+// not usable (the device dials nothing else). Records are numbered from 1 in file order; the
+// program gives them their final ids.
+//
+// The import ends at the first usable row the book has no room for: no row after it could be
+// imported either, and reading on through a huge file would only cost time. The report then
+// counts the rows up to and including that one, and rowsOverLimit is 1.
+class ImportBuilder
+{
+public:
+    ImportBuilder(uint32_t target, int limit);
+
+    // Judges the next row; false once the book is full and the import should stop.
+    bool take(const ImportRow& row);
+    const AbifImportReport& report() const { return m_report; }
+    // Appends the records built so far to the set.
+    void appendTo(DataSet& set) const;
+
+private:
+    uint32_t m_target;
+    RecordKind m_kind;
+    int m_limit;
+    AbifImportReport m_report{};
+    std::vector<uint8_t> m_records;
+    std::vector<uint8_t> m_record;
+};
+
+// The kind of record an import into the target (ABIF_IMPORT_ value) builds.
+RecordKind importKind(uint32_t target);

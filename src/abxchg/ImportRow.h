@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QList>
 #include <QString>
+
+#include <functional>
 
 // One contact as an import file gives it, before it is judged and turned into a record.
 struct ImportRow
@@ -16,7 +17,6 @@ struct ImportRow
     bool damaged = false; // the reader could not take the row apart (unterminated quote or card)
 };
 
-// Texts only: rows may be moved in memory as bytes when the list grows.
-Q_DECLARE_TYPEINFO(ImportRow, Q_RELOCATABLE_TYPE);
-
-using ImportRows = QList<ImportRow>;
+// Where a reader hands its rows, one at a time as it finds them, so that no file's rows are all
+// held at once. Answers false when it takes no more rows: the reader stops there.
+using ImportRowSink = std::function<bool(const ImportRow&)>;

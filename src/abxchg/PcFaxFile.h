@@ -9,6 +9,9 @@
 // Replaces the set's records by the file's; the set is untouched on failure. ABIF_OK,
 // ABIF_E_READ or ABIF_E_CORRUPT.
 int32_t readPcFaxFile(const QString& path, DataSet& set);
+// Writes and updates take turns with every other program's through the file's FileLock, waiting a
+// few seconds at most; ABIF_E_WRITE when the lock stays held longer.
+
 // Writes the set's PC Fax entries and groups, atomically. ABIF_OK or ABIF_E_WRITE.
 int32_t writePcFaxFile(const QString& path, const DataSet& set);
 // Merges the changes from lastRead to newSet into the file as it is now (mergePcFaxBooks; a file

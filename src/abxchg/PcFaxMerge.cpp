@@ -88,11 +88,9 @@ RecordMap mergeKind(const DataSet& base, const DataSet& mine, const DataSet& the
 void fixMembers(QByteArray& group, const RecordMap& entries, const Relocations* moved)
 {
     auto* record = reinterpret_cast<uint8_t*>(group.data());
-    const int count = qMin<int>(abif::readU16(record, ABIF_MYFAXGROUP_COUNT), ABIF_MYFAXGROUP_CAPACITY);
     QList<quint16> kept;
     bool changed = false;
-    for (int i = 0; i < count; ++i) {
-        quint16 member = abif::readU16(record, ABIF_MYFAXGROUP_MEMBERS + 2 * i);
+    for (quint16 member : abif::readMembers(record, abif::kMyFaxGroupLayout)) {
         if (moved) {
             const auto it = moved->find(member);
             if (it != moved->end()) {
@@ -106,11 +104,8 @@ void fixMembers(QByteArray& group, const RecordMap& entries, const Relocations* 
         }
         kept.append(member);
     }
-    if (!changed)
-        return;
-    abif::writeU16(record, ABIF_MYFAXGROUP_COUNT, static_cast<quint16>(kept.size()));
-    for (int i = 0; i < ABIF_MYFAXGROUP_CAPACITY; ++i)
-        abif::writeU16(record, ABIF_MYFAXGROUP_MEMBERS + 2 * i, i < kept.size() ? kept.at(i) : 0);
+    if (changed)
+        abif::writeMembers(record, abif::kMyFaxGroupLayout, kept);
 }
 } // namespace
 

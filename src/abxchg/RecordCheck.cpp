@@ -25,9 +25,10 @@ bool textsTerminated(const uint8_t* record, std::initializer_list<TextField> fie
     return true;
 }
 
-bool countFits(const uint8_t* record, int offset, int capacity)
+bool groupSound(const uint8_t* record, const abif::GroupLayout& layout)
 {
-    return abif::readU16(record, offset) <= capacity;
+    return textsTerminated(record, {{layout.name, layout.nameChars}})
+           && abif::memberCountFits(record, layout);
 }
 } // namespace
 
@@ -35,34 +36,33 @@ bool isSoundRecord(RecordKind kind, const uint8_t* record)
 {
     switch (kind) {
     case RecordKind::Fax:
-        return textsTerminated(record, {{ABIF_FAX_NAME, 33}, {ABIF_FAX_NUMBER, 51}});
+        return textsTerminated(
+            record, {{ABIF_FAX_NAME, ABIF_FAX_NAME_CHARS}, {ABIF_FAX_NUMBER, ABIF_FAX_NUMBER_CHARS}});
     case RecordKind::EMail:
-        return textsTerminated(record, {{ABIF_EMAIL_NAME, 33}, {ABIF_EMAIL_ADDRESS, 65}});
+        return textsTerminated(record, {{ABIF_EMAIL_NAME, ABIF_EMAIL_NAME_CHARS},
+                                        {ABIF_EMAIL_ADDRESS, ABIF_EMAIL_ADDRESS_CHARS}});
     case RecordKind::ServerAddress:
-        return textsTerminated(record, {{ABIF_SERVER_NAME, 33},
-                                        {ABIF_SERVER_ADDRESS, 65},
-                                        {ABIF_SERVER_LOGIN_NAME, 98},
-                                        {ABIF_SERVER_LOGIN_PASSWORD, 33},
-                                        {ABIF_SERVER_PATH, 97},
-                                        {ABIF_SERVER_SHARE_NAME, 33}});
+        return textsTerminated(record, {{ABIF_SERVER_NAME, ABIF_SERVER_NAME_CHARS},
+                                        {ABIF_SERVER_ADDRESS, ABIF_SERVER_ADDRESS_CHARS},
+                                        {ABIF_SERVER_LOGIN_NAME, ABIF_SERVER_LOGIN_NAME_CHARS},
+                                        {ABIF_SERVER_LOGIN_PASSWORD, ABIF_SERVER_LOGIN_PASSWORD_CHARS},
+                                        {ABIF_SERVER_PATH, ABIF_SERVER_PATH_CHARS},
+                                        {ABIF_SERVER_SHARE_NAME, ABIF_SERVER_SHARE_NAME_CHARS}});
     case RecordKind::FaxGroup:
-        return textsTerminated(record, {{ABIF_FAXGROUP_NAME, 33}})
-               && countFits(record, ABIF_FAXGROUP_COUNT, ABIF_FAXGROUP_CAPACITY);
+        return groupSound(record, abif::kFaxGroupLayout);
     case RecordKind::EMailGroup:
-        return textsTerminated(record, {{ABIF_EMAILGROUP_NAME, 33}})
-               && countFits(record, ABIF_EMAILGROUP_COUNT, ABIF_EMAILGROUP_CAPACITY);
+        return groupSound(record, abif::kEMailGroupLayout);
     case RecordKind::MyFax:
-        return textsTerminated(record, {{ABIF_MYFAX_NAME, 33},
-                                        {ABIF_MYFAX_NUMBER, 51},
-                                        {ABIF_MYFAX_COMPANY, 65},
-                                        {ABIF_MYFAX_NOTE, 255}});
+        return textsTerminated(record, {{ABIF_MYFAX_NAME, ABIF_MYFAX_NAME_CHARS},
+                                        {ABIF_MYFAX_NUMBER, ABIF_MYFAX_NUMBER_CHARS},
+                                        {ABIF_MYFAX_COMPANY, ABIF_MYFAX_COMPANY_CHARS},
+                                        {ABIF_MYFAX_NOTE, ABIF_MYFAX_NOTE_CHARS}});
     case RecordKind::MyFaxGroup:
-        return textsTerminated(record, {{ABIF_MYFAXGROUP_NAME, 33}})
-               && countFits(record, ABIF_MYFAXGROUP_COUNT, ABIF_MYFAXGROUP_CAPACITY);
+        return groupSound(record, abif::kMyFaxGroupLayout);
     case RecordKind::EMailSubject:
-        return textsTerminated(record, {{0, ABIF_EMAILSUBJECT_SIZE / 2}});
+        return textsTerminated(record, {{0, ABIF_EMAILSUBJECT_CHARS}});
     case RecordKind::EMailBody:
-        return textsTerminated(record, {{0, ABIF_EMAILBODY_SIZE / 2}});
+        return textsTerminated(record, {{0, ABIF_EMAILBODY_CHARS}});
     }
     return false;
 }

@@ -19,17 +19,27 @@ struct Property
     QByteArray rawValue;
 };
 
-// The byte index of the first ':' outside a double-quoted parameter value, or -1.
-qsizetype valueSeparator(const QByteArray& line)
+thread_local qint64 separatorBytesExamined = 0;
+
+// Looks for the first ':' outside a double-quoted parameter value from byte from on; quoted
+// carries whether from lies inside quotes, so that a line growing by unfolding is scanned on from
+// where the last look stopped. The byte index of the ':', or -1.
+qsizetype findValueSeparator(const QByteArray& line, qsizetype from, bool& quoted)
 {
-    bool quoted = false;
-    for (qsizetype i = 0; i < line.size(); ++i) {
+    separatorBytesExamined += line.size() - from;
+    for (qsizetype i = from; i < line.size(); ++i) {
         if (line.at(i) == '"')
             quoted = !quoted;
         else if (line.at(i) == ':' && !quoted)
             return i;
     }
     return -1;
+}
+
+qsizetype valueSeparator(const QByteArray& line)
+{
+    bool quoted = false;
+    return findValueSeparator(line, 0, quoted);
 }
 
 QByteArrayList splitOutsideQuotes(const QByteArray& text, char separator)
@@ -233,72 +243,93 @@ QByteArray utf8Text(QByteArrayView bytes)
     return bytes.toByteArray();
 }
 
-QByteArrayList physicalLines(const QByteArray& text)
+// The logical line being gathered from its folded physical lines, and what is known of its head.
+class PendingLine
 {
-    QByteArrayList lines;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text.at(i) != '\r' && text.at(i) != '\n')
-            continue;
-        lines.append(text.mid(start, i - start));
-        if (text.at(i) == '\r' && i + 1 < text.size() && text.at(i + 1) == '\n')
-            ++i;
-        start = i + 1;
+public:
+    void start(const QByteArray& line)
+    {
+        *this = PendingLine();
+        m_text = line;
+        m_active = true;
     }
-    if (start < text.size())
-        lines.append(text.mid(start));
-    return lines;
-}
+    void append(QByteArrayView more) { m_text.append(more); }
+    void chop(qsizetype n) { m_text.chop(n); }
+    // Takes the line away; nothing is pending after it.
+    QByteArray take()
+    {
+        m_active = false;
+        return std::move(m_text);
+    }
+    bool isActive() const { return m_active; }
+    bool endsWith(char c) const { return m_text.endsWith(c); }
 
-bool isQuotedPrintableLine(const QByteArray& line)
-{
-    const qsizetype colon = valueSeparator(line);
-    return colon > 0 && line.left(colon).toUpper().contains("QUOTED-PRINTABLE");
-}
+    // Whether the line's parameters (before the value separator) name QUOTED-PRINTABLE. The head
+    // is fixed once the separator was found, so this is worked out once per line, and the search
+    // for the separator goes on from where it stopped: a line unfolded from thousands of pieces
+    // is still scanned only once.
+    bool isQuotedPrintable()
+    {
+        if (m_separator < 0) {
+            m_separator = findValueSeparator(m_text, m_scanned, m_quoted);
+            m_scanned = m_text.size();
+            if (m_separator > 0)
+                m_quotedPrintable = m_text.first(m_separator).toUpper().contains("QUOTED-PRINTABLE");
+        }
+        return m_quotedPrintable;
+    }
+
+private:
+    QByteArray m_text;
+    bool m_active = false;
+    qsizetype m_separator = -1;
+    qsizetype m_scanned = 0;
+    bool m_quoted = false;
+    bool m_quotedPrintable = false;
+};
 
 // Reads the cards line by line; folding depends on the version of the card being read.
 class CardReader
 {
 public:
-    explicit CardReader(ImportRows& rows) : m_rows(rows) {}
+    explicit CardReader(const ImportRowSink& onRow) : m_onRow(onRow) {}
 
-    void feed(const QByteArray& line)
+    // False once the sink takes no more rows.
+    bool feed(QByteArrayView line)
     {
         const bool continuation = !line.isEmpty() && (line.at(0) == ' ' || line.at(0) == '\t');
-        if (m_hasPending && m_pending.endsWith('=') && isQuotedPrintableLine(m_pending)) {
+        if (m_pending.isActive() && m_pending.endsWith('=') && m_pending.isQuotedPrintable()) {
             // A soft line break of quoted-printable: the next line goes on the value as it is.
             m_pending.chop(1);
             m_pending.append(line);
-            return;
+            return true;
         }
-        if (m_hasPending && continuation) {
+        if (m_pending.isActive() && continuation) {
             // 2.1 unfolds by dropping the line break only; 3.0 and 4.0 drop the blank after it too.
-            m_pending.append(m_version21 ? line : line.mid(1));
-            return;
+            m_pending.append(m_version21 ? line : line.sliced(1));
+            return true;
         }
-        flush();
-        m_pending = line;
-        m_hasPending = true;
+        const bool more = flush();
+        m_pending.start(line.toByteArray());
+        return more;
     }
 
     void finish()
     {
-        flush();
-        if (m_depth > 0)
-            m_rows.append(m_card.finish(true));
+        if (flush() && m_depth > 0)
+            m_onRow(m_card.finish(true));
     }
 
     bool sawCard() const { return m_sawCard; }
 
 private:
-    void flush()
+    bool flush()
     {
-        if (!m_hasPending)
-            return;
-        m_hasPending = false;
+        if (!m_pending.isActive())
+            return true;
         Property property;
-        if (!parseProperty(m_pending, property))
-            return; // a line without a value, such as the base64 lines of a 2.1 photo
+        if (!parseProperty(m_pending.take(), property))
+            return true; // a line without a value, such as the base64 lines of a 2.1 photo
         const QByteArray value = property.rawValue.trimmed().toUpper();
         if (property.name == "BEGIN" && value == "VCARD") {
             m_sawCard = true;
@@ -306,18 +337,18 @@ private:
                 m_version21 = false;
         } else if (property.name == "END" && value == "VCARD" && m_depth > 0) {
             if (--m_depth == 0)
-                m_rows.append(m_card.finish(false));
+                return m_onRow(m_card.finish(false));
         } else if (m_depth == 1 && property.name == "VERSION") {
             m_version21 = value == "2.1";
         } else if (m_depth == 1) {
             m_card.add(property, !m_version21);
         }
+        return true;
     }
 
-    ImportRows& m_rows;
+    const ImportRowSink& m_onRow;
     CardBuilder m_card;
-    QByteArray m_pending;
-    bool m_hasPending = false;
+    PendingLine m_pending;
     bool m_version21 = false;
     bool m_sawCard = false;
     int m_depth = 0; // cards nest: 2.1's AGENT may hold a whole card, which is not a contact of ours
@@ -330,15 +361,29 @@ bool looksLikeVCard(QByteArrayView bytes)
     return text.trimmed().left(11).toUpper() == "BEGIN:VCARD";
 }
 
-int32_t readVCardRows(QByteArrayView bytes, ImportRows& rows)
+int32_t readVCardRows(QByteArrayView bytes, const ImportRowSink& onRow)
 {
-    ImportRows found;
-    CardReader reader(found);
-    for (const QByteArray& line : physicalLines(utf8Text(bytes)))
-        reader.feed(line);
-    reader.finish();
-    if (!reader.sawCard())
-        return ABIF_E_CORRUPT;
-    rows = std::move(found);
-    return ABIF_OK;
+    const QByteArray text = utf8Text(bytes);
+    CardReader reader(onRow);
+    // Physical lines end at CR LF, CR or LF.
+    qsizetype start = 0;
+    bool more = true;
+    for (qsizetype i = 0; i < text.size() && more; ++i) {
+        if (text.at(i) != '\r' && text.at(i) != '\n')
+            continue;
+        more = reader.feed(QByteArrayView(text).sliced(start, i - start));
+        if (text.at(i) == '\r' && i + 1 < text.size() && text.at(i + 1) == '\n')
+            ++i;
+        start = i + 1;
+    }
+    if (more && start < text.size())
+        more = reader.feed(QByteArrayView(text).sliced(start));
+    if (more)
+        reader.finish();
+    return reader.sawCard() ? ABIF_OK : ABIF_E_CORRUPT;
+}
+
+qint64 vCardSeparatorBytesExamined()
+{
+    return separatorBytesExamined;
 }

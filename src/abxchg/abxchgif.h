@@ -58,32 +58,44 @@ typedef uint32_t AbifDataHandle;
 /*
  * Records: packed, little-endian, text fields UTF-16LE with a terminator within the field (a
  * field of N characters holds at most N - 1), zero-filled after it. A record is handled as its
- * bytes; the offsets below locate its fields.
+ * bytes; the offsets below locate its fields, and each text field's _CHARS gives its N: the one
+ * declaration of the field sizes, for the library and the program alike.
  */
 #define ABIF_FAX_SIZE 170
 #define ABIF_FAX_ID 0
-#define ABIF_FAX_NAME 2    /* 33 characters */
-#define ABIF_FAX_NUMBER 68 /* 51 characters */
+#define ABIF_FAX_NAME 2
+#define ABIF_FAX_NAME_CHARS 33
+#define ABIF_FAX_NUMBER 68
+#define ABIF_FAX_NUMBER_CHARS 51
 
 #define ABIF_EMAIL_SIZE 198
 #define ABIF_EMAIL_ID 0
-#define ABIF_EMAIL_NAME 2     /* 33 characters */
-#define ABIF_EMAIL_ADDRESS 68 /* 65 characters */
+#define ABIF_EMAIL_NAME 2
+#define ABIF_EMAIL_NAME_CHARS 33
+#define ABIF_EMAIL_ADDRESS 68
+#define ABIF_EMAIL_ADDRESS_CHARS 65
 
 #define ABIF_SERVER_SIZE 723
 #define ABIF_SERVER_ID 0
-#define ABIF_SERVER_TYPE 2     /* one byte: 1 computer (SMB), 0 server (FTP) */
-#define ABIF_SERVER_NAME 3     /* 33 characters */
-#define ABIF_SERVER_ADDRESS 69 /* 65 characters */
+#define ABIF_SERVER_TYPE 2 /* one byte: 1 computer (SMB), 0 server (FTP) */
+#define ABIF_SERVER_NAME 3
+#define ABIF_SERVER_NAME_CHARS 33
+#define ABIF_SERVER_ADDRESS 69
+#define ABIF_SERVER_ADDRESS_CHARS 65
 #define ABIF_SERVER_PORT 199
-#define ABIF_SERVER_LOGIN_NAME 201     /* 98 characters */
-#define ABIF_SERVER_LOGIN_PASSWORD 397 /* 33 characters */
-#define ABIF_SERVER_PATH 463           /* 97 characters */
-#define ABIF_SERVER_SHARE_NAME 657     /* 33 characters */
+#define ABIF_SERVER_LOGIN_NAME 201
+#define ABIF_SERVER_LOGIN_NAME_CHARS 98
+#define ABIF_SERVER_LOGIN_PASSWORD 397
+#define ABIF_SERVER_LOGIN_PASSWORD_CHARS 33
+#define ABIF_SERVER_PATH 463
+#define ABIF_SERVER_PATH_CHARS 97
+#define ABIF_SERVER_SHARE_NAME 657
+#define ABIF_SERVER_SHARE_NAME_CHARS 33
 
 #define ABIF_FAXGROUP_SIZE 470
 #define ABIF_FAXGROUP_ID 0
-#define ABIF_FAXGROUP_NAME 2 /* 33 characters */
+#define ABIF_FAXGROUP_NAME 2
+#define ABIF_FAXGROUP_NAME_CHARS 33
 #define ABIF_FAXGROUP_COUNT 68
 #define ABIF_FAXGROUP_MEMBERS 70
 #define ABIF_FAXGROUP_CAPACITY 200
@@ -91,29 +103,38 @@ typedef uint32_t AbifDataHandle;
 #define ABIF_EMAILGROUP_SIZE 90
 #define ABIF_EMAILGROUP_ID 0
 #define ABIF_EMAILGROUP_COUNT 2
-#define ABIF_EMAILGROUP_NAME 4 /* 33 characters */
+#define ABIF_EMAILGROUP_NAME 4
+#define ABIF_EMAILGROUP_NAME_CHARS 33
 #define ABIF_EMAILGROUP_MEMBERS 70
 #define ABIF_EMAILGROUP_CAPACITY 10
 
 #define ABIF_MYFAX_SIZE 949
 #define ABIF_MYFAX_ID 0
-#define ABIF_MYFAX_NAME 2         /* 33 characters */
-#define ABIF_MYFAX_NUMBER 68      /* 51 characters */
-#define ABIF_MYFAX_COMPANY 170    /* 65 characters */
-#define ABIF_MYFAX_NOTE 300       /* 255 characters */
+#define ABIF_MYFAX_NAME 2
+#define ABIF_MYFAX_NAME_CHARS 33
+#define ABIF_MYFAX_NUMBER 68
+#define ABIF_MYFAX_NUMBER_CHARS 51
+#define ABIF_MYFAX_COMPANY 170
+#define ABIF_MYFAX_COMPANY_CHARS 65
+#define ABIF_MYFAX_NOTE 300
+#define ABIF_MYFAX_NOTE_CHARS 255
 #define ABIF_MYFAX_COMM_MODE 810  /* one byte */
 #define ABIF_MYFAX_UPDATED_ON 811 /* signed 64-bit seconds since 1970 UTC */
 
 #define ABIF_MYFAXGROUP_SIZE 138
 #define ABIF_MYFAXGROUP_ID 0
-#define ABIF_MYFAXGROUP_NAME 2 /* 33 characters */
+#define ABIF_MYFAXGROUP_NAME 2
+#define ABIF_MYFAXGROUP_NAME_CHARS 33
 #define ABIF_MYFAXGROUP_UPDATED_ON 68
 #define ABIF_MYFAXGROUP_COUNT 76
 #define ABIF_MYFAXGROUP_MEMBERS 78
 #define ABIF_MYFAXGROUP_CAPACITY 30
 
-#define ABIF_EMAILSUBJECT_SIZE 102 /* 51 characters */
-#define ABIF_EMAILBODY_SIZE 402    /* 201 characters */
+/* The subject and the body are one text field each, the whole record. */
+#define ABIF_EMAILSUBJECT_SIZE 102
+#define ABIF_EMAILSUBJECT_CHARS 51
+#define ABIF_EMAILBODY_SIZE 402
+#define ABIF_EMAILBODY_CHARS 201
 
 typedef struct AbifFaxRecord
 {
@@ -204,10 +225,12 @@ _Static_assert(sizeof(AbifDestination) == 20, "a destination record is 20 bytes"
 /* What an import did, handed to the program after a successful import. */
 typedef struct AbifImportReport
 {
-    uint32_t rowsRead;      /* data rows or cards found in the file */
+    uint32_t rowsRead;      /* data rows or cards read: all of the file's, or up to and including
+                               the one the import stopped at (see rowsOverLimit) */
     uint32_t rowsImported;  /* records added to the data set */
     uint32_t rowsSkipped;   /* rows without a usable name and address, or with a text too long */
-    uint32_t rowsOverLimit; /* usable rows left out because the address book had no room */
+    uint32_t rowsOverLimit; /* 1 when the import stopped at a usable row the address book had no
+                               room for (the rows after it were not read), else 0 */
 } AbifImportReport;
 
 /*
@@ -288,7 +311,11 @@ ABIF_API int32_t ABIFData_SetLimit_EMail(AbifDataHandle set, int32_t limit);
    atomically. Update applies the differences between lastRead and newSet to the file as it is
    now on disk (changes made by others since lastRead are kept; where both changed one record,
    newSet wins; a file removed meanwhile is written from newSet) and puts the file's new content
-   into resultSet. options: pass 0 (Update: 32). */
+   into resultSet. Write and Update take turns with other programs saving the same file through
+   an advisory lock on "<path>.lock" (flock; the file stays beside the book) and answer
+   ABIF_E_WRITE, the file untouched, when another program holds it longer than a few seconds.
+   A save interrupted before its final rename leaves "<path>.saving", which the next save
+   replaces. options: pass 0 (Update: 32). */
 ABIF_API int32_t AbifGADFile_Read(const AbifChar* path, AbifDataHandle set, uint32_t options);
 ABIF_API int32_t AbifGADFile_Write(const AbifChar* path, AbifDataHandle set, uint32_t options);
 ABIF_API int32_t AbifGADFile_Update(const AbifChar* path, AbifDataHandle lastRead, AbifDataHandle newSet,

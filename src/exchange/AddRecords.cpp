@@ -37,24 +37,15 @@ ResultCode addAll(AbifDataHandle set, const CAdrMap<Item>& items, quint16 maxId,
                : ResultCode::ConversionFailed;
 }
 
-// Group layouts differ only in where their fields lie.
-struct GroupLayout
+bool writeGroup(const CAdrGroup& group, const abif::GroupLayout& layout, uint8_t* record)
 {
-    int name;
-    int count;
-    int members;
-};
-
-bool writeGroup(const CAdrGroup& group, const GroupLayout& layout, uint8_t* record)
-{
+    // The model's capacity of the group may be smaller than the record's list.
     const QList<quint16> members = group.GetMemberIds();
     if (members.size() > group.Capacity())
         return false;
     writeU16(record, 0, group.GetId());
-    writeU16(record, layout.count, static_cast<quint16>(members.size()));
-    for (qsizetype i = 0; i < members.size(); ++i)
-        writeU16(record, layout.members + 2 * static_cast<int>(i), members.at(i));
-    return writeText(record, layout.name, 33, group.GetName());
+    return abif::writeMembers(record, layout, members)
+           && writeText(record, layout.name, layout.nameChars, group.GetName());
 }
 } // namespace
 
@@ -64,8 +55,8 @@ ResultCode AddFaxEntries(AbifDataHandle set, const CAdrData& data)
         set, data.FaxEntries(), CAdrMemberAioFax::kMaxId, ABIFData_Add_Fax,
         [](const CAdrMemberAioFax& entry, uint8_t* record) {
             writeU16(record, ABIF_FAX_ID, entry.GetId());
-            return writeText(record, ABIF_FAX_NAME, 33, entry.GetName())
-                   && writeText(record, ABIF_FAX_NUMBER, 51, entry.GetPhoneNumber());
+            return writeText(record, ABIF_FAX_NAME, ABIF_FAX_NAME_CHARS, entry.GetName())
+                   && writeText(record, ABIF_FAX_NUMBER, ABIF_FAX_NUMBER_CHARS, entry.GetPhoneNumber());
         });
 }
 
@@ -75,8 +66,8 @@ ResultCode AddMailEntries(AbifDataHandle set, const CAdrData& data)
         set, data.MailEntries(), CAdrMemberAioEmail::kMaxId, ABIFData_Add_EMail,
         [](const CAdrMemberAioEmail& entry, uint8_t* record) {
             writeU16(record, ABIF_EMAIL_ID, entry.GetId());
-            return writeText(record, ABIF_EMAIL_NAME, 33, entry.GetName())
-                   && writeText(record, ABIF_EMAIL_ADDRESS, 65, entry.GetMailAddress());
+            return writeText(record, ABIF_EMAIL_NAME, ABIF_EMAIL_NAME_CHARS, entry.GetName())
+                   && writeText(record, ABIF_EMAIL_ADDRESS, ABIF_EMAIL_ADDRESS_CHARS, entry.GetMailAddress());
         });
 }
 
@@ -90,12 +81,16 @@ ResultCode AddServers(AbifDataHandle set, const CAdrData& data)
             writeU16(record, ABIF_SERVER_ID, server.GetId());
             record[ABIF_SERVER_TYPE] = static_cast<uint8_t>(server.GetServerType());
             writeU16(record, ABIF_SERVER_PORT, server.GetPortNumber());
-            return writeText(record, ABIF_SERVER_NAME, 33, server.GetName())
-                   && writeText(record, ABIF_SERVER_ADDRESS, 65, server.GetServerAddress())
-                   && writeText(record, ABIF_SERVER_LOGIN_NAME, 98, server.GetLoginName())
-                   && writeText(record, ABIF_SERVER_LOGIN_PASSWORD, 33, server.GetLoginPassword())
-                   && writeText(record, ABIF_SERVER_PATH, 97, server.GetPath())
-                   && writeText(record, ABIF_SERVER_SHARE_NAME, 33, server.GetShareName());
+            return writeText(record, ABIF_SERVER_NAME, ABIF_SERVER_NAME_CHARS, server.GetName())
+                   && writeText(record, ABIF_SERVER_ADDRESS, ABIF_SERVER_ADDRESS_CHARS,
+                                server.GetServerAddress())
+                   && writeText(record, ABIF_SERVER_LOGIN_NAME, ABIF_SERVER_LOGIN_NAME_CHARS,
+                                server.GetLoginName())
+                   && writeText(record, ABIF_SERVER_LOGIN_PASSWORD, ABIF_SERVER_LOGIN_PASSWORD_CHARS,
+                                server.GetLoginPassword())
+                   && writeText(record, ABIF_SERVER_PATH, ABIF_SERVER_PATH_CHARS, server.GetPath())
+                   && writeText(record, ABIF_SERVER_SHARE_NAME, ABIF_SERVER_SHARE_NAME_CHARS,
+                                server.GetShareName());
         });
 }
 
@@ -110,10 +105,10 @@ ResultCode AddPcFaxEntries(AbifDataHandle set, const CAdrData& data)
             writeU16(record, ABIF_MYFAX_ID, entry.GetId());
             record[ABIF_MYFAX_COMM_MODE] = static_cast<uint8_t>(entry.GetCommMode());
             abif::writeI64(record, ABIF_MYFAX_UPDATED_ON, entry.GetUpdatedOn());
-            return writeText(record, ABIF_MYFAX_NAME, 33, entry.GetName())
-                   && writeText(record, ABIF_MYFAX_NUMBER, 51, entry.GetPhoneNumber())
-                   && writeText(record, ABIF_MYFAX_COMPANY, 65, entry.GetCompany())
-                   && writeText(record, ABIF_MYFAX_NOTE, 255, entry.GetNote());
+            return writeText(record, ABIF_MYFAX_NAME, ABIF_MYFAX_NAME_CHARS, entry.GetName())
+                   && writeText(record, ABIF_MYFAX_NUMBER, ABIF_MYFAX_NUMBER_CHARS, entry.GetPhoneNumber())
+                   && writeText(record, ABIF_MYFAX_COMPANY, ABIF_MYFAX_COMPANY_CHARS, entry.GetCompany())
+                   && writeText(record, ABIF_MYFAX_NOTE, ABIF_MYFAX_NOTE_CHARS, entry.GetNote());
         });
 }
 
@@ -122,8 +117,7 @@ ResultCode AddFaxGroups(AbifDataHandle set, const CAdrData& data)
     return addAll<AbifFaxGroupRecord, CAdrGroupAioFax>(
         set, data.FaxGroups(), CAdrGroupAioFax::kMaxId, ABIFData_Add_FaxGroup,
         [](const CAdrGroupAioFax& group, uint8_t* record) {
-            return writeGroup(group, {ABIF_FAXGROUP_NAME, ABIF_FAXGROUP_COUNT, ABIF_FAXGROUP_MEMBERS},
-                              record);
+            return writeGroup(group, abif::kFaxGroupLayout, record);
         });
 }
 
@@ -132,8 +126,7 @@ ResultCode AddMailGroups(AbifDataHandle set, const CAdrData& data)
     return addAll<AbifEMailGroupRecord, CAdrGroupAioEmail>(
         set, data.MailGroups(), CAdrGroupAioEmail::kMaxId, ABIFData_Add_EMailGroup,
         [](const CAdrGroupAioEmail& group, uint8_t* record) {
-            return writeGroup(group, {ABIF_EMAILGROUP_NAME, ABIF_EMAILGROUP_COUNT, ABIF_EMAILGROUP_MEMBERS},
-                              record);
+            return writeGroup(group, abif::kEMailGroupLayout, record);
         });
 }
 
@@ -143,8 +136,7 @@ ResultCode AddPcFaxGroups(AbifDataHandle set, const CAdrData& data)
         set, data.PcFaxGroups(), CAdrGroupPcFax::kMaxId, ABIFData_Add_MyFaxGroup,
         [](const CAdrGroupPcFax& group, uint8_t* record) {
             abif::writeI64(record, ABIF_MYFAXGROUP_UPDATED_ON, group.GetUpdatedOn());
-            return writeGroup(group, {ABIF_MYFAXGROUP_NAME, ABIF_MYFAXGROUP_COUNT, ABIF_MYFAXGROUP_MEMBERS},
-                              record);
+            return writeGroup(group, abif::kMyFaxGroupLayout, record);
         });
 }
 
@@ -153,8 +145,8 @@ ResultCode AddSubComm(AbifDataHandle set, const CAdrData& data)
     AbifEMailSubjectRecord subject{};
     AbifEMailBodyRecord body{};
     const CAdrSubComm& subComm = data.SubComm();
-    if (!writeText(subject.bytes, 0, ABIF_EMAILSUBJECT_SIZE / 2, subComm.subject)
-        || !writeText(body.bytes, 0, ABIF_EMAILBODY_SIZE / 2, subComm.body))
+    if (!writeText(subject.bytes, 0, ABIF_EMAILSUBJECT_CHARS, subComm.subject)
+        || !writeText(body.bytes, 0, ABIF_EMAILBODY_CHARS, subComm.body))
         return ResultCode::ConversionFailed;
     if (ABIFData_Add_EMailSubject(set, 1, &subject) != ABIF_OK
         || ABIFData_Add_EMailBody(set, 1, &body) != ABIF_OK)

@@ -26,10 +26,10 @@ struct ExportChoice
 // What an import did, for the program to tell the user.
 struct ImportSummary
 {
-    int rowsRead = 0;
+    int rowsRead = 0; // up to and including the row the import stopped at
     int rowsImported = 0;
     int rowsSkipped = 0;   // rows without a usable name and number or address
-    int rowsOverLimit = 0; // usable rows left out because the address book had no room
+    int rowsOverLimit = 0; // 1 when the import stopped because the address book was full
 };
 
 // The questions the exchange layer and the interface library put to the user. The program's

@@ -41,7 +41,7 @@ ResultCode fillAddressEntries(CAdrData& data, AbifDataHandle set, int32_t count,
         Entry entry;
         entry.SetId(id);
         static_assert(ABIF_FAX_NAME == ABIF_EMAIL_NAME, "both records keep the name in one place");
-        entry.SetName(text(record, ABIF_FAX_NAME, 33));
+        entry.SetName(text(record, ABIF_FAX_NAME, ABIF_FAX_NAME_CHARS));
         (entry.*setAddress)(text(record, addressOffset, addressChars));
         data.Put(&entry);
         return ResultCode::Ok;
@@ -53,15 +53,14 @@ ResultCode FillFaxEntries(CAdrData& data, AbifDataHandle set, bool importMode, b
 {
     return fillAddressEntries<AbifFaxRecord, CAdrMemberAioFax>(
         data, set, ABIFData_GetCount_Fax(set), ABIFData_GetAt_Fax, {BookKind::Fax, importMode, fromLargest},
-        ABIF_FAX_NUMBER, 51, &CAdrMemberAioFax::SetPhoneNumber);
+        ABIF_FAX_NUMBER, ABIF_FAX_NUMBER_CHARS, &CAdrMemberAioFax::SetPhoneNumber);
 }
 
 ResultCode FillMailEntries(CAdrData& data, AbifDataHandle set, bool importMode, bool fromLargest)
 {
     return fillAddressEntries<AbifEMailRecord, CAdrMemberAioEmail>(
-        data, set, ABIFData_GetCount_EMail(set), ABIFData_GetAt_EMail,
-        {BookKind::Mail, importMode, fromLargest}, ABIF_EMAIL_ADDRESS, 65,
-        &CAdrMemberAioEmail::SetMailAddress);
+        data, set, ABIFData_GetCount_EMail(set), ABIFData_GetAt_EMail, {BookKind::Mail, importMode, fromLargest},
+        ABIF_EMAIL_ADDRESS, ABIF_EMAIL_ADDRESS_CHARS, &CAdrMemberAioEmail::SetMailAddress);
 }
 
 ResultCode FillPcFaxEntries(CAdrData& data, AbifDataHandle set, std::optional<qint64> importedAt)
@@ -75,10 +74,10 @@ ResultCode FillPcFaxEntries(CAdrData& data, AbifDataHandle set, std::optional<qi
                 return ResultCode::BookFull;
             CAdrMemberPcFax entry;
             entry.SetId(id);
-            entry.SetName(text(record, ABIF_MYFAX_NAME, 33));
-            entry.SetPhoneNumber(text(record, ABIF_MYFAX_NUMBER, 51));
-            entry.SetCompany(text(record, ABIF_MYFAX_COMPANY, 65));
-            entry.SetNote(text(record, ABIF_MYFAX_NOTE, 255));
+            entry.SetName(text(record, ABIF_MYFAX_NAME, ABIF_MYFAX_NAME_CHARS));
+            entry.SetPhoneNumber(text(record, ABIF_MYFAX_NUMBER, ABIF_MYFAX_NUMBER_CHARS));
+            entry.SetCompany(text(record, ABIF_MYFAX_COMPANY, ABIF_MYFAX_COMPANY_CHARS));
+            entry.SetNote(text(record, ABIF_MYFAX_NOTE, ABIF_MYFAX_NOTE_CHARS));
             entry.SetCommMode(record[ABIF_MYFAX_COMM_MODE]);
             entry.SetUpdatedOn(importMode ? *importedAt : abif::readI64(record, ABIF_MYFAX_UPDATED_ON));
             data.Put(&entry);
@@ -93,13 +92,14 @@ ResultCode FillServers(CAdrData& data, AbifDataHandle set)
             CAdrMemberAioServer server;
             server.SetId(abif::readU16(record, ABIF_SERVER_ID));
             server.SetServerType(record[ABIF_SERVER_TYPE]);
-            server.SetName(text(record, ABIF_SERVER_NAME, 33));
-            server.SetServerAddress(text(record, ABIF_SERVER_ADDRESS, 65));
+            server.SetName(text(record, ABIF_SERVER_NAME, ABIF_SERVER_NAME_CHARS));
+            server.SetServerAddress(text(record, ABIF_SERVER_ADDRESS, ABIF_SERVER_ADDRESS_CHARS));
             server.SetPortNumber(abif::readU16(record, ABIF_SERVER_PORT));
-            server.SetLoginName(text(record, ABIF_SERVER_LOGIN_NAME, 98));
-            server.SetLoginPassword(text(record, ABIF_SERVER_LOGIN_PASSWORD, 33));
-            server.SetPath(text(record, ABIF_SERVER_PATH, 97));
-            server.SetShareName(text(record, ABIF_SERVER_SHARE_NAME, 33));
+            server.SetLoginName(text(record, ABIF_SERVER_LOGIN_NAME, ABIF_SERVER_LOGIN_NAME_CHARS));
+            server.SetLoginPassword(
+                text(record, ABIF_SERVER_LOGIN_PASSWORD, ABIF_SERVER_LOGIN_PASSWORD_CHARS));
+            server.SetPath(text(record, ABIF_SERVER_PATH, ABIF_SERVER_PATH_CHARS));
+            server.SetShareName(text(record, ABIF_SERVER_SHARE_NAME, ABIF_SERVER_SHARE_NAME_CHARS));
             // The model refuses a type other than SMB or FTP when the server is stored.
             data.PutServer(&server, nullptr);
             return ResultCode::Ok;

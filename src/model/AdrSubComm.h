@@ -6,9 +6,6 @@
 class CAdrSubComm
 {
 public:
-    static constexpr int kMaxSubject = 50;
-    static constexpr int kMaxBody = 200;
-
     // Raises the model error for a null argument.
     bool IsEqual(const CAdrSubComm* other) const;
 

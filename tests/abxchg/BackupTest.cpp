@@ -12,8 +12,8 @@ AbifServerAddressRecord makeServer(quint16 id, const QString& password)
     AbifServerAddressRecord record{};
     abif::writeU16(record.bytes, ABIF_SERVER_ID, id);
     record.bytes[ABIF_SERVER_TYPE] = 1;
-    abif::writeText(record.bytes, ABIF_SERVER_NAME, 33, QStringLiteral("server"));
-    abif::writeText(record.bytes, ABIF_SERVER_LOGIN_PASSWORD, 33, password);
+    abif::writeText(record.bytes, ABIF_SERVER_NAME, ABIF_SERVER_NAME_CHARS, QStringLiteral("server"));
+    abif::writeText(record.bytes, ABIF_SERVER_LOGIN_PASSWORD, ABIF_SERVER_LOGIN_PASSWORD_CHARS, password);
     abif::writeU16(record.bytes, ABIF_SERVER_PORT, 445);
     return record;
 }
@@ -22,7 +22,7 @@ AbifFaxRecord makeFax(quint16 id)
 {
     AbifFaxRecord record{};
     abif::writeU16(record.bytes, ABIF_FAX_ID, id);
-    abif::writeText(record.bytes, ABIF_FAX_NAME, 33, QStringLiteral("fax"));
+    abif::writeText(record.bytes, ABIF_FAX_NAME, ABIF_FAX_NAME_CHARS, QStringLiteral("fax"));
     return record;
 }
 
@@ -34,7 +34,7 @@ protected:
         const AbifServerAddressRecord server = makeServer(3, QStringLiteral("secret"));
         const AbifFaxRecord fax = makeFax(7);
         AbifEMailSubjectRecord subject{};
-        abif::writeText(subject.bytes, 0, 51, QStringLiteral("Scan"));
+        abif::writeText(subject.bytes, 0, ABIF_EMAILSUBJECT_CHARS, QStringLiteral("Scan"));
         ASSERT_EQ(ABIF_OK, ABIFData_Add_ServerAddress(m_book, 1, &server));
         ASSERT_EQ(ABIF_OK, ABIFData_Add_Fax(m_book, 1, &fax));
         ASSERT_EQ(ABIF_OK, ABIFData_Add_EMailSubject(m_book, 1, &subject));

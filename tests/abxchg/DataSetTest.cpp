@@ -69,7 +69,7 @@ TEST(DataSetTest, AddIsAllOrNothingAndRefusesRecordsWithoutTerminator)
     abif::writeU16(records[0].bytes, ABIF_FAX_ID, 1);
     abif::writeU16(records[1].bytes, ABIF_FAX_ID, 2);
     // The name field of the second record is filled up to its last character: no terminator.
-    for (int i = 0; i < 33; ++i)
+    for (int i = 0; i < ABIF_FAX_NAME_CHARS; ++i)
         abif::writeU16(records[1].bytes, ABIF_FAX_NAME + 2 * i, 'x');
     EXPECT_EQ(ABIF_E_INVALID_ARGUMENT, ABIFData_Add_Fax(set, 2, records.data()));
     EXPECT_EQ(0, ABIFData_GetCount_Fax(set));
@@ -88,8 +88,8 @@ TEST(DataSetTest, SubjectAndBodyHoldOneRecordEach)
 {
     ScopedSet set;
     std::array<AbifEMailSubjectRecord, 2> subjects{};
-    abif::writeText(subjects[0].bytes, 0, 51, QStringLiteral("first"));
-    abif::writeText(subjects[1].bytes, 0, 51, QStringLiteral("second"));
+    abif::writeText(subjects[0].bytes, 0, ABIF_EMAILSUBJECT_CHARS, QStringLiteral("first"));
+    abif::writeText(subjects[1].bytes, 0, ABIF_EMAILSUBJECT_CHARS, QStringLiteral("second"));
     AbifEMailSubjectRecord out{};
     EXPECT_EQ(ABIF_E_NOT_FOUND, ABIFData_GetAt_EMailSubject(set, 0, &out));
     EXPECT_EQ(ABIF_E_INVALID_ARGUMENT, ABIFData_Add_EMailSubject(set, 2, subjects.data()));

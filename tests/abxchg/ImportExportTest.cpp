@@ -59,10 +59,10 @@ QStringList importedLines(AbifDataHandle set, uint32_t target)
             AbifMyFaxRecord r{};
             ABIFData_GetAt_MyFax(set, i, &r);
             QString name, number, company, note;
-            abif::readText(r.bytes, ABIF_MYFAX_NAME, 33, name);
-            abif::readText(r.bytes, ABIF_MYFAX_NUMBER, 51, number);
-            abif::readText(r.bytes, ABIF_MYFAX_COMPANY, 65, company);
-            abif::readText(r.bytes, ABIF_MYFAX_NOTE, 255, note);
+            abif::readText(r.bytes, ABIF_MYFAX_NAME, ABIF_MYFAX_NAME_CHARS, name);
+            abif::readText(r.bytes, ABIF_MYFAX_NUMBER, ABIF_MYFAX_NUMBER_CHARS, number);
+            abif::readText(r.bytes, ABIF_MYFAX_COMPANY, ABIF_MYFAX_COMPANY_CHARS, company);
+            abif::readText(r.bytes, ABIF_MYFAX_NOTE, ABIF_MYFAX_NOTE_CHARS, note);
             lines << QStringList{name, number, company, note, QString::number(r.bytes[ABIF_MYFAX_COMM_MODE])}
                          .join(QLatin1Char('|'));
         }
@@ -71,8 +71,8 @@ QStringList importedLines(AbifDataHandle set, uint32_t target)
             AbifFaxRecord r{};
             ABIFData_GetAt_Fax(set, i, &r);
             QString name, number;
-            abif::readText(r.bytes, ABIF_FAX_NAME, 33, name);
-            abif::readText(r.bytes, ABIF_FAX_NUMBER, 51, number);
+            abif::readText(r.bytes, ABIF_FAX_NAME, ABIF_FAX_NAME_CHARS, name);
+            abif::readText(r.bytes, ABIF_FAX_NUMBER, ABIF_FAX_NUMBER_CHARS, number);
             lines << name + QLatin1Char('|') + number;
         }
     } else {
@@ -80,8 +80,8 @@ QStringList importedLines(AbifDataHandle set, uint32_t target)
             AbifEMailRecord r{};
             ABIFData_GetAt_EMail(set, i, &r);
             QString name, address;
-            abif::readText(r.bytes, ABIF_EMAIL_NAME, 33, name);
-            abif::readText(r.bytes, ABIF_EMAIL_ADDRESS, 65, address);
+            abif::readText(r.bytes, ABIF_EMAIL_NAME, ABIF_EMAIL_NAME_CHARS, name);
+            abif::readText(r.bytes, ABIF_EMAIL_ADDRESS, ABIF_EMAIL_ADDRESS_CHARS, address);
             lines << name + QLatin1Char('|') + address;
         }
     }
@@ -212,7 +212,7 @@ TEST_F(ImportTest, UnusableRowsAreSkippedAndCounted)
                          ",456,\r\n"                                // no name
                          "no number,,\r\n"                          // no number
                          "plus,+49 30 1,\r\n"                       // not dialable
-                         "123456789012345678901234567890123,1,\r\n" // name of 33 characters
+                         "123456789012345678901234567890123,1,\r\n" // name one character too long
                          "mode,1,300\r\n"                           // mode outside a byte
                          "\r\n"                                     // blank line: no row at all
                          "open,\"1\r\n");                           // unterminated quote
@@ -226,15 +226,34 @@ TEST_F(ImportTest, UnusableRowsAreSkippedAndCounted)
     EXPECT_EQ(0u, m_user.report->rowsOverLimit);
 }
 
+// A file far larger than the book: the import stops at the first row that finds the book full,
+// having read only the rows before it.
 TEST_F(ImportTest, ImportStopsAtTheLimitOfTheBook)
 {
-    m_user.file = m_dir.filePath(QStringLiteral("many.csv"));
-    m_user.target = ABIF_IMPORT_FAX;
-    ASSERT_TRUE(writeFileBytes(m_user.file, "Name,Fax\r\na,1\r\nb,2\r\nc,3\r\nd,4\r\n"));
-    ASSERT_EQ(ABIF_OK, ABIFData_SetLimit_Fax(m_set, 3));
-    ASSERT_EQ(ABIF_OK, Abif_Import(nullptr, nullptr, 14, m_set, 512));
-    EXPECT_EQ(3, ABIFData_GetCount_Fax(m_set));
-    EXPECT_EQ(1u, m_user.report->rowsOverLimit);
+    constexpr int kRows = 20000;
+    QByteArray csv("Name,Fax\r\n,no name\r\n");
+    QByteArray vCard("BEGIN:VCARD\r\nVERSION:3.0\r\nTEL;TYPE=fax:1\r\nEND:VCARD\r\n");
+    for (int row = 0; row < kRows; ++row) {
+        csv += QByteArray("n") + QByteArray::number(row) + ',' + QByteArray::number(row) + "\r\n";
+        vCard += QByteArray("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:n") + QByteArray::number(row)
+                 + "\r\nTEL;TYPE=fax:" + QByteArray::number(row) + "\r\nEND:VCARD\r\n";
+    }
+    for (const QByteArray& file : {csv, vCard}) {
+        SCOPED_TRACE(file.left(11).toStdString());
+        m_user.file = m_dir.filePath(QStringLiteral("many.txt"));
+        m_user.target = ABIF_IMPORT_FAX;
+        ASSERT_TRUE(writeFileBytes(m_user.file, file));
+        ScopedSet set;
+        ASSERT_EQ(ABIF_OK, ABIFData_SetLimit_Fax(set, 3));
+        ASSERT_EQ(ABIF_OK, Abif_Import(nullptr, nullptr, 14, set, 512));
+        EXPECT_EQ((QStringList{QStringLiteral("n0|0"), QStringLiteral("n1|1"), QStringLiteral("n2|2")}),
+                  importedLines(set, ABIF_IMPORT_FAX));
+        ASSERT_TRUE(m_user.report.has_value());
+        EXPECT_EQ(5u, m_user.report->rowsRead); // the unusable first row, three imported, n3
+        EXPECT_EQ(3u, m_user.report->rowsImported);
+        EXPECT_EQ(1u, m_user.report->rowsSkipped);
+        EXPECT_EQ(1u, m_user.report->rowsOverLimit);
+    }
 }
 
 TEST_F(ImportTest, RefusalsAndFailuresGiveTheirResults)
@@ -270,14 +289,16 @@ TEST_F(ImportTest, ExportedEntriesImportBackUnchanged)
         makeMyFax(1, QStringLiteral("\u00c5sa, \"A\"").leftJustified(32, QLatin1Char('x')),
                   QStringLiteral("0123456789").repeated(5), longNote),
         makeMyFax(2, QStringLiteral("B"))};
-    abif::writeText(pcFax[0].bytes, ABIF_MYFAX_COMPANY, 65, QStringLiteral("\u00e9").repeated(64));
+    abif::writeText(pcFax[0].bytes, ABIF_MYFAX_COMPANY, ABIF_MYFAX_COMPANY_CHARS,
+                    QStringLiteral("\u00e9").repeated(64));
     pcFax[0].bytes[ABIF_MYFAX_COMM_MODE] = 3;
     AbifFaxRecord fax{};
-    abif::writeText(fax.bytes, ABIF_FAX_NAME, 33, QStringLiteral("Fax \u00e9"));
-    abif::writeText(fax.bytes, ABIF_FAX_NUMBER, 51, QStringLiteral("*12#:=-3"));
+    abif::writeText(fax.bytes, ABIF_FAX_NAME, ABIF_FAX_NAME_CHARS, QStringLiteral("Fax \u00e9"));
+    abif::writeText(fax.bytes, ABIF_FAX_NUMBER, ABIF_FAX_NUMBER_CHARS, QStringLiteral("*12#:=-3"));
     AbifEMailRecord mail{};
-    abif::writeText(mail.bytes, ABIF_EMAIL_NAME, 33, QStringLiteral("Mail"));
-    abif::writeText(mail.bytes, ABIF_EMAIL_ADDRESS, 65, QStringLiteral("a.b+c@example.org"));
+    abif::writeText(mail.bytes, ABIF_EMAIL_NAME, ABIF_EMAIL_NAME_CHARS, QStringLiteral("Mail"));
+    abif::writeText(mail.bytes, ABIF_EMAIL_ADDRESS, ABIF_EMAIL_ADDRESS_CHARS,
+                    QStringLiteral("a.b+c@example.org"));
     ASSERT_EQ(ABIF_OK, ABIFData_Add_MyFax(m_set, 2, pcFax.data()));
     ASSERT_EQ(ABIF_OK, ABIFData_Add_Fax(m_set, 1, &fax));
     ASSERT_EQ(ABIF_OK, ABIFData_Add_EMail(m_set, 1, &mail));

@@ -294,14 +294,16 @@ TEST_F(PcFaxUpdateTest, KeepsTheChangeAnotherProgramMadeSinceTheRead)
     otherProgramSaves([](AbifDataHandle theirs, AbifDataHandle changed) {
         copyEntries(theirs, changed, [](AbifMyFaxRecord& record) {
             if (abif::readU16(record.bytes, 0) == 2)
-                abif::writeText(record.bytes, ABIF_MYFAX_NAME, 33, QStringLiteral("two by them"));
+                abif::writeText(record.bytes, ABIF_MYFAX_NAME, ABIF_MYFAX_NAME_CHARS,
+                                QStringLiteral("two by them"));
             return true;
         });
     });
     ScopedSet mine;
     copyEntries(m_mine, mine, [](AbifMyFaxRecord& record) {
         if (abif::readU16(record.bytes, 0) == 1)
-            abif::writeText(record.bytes, ABIF_MYFAX_NAME, 33, QStringLiteral("one by us"));
+            abif::writeText(record.bytes, ABIF_MYFAX_NAME, ABIF_MYFAX_NAME_CHARS,
+                            QStringLiteral("one by us"));
         return true;
     });
     const AbifMyFaxRecord added = makeMyFax(4, QStringLiteral("four"));

@@ -19,8 +19,8 @@ TEST(SimulatorTest, RefusesBadSetUpWithAMessage)
     const QString longName = folder.filePath(QStringLiteral("long.json"));
     const QString badId = folder.filePath(QStringLiteral("id.json"));
     const QString damaged = folder.filePath(QStringLiteral("damaged.state"));
-    ASSERT_TRUE(
-        writeFileBytes(longName, R"({"fax": [{"id": 1, "name": ")" + QByteArray(33, 'x') + R"("}]})"));
+    ASSERT_TRUE(writeFileBytes(longName, R"({"fax": [{"id": 1, "name": ")"
+                                             + QByteArray(ABIF_FAX_NAME_CHARS, 'x') + R"("}]})"));
     ASSERT_TRUE(writeFileBytes(badId, R"({"email": [{"id": 101, "name": "n", "address": "a@b"}]})"));
     ASSERT_TRUE(writeFileBytes(damaged, "not a state"));
     const QString shortPassword = folder.filePath(QStringLiteral("short.password"));

@@ -131,7 +131,7 @@ protected:
             AbifFaxRecord record{};
             ABIFData_GetAt_Fax(set, index, &record);
             if (abif::readU16(record.bytes, ABIF_FAX_ID) == id)
-                abif::readText(record.bytes, ABIF_FAX_NAME, 33, name);
+                abif::readText(record.bytes, ABIF_FAX_NAME, ABIF_FAX_NAME_CHARS, name);
         }
         ABIFData_Delete(set);
         return name;

@@ -168,7 +168,7 @@ TEST_F(AdrInputOutputFileTest, ATextTooLongForItsFieldIsRefusedAndTheFileKept)
     const CAdrMemberPcFax entry = pcFaxEntry(1, QStringLiteral("kept"));
     books.Put(&entry);
     ASSERT_EQ(ResultCode::Ok, exchange->WritePcFaxFile(&books, path("book.abd")));
-    const CAdrMemberPcFax tooLong = pcFaxEntry(2, QString(33, QLatin1Char('x')));
+    const CAdrMemberPcFax tooLong = pcFaxEntry(2, QString(ABIF_MYFAX_NAME_CHARS, QLatin1Char('x')));
     books.Put(&tooLong);
     EXPECT_EQ(ResultCode::ConversionFailed, exchange->UpdatePcFaxFile(&books, path("book.abd")));
     CAdrData read;

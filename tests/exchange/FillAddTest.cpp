@@ -3,6 +3,7 @@
 #include "exchange/ExchangeResult.h"
 #include "exchange/RecordConversion.h"
 #include "model/AdrData.h"
+#include "model/FieldLengths.h"
 #include "support/LibrarySupport.h"
 
 
@@ -17,8 +18,8 @@ AbifFaxRecord faxRecord(quint16 id, const QString& name)
 {
     AbifFaxRecord record{};
     abif::writeU16(record.bytes, ABIF_FAX_ID, id);
-    abif::writeText(record.bytes, ABIF_FAX_NAME, 33, name);
-    abif::writeText(record.bytes, ABIF_FAX_NUMBER, 51, QStringLiteral("1"));
+    abif::writeText(record.bytes, ABIF_FAX_NAME, ABIF_FAX_NAME_CHARS, name);
+    abif::writeText(record.bytes, ABIF_FAX_NUMBER, ABIF_FAX_NUMBER_CHARS, QStringLiteral("1"));
     return record;
 }
 
@@ -50,8 +51,8 @@ TEST(FillAddTest, GroupCountsZeroAndFullFillEmptyAndFullGroups)
     abif::writeU16(empty.bytes, ABIF_FAXGROUP_ID, 6);
     AbifMyFaxGroupRecord full{};
     abif::writeU16(full.bytes, ABIF_MYFAXGROUP_ID, 500);
-    abif::writeU16(full.bytes, ABIF_MYFAXGROUP_COUNT, 30);
-    for (int i = 0; i < 30; ++i)
+    abif::writeU16(full.bytes, ABIF_MYFAXGROUP_COUNT, ABIF_MYFAXGROUP_CAPACITY);
+    for (int i = 0; i < ABIF_MYFAXGROUP_CAPACITY; ++i)
         abif::writeU16(full.bytes, ABIF_MYFAXGROUP_MEMBERS + 2 * i, static_cast<quint16>(i + 1));
     abif::writeI64(full.bytes, ABIF_MYFAXGROUP_UPDATED_ON, 1234);
     ScopedSet set;
@@ -115,7 +116,7 @@ TEST(FillAddTest, ImportedPcFaxEntriesTakeTheSmallestFreeIdAndTheTimeOfImport)
     data.Put(&held);
     AbifMyFaxRecord record{};
     abif::writeU16(record.bytes, ABIF_MYFAX_ID, 1);
-    abif::writeText(record.bytes, ABIF_MYFAX_NAME, 33, QStringLiteral("imported"));
+    abif::writeText(record.bytes, ABIF_MYFAX_NAME, ABIF_MYFAX_NAME_CHARS, QStringLiteral("imported"));
     abif::writeI64(record.bytes, ABIF_MYFAX_UPDATED_ON, 5);
     ScopedSet set;
     ASSERT_EQ(ABIF_OK, ABIFData_Add_MyFax(set, 1, &record));
@@ -145,7 +146,7 @@ TEST(FillAddTest, SubjectAndBodyAreReplacedOnlyWhenBothAreThere)
     old.subject = QStringLiteral("old");
     data.SetSubComm(&old);
     AbifEMailSubjectRecord subject{};
-    abif::writeText(subject.bytes, 0, 51, QStringLiteral("new"));
+    abif::writeText(subject.bytes, 0, ABIF_EMAILSUBJECT_CHARS, QStringLiteral("new"));
     ScopedSet set;
     ASSERT_EQ(ABIF_OK, ABIFData_Add_EMailSubject(set, 1, &subject));
     EXPECT_EQ(ResultCode::Ok, FillSubComm(data, set));
@@ -173,7 +174,7 @@ TEST(FillAddTest, TextsThatDoNotFitTheirFieldAreRefused)
          [&](CAdrData& data) {
              CAdrMemberAioFax fax;
              fax.SetId(1);
-             fax.SetName(text(33));
+             fax.SetName(text(FieldLengths::kName + 1));
              data.Put(&fax);
          },
          AddFaxEntries},
@@ -181,7 +182,7 @@ TEST(FillAddTest, TextsThatDoNotFitTheirFieldAreRefused)
          [&](CAdrData& data) {
              CAdrMemberAioFax fax;
              fax.SetId(1);
-             fax.SetPhoneNumber(text(51));
+             fax.SetPhoneNumber(text(FieldLengths::kFaxNumber + 1));
              data.Put(&fax);
          },
          AddFaxEntries},
@@ -189,7 +190,7 @@ TEST(FillAddTest, TextsThatDoNotFitTheirFieldAreRefused)
          [&](CAdrData& data) {
              CAdrMemberAioEmail mail;
              mail.SetId(1);
-             mail.SetMailAddress(text(65));
+             mail.SetMailAddress(text(FieldLengths::kMailAddress + 1));
              data.Put(&mail);
          },
          AddMailEntries},
@@ -197,7 +198,7 @@ TEST(FillAddTest, TextsThatDoNotFitTheirFieldAreRefused)
          [&](CAdrData& data) {
              CAdrMemberAioServer server;
              server.SetId(1);
-             server.SetLoginName(text(98));
+             server.SetLoginName(text(FieldLengths::kLoginName + 1));
              data.PutServer(&server, nullptr);
          },
          AddServers},
@@ -205,7 +206,7 @@ TEST(FillAddTest, TextsThatDoNotFitTheirFieldAreRefused)
          [&](CAdrData& data) {
              CAdrMemberAioServer server;
              server.SetId(1);
-             server.SetShareName(text(33));
+             server.SetShareName(text(FieldLengths::kName + 1));
              data.PutServer(&server, nullptr);
          },
          AddServers},
@@ -213,7 +214,7 @@ TEST(FillAddTest, TextsThatDoNotFitTheirFieldAreRefused)
          [&](CAdrData& data) {
              CAdrMemberPcFax entry;
              entry.SetId(1);
-             entry.SetNote(text(255));
+             entry.SetNote(text(FieldLengths::kNote + 1));
              data.Put(&entry);
          },
          AddPcFaxEntries},
@@ -237,7 +238,7 @@ TEST(FillAddTest, TextsThatDoNotFitTheirFieldAreRefused)
          [&](CAdrData& data) {
              CAdrGroupAioEmail group;
              group.SetId(1);
-             group.SetName(text(33));
+             group.SetName(text(FieldLengths::kName + 1));
              data.Put(&group);
          },
          AddMailGroups},

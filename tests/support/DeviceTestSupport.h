@@ -45,8 +45,8 @@ inline AbifFaxRecord makeFax(quint16 id, const QString& name, const QString& num
 {
     AbifFaxRecord record{};
     abif::writeU16(record.bytes, ABIF_FAX_ID, id);
-    abif::writeText(record.bytes, ABIF_FAX_NAME, 33, name);
-    abif::writeText(record.bytes, ABIF_FAX_NUMBER, 51, number);
+    abif::writeText(record.bytes, ABIF_FAX_NAME, ABIF_FAX_NAME_CHARS, name);
+    abif::writeText(record.bytes, ABIF_FAX_NUMBER, ABIF_FAX_NUMBER_CHARS, number);
     return record;
 }
 
@@ -54,15 +54,15 @@ inline AbifEMailRecord makeEMail(quint16 id, const QString& name, const QString&
 {
     AbifEMailRecord record{};
     abif::writeU16(record.bytes, ABIF_EMAIL_ID, id);
-    abif::writeText(record.bytes, ABIF_EMAIL_NAME, 33, name);
-    abif::writeText(record.bytes, ABIF_EMAIL_ADDRESS, 65, address);
+    abif::writeText(record.bytes, ABIF_EMAIL_NAME, ABIF_EMAIL_NAME_CHARS, name);
+    abif::writeText(record.bytes, ABIF_EMAIL_ADDRESS, ABIF_EMAIL_ADDRESS_CHARS, address);
     return record;
 }
 
 inline AbifEMailSubjectRecord makeSubject(const QString& text)
 {
     AbifEMailSubjectRecord record{};
-    abif::writeText(record.bytes, 0, ABIF_EMAILSUBJECT_SIZE / 2, text);
+    abif::writeText(record.bytes, 0, ABIF_EMAILSUBJECT_CHARS, text);
     return record;
 }
 
@@ -153,7 +153,7 @@ inline void addPrinterBook(AbifDataHandle set, const PrinterBook& book)
 inline QString faxName(const std::string& record)
 {
     QString name;
-    abif::readText(reinterpret_cast<const uint8_t*>(record.data()), ABIF_FAX_NAME, 33, name);
+    abif::readText(reinterpret_cast<const uint8_t*>(record.data()), ABIF_FAX_NAME, ABIF_FAX_NAME_CHARS, name);
     return name;
 }
 
@@ -161,7 +161,7 @@ inline QString subjectText(const std::string& record)
 {
     QString text;
     if (!record.empty())
-        abif::readText(reinterpret_cast<const uint8_t*>(record.data()), 0, ABIF_EMAILSUBJECT_SIZE / 2, text);
+        abif::readText(reinterpret_cast<const uint8_t*>(record.data()), 0, ABIF_EMAILSUBJECT_CHARS, text);
     return text;
 }
 

@@ -37,9 +37,9 @@ inline AbifMyFaxRecord makeMyFax(quint16 id, const QString& name,
 {
     AbifMyFaxRecord record{};
     abif::writeU16(record.bytes, ABIF_MYFAX_ID, id);
-    abif::writeText(record.bytes, ABIF_MYFAX_NAME, 33, name);
-    abif::writeText(record.bytes, ABIF_MYFAX_NUMBER, 51, number);
-    abif::writeText(record.bytes, ABIF_MYFAX_NOTE, 255, note);
+    abif::writeText(record.bytes, ABIF_MYFAX_NAME, ABIF_MYFAX_NAME_CHARS, name);
+    abif::writeText(record.bytes, ABIF_MYFAX_NUMBER, ABIF_MYFAX_NUMBER_CHARS, number);
+    abif::writeText(record.bytes, ABIF_MYFAX_NOTE, ABIF_MYFAX_NOTE_CHARS, note);
     abif::writeI64(record.bytes, ABIF_MYFAX_UPDATED_ON, 1700000000 + id);
     return record;
 }
@@ -49,7 +49,7 @@ inline AbifMyFaxGroupRecord makeMyFaxGroup(quint16 id, const QString& name,
 {
     AbifMyFaxGroupRecord record{};
     abif::writeU16(record.bytes, ABIF_MYFAXGROUP_ID, id);
-    abif::writeText(record.bytes, ABIF_MYFAXGROUP_NAME, 33, name);
+    abif::writeText(record.bytes, ABIF_MYFAXGROUP_NAME, ABIF_MYFAXGROUP_NAME_CHARS, name);
     abif::writeU16(record.bytes, ABIF_MYFAXGROUP_COUNT, static_cast<quint16>(members.size()));
     int i = 0;
     for (const quint16 member : members)
@@ -60,7 +60,7 @@ inline AbifMyFaxGroupRecord makeMyFaxGroup(quint16 id, const QString& name,
 inline QString myFaxName(const AbifMyFaxRecord& record)
 {
     QString name;
-    abif::readText(record.bytes, ABIF_MYFAX_NAME, 33, name);
+    abif::readText(record.bytes, ABIF_MYFAX_NAME, ABIF_MYFAX_NAME_CHARS, name);
     return name;
 }
 
