@@ -21,7 +21,7 @@ bool idsFit(const DataSet& records, RecordKind kind)
 bool membersFit(const DataSet& records, const DeviceGroupLayout& layout)
 {
     for (int i = 0; i < records.count(layout.kind); ++i) {
-        for (const quint16 member : groupMembers(records.at(layout.kind, i), layout)) {
+        for (const quint16 member : abif::readMembers(records.at(layout.kind, i), layout.record)) {
             if (member < 1 || member > maxIdOfRecordKind(layout.memberKind))
                 return false;
         }
@@ -42,21 +42,10 @@ bool serverTypesFit(const DataSet& records)
 const std::array<DeviceGroupLayout, 2>& deviceGroupLayouts()
 {
     static const std::array<DeviceGroupLayout, 2> layouts = {{
-        {RecordKind::FaxGroup, RecordKind::Fax, ABIF_FAXGROUP_COUNT, ABIF_FAXGROUP_MEMBERS,
-         ABIF_FAXGROUP_CAPACITY},
-        {RecordKind::EMailGroup, RecordKind::EMail, ABIF_EMAILGROUP_COUNT, ABIF_EMAILGROUP_MEMBERS,
-         ABIF_EMAILGROUP_CAPACITY},
+        {RecordKind::FaxGroup, RecordKind::Fax, abif::kFaxGroupLayout},
+        {RecordKind::EMailGroup, RecordKind::EMail, abif::kEMailGroupLayout},
     }};
     return layouts;
-}
-
-QList<quint16> groupMembers(const uint8_t* record, const DeviceGroupLayout& layout)
-{
-    QList<quint16> members;
-    const int count = qMin<int>(abif::readU16(record, layout.countOffset), layout.capacity);
-    for (int i = 0; i < count; ++i)
-        members.append(abif::readU16(record, layout.membersOffset + 2 * i));
-    return members;
 }
 
 int32_t checkDeviceRecords(const DataSet& records)

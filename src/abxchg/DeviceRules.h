@@ -1,6 +1,7 @@
 #pragma once
 
 #include "abxchg/DataSet.h"
+#include "abxchg/RecordFields.h"
 
 #include <QList>
 
@@ -12,20 +13,15 @@
 // of 50 and 200 characters (their records' sizes) and no PC Fax records. The device refuses
 // what breaks these rules, and the library refuses a device answer that breaks them.
 
-// A group kind of the device, where its members are kept and which kind they name.
+// A group kind of the device: its record's layout and the kind its members name.
 struct DeviceGroupLayout
 {
     RecordKind kind;
     RecordKind memberKind;
-    int countOffset;
-    int membersOffset;
-    int capacity;
+    const abif::GroupLayout& record;
 };
 
 const std::array<DeviceGroupLayout, 2>& deviceGroupLayouts();
-
-// The member ids a group record names, at most its capacity.
-QList<quint16> groupMembers(const uint8_t* record, const DeviceGroupLayout& layout);
 
 // ABIF_OK, or ABIF_E_CORRUPT for records the device cannot hold. Group members are checked for
 // their range only: a group may name an entry that a later step removes.

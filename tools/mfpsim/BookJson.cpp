@@ -25,9 +25,7 @@ struct KindLayout
     const char* key;
     RecordKind kind;
     std::vector<TextField> texts;
-    int membersCountOffset; // groups only, else -1
-    int membersOffset;
-    int capacity;
+    const abif::GroupLayout* group; // groups only
 };
 
 const std::vector<KindLayout>& kindLayouts()
@@ -36,28 +34,20 @@ const std::vector<KindLayout>& kindLayouts()
         {"fax",
          RecordKind::Fax,
          {{"name", ABIF_FAX_NAME, ABIF_FAX_NAME_CHARS}, {"number", ABIF_FAX_NUMBER, ABIF_FAX_NUMBER_CHARS}},
-         -1,
-         0,
-         0},
+         nullptr},
         {"faxGroups",
          RecordKind::FaxGroup,
          {{"name", ABIF_FAXGROUP_NAME, ABIF_FAXGROUP_NAME_CHARS}},
-         ABIF_FAXGROUP_COUNT,
-         ABIF_FAXGROUP_MEMBERS,
-         ABIF_FAXGROUP_CAPACITY},
+         &abif::kFaxGroupLayout},
         {"email",
          RecordKind::EMail,
          {{"name", ABIF_EMAIL_NAME, ABIF_EMAIL_NAME_CHARS},
           {"address", ABIF_EMAIL_ADDRESS, ABIF_EMAIL_ADDRESS_CHARS}},
-         -1,
-         0,
-         0},
+         nullptr},
         {"emailGroups",
          RecordKind::EMailGroup,
          {{"name", ABIF_EMAILGROUP_NAME, ABIF_EMAILGROUP_NAME_CHARS}},
-         ABIF_EMAILGROUP_COUNT,
-         ABIF_EMAILGROUP_MEMBERS,
-         ABIF_EMAILGROUP_CAPACITY},
+         &abif::kEMailGroupLayout},
         {"servers",
          RecordKind::ServerAddress,
          {{"name", ABIF_SERVER_NAME, ABIF_SERVER_NAME_CHARS},
@@ -66,23 +56,20 @@ const std::vector<KindLayout>& kindLayouts()
           {"loginPassword", ABIF_SERVER_LOGIN_PASSWORD, ABIF_SERVER_LOGIN_PASSWORD_CHARS},
           {"path", ABIF_SERVER_PATH, ABIF_SERVER_PATH_CHARS},
           {"shareName", ABIF_SERVER_SHARE_NAME, ABIF_SERVER_SHARE_NAME_CHARS}},
-         -1,
-         0,
-         0},
+         nullptr},
     };
     return layouts;
 }
 
-bool readMembers(const QJsonObject& item, const KindLayout& layout, uint8_t* record, QString* error)
+bool readMembers(const QJsonObject& item, const abif::GroupLayout& group, uint8_t* record, QString* error)
 {
-    const QJsonArray members = item.value(QStringLiteral("members")).toArray();
-    if (members.size() > layout.capacity) {
-        *error = QStringLiteral("more than %1 members").arg(layout.capacity);
+    QList<quint16> members;
+    for (const QJsonValue member : item.value(QStringLiteral("members")).toArray())
+        members.append(static_cast<quint16>(member.toInt()));
+    if (!abif::writeMembers(record, group, members)) {
+        *error = QStringLiteral("more than %1 members").arg(group.capacity);
         return false;
     }
-    abif::writeU16(record, layout.membersCountOffset, static_cast<quint16>(members.size()));
-    for (int i = 0; i < members.size(); ++i)
-        abif::writeU16(record, layout.membersOffset + 2 * i, static_cast<quint16>(members.at(i).toInt()));
     return true;
 }
 
@@ -118,8 +105,8 @@ bool readRecord(const QJsonObject& item, const KindLayout& layout, QByteArray& b
             return false;
         }
     }
-    if (layout.membersCountOffset >= 0)
-        return readMembers(item, layout, record, error);
+    if (layout.group)
+        return readMembers(item, *layout.group, record, error);
     if (layout.kind == RecordKind::ServerAddress)
         return readServerFields(item, record, error);
     return true;

@@ -12,13 +12,11 @@ void dropMissingMembers(DataSet& book)
         for (auto& entry : groups) {
             auto* record = reinterpret_cast<uint8_t*>(entry.second.data());
             QList<quint16> kept;
-            for (const quint16 member : groupMembers(record, layout)) {
+            for (const quint16 member : abif::readMembers(record, layout.record)) {
                 if (entries.count(member) != 0)
                     kept.append(member);
             }
-            abif::writeU16(record, layout.countOffset, static_cast<quint16>(kept.size()));
-            for (int i = 0; i < layout.capacity; ++i)
-                abif::writeU16(record, layout.membersOffset + 2 * i, i < kept.size() ? kept.at(i) : 0);
+            abif::writeMembers(record, layout.record, kept);
         }
         book.setBytes(layout.kind, concatenated(groups));
     }
