@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 
+#include <atomic>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -61,6 +62,8 @@ private:
     // the search is being stopped.
     std::mutex m_handOverMutex;
     std::condition_variable m_handedOver;
-    quint64 m_devicesHandled = 0;
-    bool m_abandoned = false;
+    // Changed under m_handOverMutex (so that no wake-up is lost) and atomic besides: the worker's
+    // wait reads them, and ThreadSanitizer did not see every lock of the dialog's thread.
+    std::atomic<quint64> m_devicesHandled{0};
+    std::atomic<bool> m_abandoned{false};
 };

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <string>
@@ -67,7 +68,9 @@ private:
 
     std::mutex m_lock;
     std::condition_variable m_served;
-    int m_connectionsServed = 0;
-    int m_connectionsCutOff = 0;
+    // Counted by the serving thread, read by the test's: atomic, so that no read races a count
+    // whichever way the waiting ends.
+    std::atomic<int> m_connectionsServed{0};
+    std::atomic<int> m_connectionsCutOff{0};
     QByteArray m_lastRequestBody;
 };
