@@ -8,10 +8,10 @@
 #include "support/DeviceTestSupport.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/SettingsSandbox.h"
+#include "support/TemporaryHome.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -31,15 +31,12 @@ protected:
     {
         ASSERT_TRUE(home.isValid());
         ASSERT_TRUE(settings.IsValid());
-        savedHome = qgetenv("HOME");
-        qputenv("HOME", home.path().toUtf8());
     }
 
     void TearDown() override
     {
         document.reset();
         Abif_SetDevicePorts(80, 60000);
-        qputenv("HOME", savedHome);
     }
 
     void startDevice(const QStringList& options = {})
@@ -143,8 +140,7 @@ protected:
                + QStringLiteral("\n\n") + LoadString(IDS_RETRY_NO_HINT);
     }
 
-    QTemporaryDir home;
-    QByteArray savedHome;
+    TemporaryHome home;
     SettingsSandbox settings;
     CUserInfo userInfo;
     ScriptedMessageBox messages;

@@ -6,11 +6,11 @@
 #include "support/DeviceTestSupport.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/SettingsSandbox.h"
+#include "support/TemporaryHome.h"
 
 #include <QApplication>
 #include <QInputDialog>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
@@ -26,14 +26,8 @@ protected:
     {
         ASSERT_TRUE(home.isValid());
         ASSERT_TRUE(settings.IsValid());
-        savedHome = qgetenv("HOME");
-        qputenv("HOME", home.path().toUtf8());
     }
-    void TearDown() override
-    {
-        Abif_SetDevicePorts(80, 60000);
-        qputenv("HOME", savedHome);
-    }
+    void TearDown() override { Abif_SetDevicePorts(80, 60000); }
 
     // A document started on the device through the command line, as the program does.
     bool startDocument(std::unique_ptr<CAddressEditorDoc>& document)
@@ -45,8 +39,7 @@ protected:
         return document->StartUp();
     }
 
-    QTemporaryDir home;
-    QByteArray savedHome;
+    TemporaryHome home;
     SettingsSandbox settings;
     CUserInfo userInfo;
     ScriptedMessageBox messages;

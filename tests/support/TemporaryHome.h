@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+#include <QTemporaryDir>
+
+// Points HOME at a temporary folder for its lifetime, so that the default PC Fax file and the
+// documents folder of the program under test are the test's own.
+class TemporaryHome
+{
+public:
+    TemporaryHome() : m_savedHome(qgetenv("HOME")) { qputenv("HOME", m_folder.path().toUtf8()); }
+    ~TemporaryHome() { qputenv("HOME", m_savedHome); }
+    TemporaryHome(const TemporaryHome&) = delete;
+    TemporaryHome& operator=(const TemporaryHome&) = delete;
+
+    bool isValid() const { return m_folder.isValid(); }
+    QString path() const { return m_folder.path(); }
+    QString filePath(const QString& name) const { return m_folder.filePath(name); }
+
+private:
+    QTemporaryDir m_folder;
+    QByteArray m_savedHome;
+};
