@@ -100,6 +100,16 @@ bool CAddressEditorDoc::ApplyEdit(const EditSteps& steps)
     return true;
 }
 
+ResultCode CAddressEditorDoc::DistributePrinterBook(AbifDestination* destinations, int count)
+{
+    if (m_deviceWorkRunning)
+        return ResultCode::Cancelled;
+    CAdrData books;
+    copyCurrent(books);
+    return runOnDevice(IDS_BUSY_DISTRIBUTING,
+                       [&] { return m_exchange.WritePrinterBook(&books, destinations, count); });
+}
+
 void CAddressEditorDoc::OnUndo()
 {
     if (m_deviceWorkRunning || !m_history.CanUndo())

@@ -70,6 +70,10 @@ public:
     // recorded (no step, a step refused, or the user cancelled a question of a step): the books
     // are then as they were.
     bool ApplyEdit(const EditSteps& steps);
+    // Writes the current printer address book to every destination at once (distribution), each
+    // destination's result filled in; the connected device's book and the marks are untouched.
+    ResultCode DistributePrinterBook(AbifDestination* destinations, int count);
+
     // Undo and Redo move between the recorded states; the modified marks stay as they are.
     void OnUndo();
     void OnRedo();

@@ -1,4 +1,5 @@
 #include "ScriptedDocumentUi.h"
+#include "abxchg/AbifDestinationList.h"
 #include "app/SettingsLocation.h"
 #include "app/UserInfo.h"
 #include "document/AddressEditorDoc.h"
@@ -114,10 +115,11 @@ protected:
     }
 
     // The fax entry as the device holds it now, read on a second connection.
-    QString faxNameOnDevice(quint16 id)
+    QString faxNameOnDevice(quint16 id) { return faxNameOn(device, id); }
+    QString faxNameOn(const DeviceSimulator& simulator, quint16 id)
     {
         AbifChar deviceId[ABIF_TEXT_BUFFER_CHARS] = {};
-        const std::u16string address = device.address().toStdU16String();
+        const std::u16string address = simulator.address().toStdU16String();
         EXPECT_EQ(ABIF_OK,
                   AbifDevice_SetDestinationDevice(deviceId, ABIF_CONNECTION_NETWORK, address.c_str()));
         const AbifDataHandle set = ABIFData_Create();
@@ -479,6 +481,23 @@ TEST_F(DocumentTest, DeviceWorkIsShownAndTheViewsFollowTheSave)
     EXPECT_EQ(fills + 1, ui.fills);
     EXPECT_EQ(connectionUpdates + 1, ui.connectionUpdates);
     EXPECT_EQ(0, document->GetChangedMark(BookKind::Fax, 1));
+}
+
+TEST_F(DocumentTest, DistributionSendsTheCurrentBookToEveryDevice)
+{
+    startOnDevice();
+    DeviceSimulator other;
+    ASSERT_TRUE(
+        startSimulator(other, {QStringLiteral("--snmp-port"), QStringLiteral("0")}, 1, device.port()));
+    editFax(1, QStringLiteral("to every device"));
+    AbifDestinationList destinations;
+    ASSERT_TRUE(destinations.add(0, device.address().toStdU16String(), ABIF_NO_PASSWORD));
+    ASSERT_TRUE(destinations.add(1, other.address().toStdU16String(), ABIF_NO_PASSWORD));
+    EXPECT_EQ(ResultCode::Ok, document->DistributePrinterBook(destinations.records(), destinations.count()));
+    EXPECT_EQ(LoadString(IDS_BUSY_DISTRIBUTING), ui.deviceActivities.last());
+    EXPECT_EQ(QStringLiteral("to every device"), faxNameOn(other, 1));
+    EXPECT_EQ(QStringLiteral("to every device"), faxNameOnDevice(1));
+    EXPECT_TRUE(document->IsPrinterModified()) << "distribution is no save of the connected device's book";
 }
 
 TEST_F(DocumentTest, NothingChangesTheBooksWhileTheDeviceWorks)
