@@ -48,10 +48,12 @@ void BM_PcFaxBookSaveAndOpen(benchmark::State& state)
         const AbifDataHandle written = ABIFData_Create();
         const AbifDataHandle read = ABIFData_Create();
         CAdrData opened;
-        if (AddPcFaxEntries(written, data) != 0 || AddPcFaxGroups(written, data) != 0
+        if (AddPcFaxEntries(written, data) != ResultCode::Ok
+            || AddPcFaxGroups(written, data) != ResultCode::Ok
             || AbifGADFile_Write(path.c_str(), written, 0) != ABIF_OK
             || AbifGADFile_Read(path.c_str(), read, 0) != ABIF_OK
-            || FillPcFaxEntries(opened, read, false) != 0 || FillPcFaxGroups(opened, read) != 0)
+            || FillPcFaxEntries(opened, read, std::nullopt) != ResultCode::Ok
+            || FillPcFaxGroups(opened, read) != ResultCode::Ok)
             state.SkipWithError("save or open failed");
         ABIFData_Delete(written);
         ABIFData_Delete(read);

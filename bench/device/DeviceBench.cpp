@@ -140,7 +140,7 @@ int main(int argc, char** argv)
     CAdrData full;
     FillFullBooks(full);
     ScopedSet fullSet;
-    if (AddPrinterKinds(fullSet, full) != 0) {
+    if (AddPrinterKinds(fullSet, full) != ResultCode::Ok) {
         std::fprintf(stderr, "the full book did not convert\n");
         return 1;
     }

@@ -18,9 +18,9 @@ void loadFullBooks(CAdrHistory& history)
 {
     CAdrData books;
     FillFullBooks(books);
-    history.Begin();
-    history.ReplaceSections(&books, kSectionAll, 0);
-    history.Commit();
+    CAdrHistory::Transaction load(history);
+    history.ReplaceSections(&books, kSectionAll, ReplaceMode::KeepMarks);
+    benchmark::DoNotOptimize(load.Commit());
 }
 
 void BM_EditTransaction(benchmark::State& state)
@@ -29,11 +29,11 @@ void BM_EditTransaction(benchmark::State& state)
     loadFullBooks(history);
     quint16 id = 1;
     for (auto _ : state) {
-        history.Begin();
+        CAdrHistory::Transaction change(history);
         CAdrMemberPcFax entry(*history.GetCurrent()->PcFaxEntries().Lookup(id));
         entry.SetCompany(QStringLiteral("changed"));
         history.PutPcFax(&entry);
-        history.Commit();
+        benchmark::DoNotOptimize(change.Commit());
         id = static_cast<quint16>(id % CAdrMemberPcFax::kMaxId + 1);
     }
 }
@@ -44,11 +44,11 @@ void BM_UndoRedo(benchmark::State& state)
     CAdrHistory history;
     loadFullBooks(history);
     for (int edit = 0; edit < 9; ++edit) {
-        history.Begin();
+        CAdrHistory::Transaction change(history);
         CAdrMemberAioFax fax(*history.GetCurrent()->FaxEntries().Lookup(1));
         fax.SetName(QStringLiteral("edit %1").arg(edit));
         history.PutFax(&fax);
-        history.Commit();
+        benchmark::DoNotOptimize(change.Commit());
     }
     for (auto _ : state) {
         history.Undo();
@@ -105,7 +105,7 @@ void BM_TenStatesMemory(benchmark::State& state)
         loadFullBooks(*history);
         const size_t oneState = heapInUse() - before;
         for (int edit = 0; edit < 9; ++edit) {
-            history->Begin();
+            CAdrHistory::Transaction change(*history);
             const quint16 id = static_cast<quint16>(edit + 1);
             switch (edit % 3) {
             case 0: {
@@ -124,7 +124,7 @@ void BM_TenStatesMemory(benchmark::State& state)
                 history->Delete(BookKind::PcFaxGroup, id);
                 break;
             }
-            history->Commit();
+            benchmark::DoNotOptimize(change.Commit());
         }
         const size_t tenStates = heapInUse() - before;
         state.counters["one_state_KiB"] = static_cast<double>(oneState) / 1024.0;
