@@ -80,7 +80,7 @@ int measureReadAndUpdate(AbifDataHandle fullSet)
     CAdrMemberAioFax fax;
     fax.SetId(100);
     fax.SetName(QStringLiteral("Renamed"));
-    fax.SetPhoneNumber(QStringLiteral("0123456789"));
+    fax.setPhoneNumber(QStringLiteral("0123456789"));
     edited.Put(&fax);
     ScopedSet newSet;
     ScopedSet resultSet;

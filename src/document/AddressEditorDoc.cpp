@@ -13,7 +13,7 @@ CAddressEditorDoc::CAddressEditorDoc(CUserInfo& settings, IDocumentUi& documentU
                                      const StartUpRequest& request)
     : m_userInfo(settings), m_ui(documentUi), m_startUp(request), m_exchange(request.languageId, &documentUi)
 {
-    m_history.SetSharingPrompt(&m_ui);
+    m_history.setSharingPrompt(&m_ui);
 }
 
 CAddressEditorDoc::~CAddressEditorDoc() = default;
@@ -88,7 +88,7 @@ bool CAddressEditorDoc::ApplyEdit(const EditSteps& steps)
     CAdrData before;
     {
         CAdrHistory::Transaction change(m_history);
-        if (!change.IsOpen() || !steps.applyTo(m_history) || !change.Commit(&before))
+        if (!change.isOpen() || !steps.applyTo(m_history) || !change.Commit(&before))
             return false;
     }
     if (steps.touchesPrinterBook())
@@ -123,23 +123,23 @@ int CAddressEditorDoc::GetChangedMark(BookKind kind, quint16 id) const
         return 0;
     const auto markOf = [id](const auto& map) {
         const auto* item = map.Lookup(id);
-        return item ? item->GetChanged() : 0;
+        return item ? item->getChanged() : 0;
     };
     switch (kind) {
     case BookKind::Fax:
-        return markOf(state->FaxEntries());
+        return markOf(state->faxEntryMap());
     case BookKind::Mail:
-        return markOf(state->MailEntries());
+        return markOf(state->mailEntryMap());
     case BookKind::Server:
-        return markOf(state->ServerEntries());
+        return markOf(state->serverEntryMap());
     case BookKind::PcFax:
-        return markOf(state->PcFaxEntries());
+        return markOf(state->pcFaxEntryMap());
     case BookKind::FaxGroup:
-        return markOf(state->FaxGroups());
+        return markOf(state->faxGroupMap());
     case BookKind::MailGroup:
-        return markOf(state->MailGroups());
+        return markOf(state->mailGroupMap());
     case BookKind::PcFaxGroup:
-        return markOf(state->PcFaxGroups());
+        return markOf(state->pcFaxGroupMap());
     case BookKind::SubComm:
         break;
     }
@@ -216,7 +216,7 @@ ResultCode CAddressEditorDoc::runOnDevice(StringId activity, const std::function
 bool CAddressEditorDoc::recordChange(const std::function<bool()>& steps)
 {
     CAdrHistory::Transaction change(m_history);
-    return change.IsOpen() && steps() && change.Commit();
+    return change.isOpen() && steps() && change.Commit();
 }
 
 bool CAddressEditorDoc::loadSections(const CAdrData& source, quint16 sections, ReplaceMode mode)

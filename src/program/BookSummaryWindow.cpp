@@ -84,17 +84,18 @@ void BookSummaryWindow::Fill()
     auto* printer = new QTreeWidgetItem(books, {LoadString(IDS_NODE_PRINTER_BOOK)});
     auto* pcFax = new QTreeWidgetItem(books, {LoadString(IDS_NODE_PCFAX_BOOK)});
     if (state && m_document.IsDeviceOnline()) {
-        addCategory(printer, LoadString(IDS_NODE_FAX), state->FaxEntries(), CAdrMemberAioFax::kMaxId,
-                    [](const CAdrMemberAioFax& fax) { return fax.GetPhoneNumber(); });
-        addCategory(printer, LoadString(IDS_NODE_EMAIL), state->MailEntries(), CAdrMemberAioEmail::kMaxId,
-                    [](const CAdrMemberAioEmail& mail) { return mail.GetMailAddress(); });
-        addCategory(printer, LoadString(IDS_NODE_SERVER), state->ServerEntries(), CAdrMemberAioServer::kMaxId,
-                    [](const CAdrMemberAioServer& server) { return server.GetServerAddress(); });
+        addCategory(printer, LoadString(IDS_NODE_FAX), state->faxEntryMap(), CAdrMemberAioFax::kMaxId,
+                    [](const CAdrMemberAioFax& fax) { return fax.getPhoneNumber(); });
+        addCategory(printer, LoadString(IDS_NODE_EMAIL), state->mailEntryMap(), CAdrMemberAioEmail::kMaxId,
+                    [](const CAdrMemberAioEmail& mail) { return mail.getMailAddress(); });
+        addCategory(printer, LoadString(IDS_NODE_SERVER), state->serverEntryMap(),
+                    CAdrMemberAioServer::kMaxId,
+                    [](const CAdrMemberAioServer& server) { return server.getServerAddress(); });
     }
     if (state) {
         for (quint16 id = 1; id <= CAdrMemberPcFax::kMaxId; ++id) {
-            if (const CAdrMemberPcFax* entry = state->PcFaxEntries().Lookup(id))
-                new QTreeWidgetItem(pcFax, {QString(), entry->GetName(), entry->GetPhoneNumber()});
+            if (const CAdrMemberPcFax* entry = state->pcFaxEntryMap().Lookup(id))
+                new QTreeWidgetItem(pcFax, {QString(), entry->GetName(), entry->getPhoneNumber()});
         }
     }
     const QString file = m_document.PcFaxFileName();

@@ -88,7 +88,7 @@ bool QtDocumentUi::AskPanelPassword(QString& password)
     return true;
 }
 
-SharingAnswer QtDocumentUi::AskCancelSharing(const QString&, const QString&)
+SharingAnswer QtDocumentUi::askCancelSharing(const QString&, const QString&)
 {
     // Deleting server entries arrives with the Edit commands; until then sharing is always kept.
     return SharingAnswer::No;

@@ -17,7 +17,7 @@ public:
     bool ChooseImport(bool printerAvailable, QString& path, ExchangeBook& book) override;
     void ImportFinished(const ImportSummary& summary) override;
     bool AskPanelPassword(QString& password) override;
-    SharingAnswer AskCancelSharing(const QString& folder, const QString& shareName) override;
+    SharingAnswer askCancelSharing(const QString& folder, const QString& shareName) override;
     bool RunConnectionDialog(ConnectionChoice& choice) override;
     bool RunConnectCaution() override;
     bool RunConfigurationDialog(ConfigurationChoice& choice) override;

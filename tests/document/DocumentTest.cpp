@@ -89,7 +89,7 @@ protected:
     // One edit of a printer fax entry and one of a PC Fax entry, as the editing commands make them.
     void editFax(quint16 id, const QString& name)
     {
-        CAdrMemberAioFax fax(*current().FaxEntries().Lookup(id));
+        CAdrMemberAioFax fax(*current().faxEntryMap().Lookup(id));
         fax.SetName(name);
         EditSteps steps;
         steps.put(fax);
@@ -179,7 +179,7 @@ TEST_F(DocumentTest, AfterNoTheConnectionDialogMayChooseOffline)
     EXPECT_EQ(kNetwork, ui.shownConnections.at(0).destType);
     EXPECT_EQ(kOffline, document->DestType());
     EXPECT_FALSE(document->IsDeviceOnline());
-    EXPECT_TRUE(current().FaxEntries().IsEmpty());
+    EXPECT_TRUE(current().faxEntryMap().isEmpty());
     EXPECT_EQ(ConnectionNumber(kOffline), userInfo.GetDestType()) << "saved because the box was ticked";
 }
 
@@ -191,7 +191,7 @@ TEST_F(DocumentTest, OfflineStartsWithThePcFaxBookOnly)
     EXPECT_EQ(ConnectionType::None, ui.shownConnections.at(0).destType) << "nothing chosen yet";
     EXPECT_FALSE(document->IsDeviceOnline());
     EXPECT_FALSE(document->IsPrinterLoaded());
-    EXPECT_EQ(1, document->History().StateCount());
+    EXPECT_EQ(1, document->History().stateCount());
     EXPECT_EQ(QDir(home.path()).filePath(QStringLiteral("Documents/default.abd")), document->PcFaxFileName());
     EXPECT_TRUE(messages.ShownTexts().isEmpty());
     EXPECT_FALSE(document->IsCommandEnabled(kCmdCheckForUpdate));
@@ -211,8 +211,8 @@ TEST_F(DocumentTest, ANetworkConnectionReadsTheDeviceAndIsRemembered)
     ASSERT_TRUE(startDocument());
     EXPECT_TRUE(document->IsDeviceOnline());
     EXPECT_TRUE(document->IsPrinterLoaded());
-    EXPECT_FALSE(current().FaxEntries().IsEmpty());
-    EXPECT_EQ(0, current().FaxEntries().Lookup(1)->GetChanged());
+    EXPECT_FALSE(current().faxEntryMap().isEmpty());
+    EXPECT_EQ(0, current().faxEntryMap().Lookup(1)->getChanged());
     EXPECT_EQ(ConnectionNumber(kNetwork), userInfo.GetDestType());
     EXPECT_EQ(device.address(), userInfo.GetDeviceUri());
     EXPECT_EQ(1, userInfo.GetConTypeSave());
@@ -244,7 +244,7 @@ TEST_F(DocumentTest, SaveAllOfflineSavesOnlyThePcFaxBookAskingForAName)
     EXPECT_EQ(chosen, document->PcFaxFileName());
     EXPECT_FALSE(document->IsPcFaxModified());
     EXPECT_TRUE(QFile::exists(chosen));
-    EXPECT_EQ(0, current().PcFaxEntries().Lookup(1)->GetChanged());
+    EXPECT_EQ(0, current().pcFaxEntryMap().Lookup(1)->getChanged());
     EXPECT_FALSE(document->History().CanUndo());
 }
 
@@ -257,7 +257,7 @@ TEST_F(DocumentTest, SaveAllWritesTheDeviceAndTheFile)
     EXPECT_FALSE(document->IsPrinterModified());
     EXPECT_FALSE(document->IsPcFaxModified());
     EXPECT_EQ(QStringLiteral("Renamed"), faxNameOnDevice(1));
-    EXPECT_EQ(1, document->History().StateCount());
+    EXPECT_EQ(1, document->History().stateCount());
     EXPECT_TRUE(messages.ShownTexts().isEmpty());
 }
 
@@ -265,7 +265,7 @@ TEST_F(DocumentTest, DelayedStartFaxesDuringSaveAllShowTheMessageOnceAndKeepTheM
 {
     startOnDevice({QStringLiteral("--delayed-fax-ids"), QStringLiteral("1")});
     editFax(1, QStringLiteral("waits"));
-    CAdrMemberAioEmail mail(*current().MailEntries().Lookup(1));
+    CAdrMemberAioEmail mail(*current().mailEntryMap().Lookup(1));
     mail.SetName(QStringLiteral("mail saved"));
     EditSteps steps;
     steps.put(mail);
@@ -274,10 +274,10 @@ TEST_F(DocumentTest, DelayedStartFaxesDuringSaveAllShowTheMessageOnceAndKeepTheM
     EXPECT_EQ(ResultCode::FaxDelayed, document->OnSaveAll());
     EXPECT_EQ((QStringList{LoadString(IDS_DELAYED_START_NOT_SAVED)}), messages.ShownTexts());
     EXPECT_TRUE(document->IsPrinterModified());
-    EXPECT_EQ(0, current().MailEntries().Lookup(1)->GetChanged()) << "the e-mail section is saved";
-    EXPECT_EQ(QStringLiteral("waits"), current().FaxEntries().Lookup(1)->GetName())
+    EXPECT_EQ(0, current().mailEntryMap().Lookup(1)->getChanged()) << "the e-mail section is saved";
+    EXPECT_EQ(QStringLiteral("waits"), current().faxEntryMap().Lookup(1)->GetName())
         << "the unsaved fax change stays in the program";
-    EXPECT_EQ(1, current().FaxEntries().Lookup(1)->GetChanged());
+    EXPECT_EQ(1, current().faxEntryMap().Lookup(1)->getChanged());
 }
 
 TEST_F(DocumentTest, CloseWithUnsavedChangesAndCancelKeepsTheWindow)
@@ -329,11 +329,11 @@ TEST_F(DocumentTest, DebugFlagReadsAndWritesWithoutTheDevice)
     ASSERT_TRUE(startDocument());
     EXPECT_TRUE(document->IsDeviceOnline());
     EXPECT_TRUE(document->IsPrinterLoaded());
-    EXPECT_TRUE(current().FaxEntries().IsEmpty()) << "nothing was read";
+    EXPECT_TRUE(current().faxEntryMap().isEmpty()) << "nothing was read";
     addPcFax(1, QStringLiteral("pc"));
     EXPECT_EQ(ResultCode::Ok, document->OnSavePrinter());
-    EXPECT_TRUE(current().FaxEntries().IsEmpty()) << "nothing was written or read back";
-    EXPECT_EQ(QStringLiteral("pc"), current().PcFaxEntries().Lookup(1)->GetName());
+    EXPECT_TRUE(current().faxEntryMap().isEmpty()) << "nothing was written or read back";
+    EXPECT_EQ(QStringLiteral("pc"), current().pcFaxEntryMap().Lookup(1)->GetName());
     EXPECT_TRUE(messages.ShownTexts().isEmpty());
 }
 
@@ -348,7 +348,7 @@ TEST_F(DocumentTest, OpeningAFileWithUnsavedChangesAndNoChangesNothing)
     document->OnOpenPcFaxFile();
     EXPECT_EQ(before, document->PcFaxFileName());
     EXPECT_TRUE(document->IsPcFaxModified());
-    EXPECT_EQ(QStringLiteral("unsaved"), current().PcFaxEntries().Lookup(1)->GetName());
+    EXPECT_EQ(QStringLiteral("unsaved"), current().pcFaxEntryMap().Lookup(1)->GetName());
     EXPECT_EQ((QStringList{LoadString(IDS_CONFIRM_OPEN_PCFAX_FILE)}), messages.ShownTexts());
 }
 
@@ -411,8 +411,8 @@ TEST_F(DocumentTest, ConnectingToAnotherDeviceOfflineDropsThePrinterBookAndTheUn
     ui.connectionChoices = {choice(kOffline)};
     document->OnConnectToAnotherDevice();
     EXPECT_EQ((QStringList{LoadString(IDS_CONFIRM_RETRIEVE)}), messages.ShownTexts());
-    EXPECT_EQ(1, document->History().StateCount());
-    EXPECT_TRUE(current().FaxEntries().IsEmpty());
+    EXPECT_EQ(1, document->History().stateCount());
+    EXPECT_TRUE(current().faxEntryMap().isEmpty());
     EXPECT_FALSE(document->IsDeviceOnline());
     EXPECT_FALSE(document->IsPrinterModified());
 }
@@ -424,7 +424,7 @@ TEST_F(DocumentTest, CancellingConnectToAnotherDeviceKeepsTheConnection)
     EXPECT_EQ(kNetwork, document->DestType());
     EXPECT_EQ(device.address(), document->DeviceUri());
     EXPECT_TRUE(document->IsDeviceOnline());
-    EXPECT_FALSE(current().FaxEntries().IsEmpty());
+    EXPECT_FALSE(current().faxEntryMap().isEmpty());
 }
 
 TEST_F(DocumentTest, AnEditIsOneUndoStepThatRefreshesOnlyItsRows)
@@ -442,11 +442,11 @@ TEST_F(DocumentTest, AnEditIsOneUndoStepThatRefreshesOnlyItsRows)
     EXPECT_FALSE(document->IsCommandEnabled(kCmdRedo));
 
     ASSERT_TRUE(document->RunCommand(kCmdUndo));
-    EXPECT_EQ(nullptr, current().PcFaxEntries().Lookup(1));
+    EXPECT_EQ(nullptr, current().pcFaxEntryMap().Lookup(1));
     EXPECT_EQ(fillsAtStart + 1, ui.fills);
     EXPECT_TRUE(document->IsPcFaxModified()) << "undo leaves the modified marks as they are";
     ASSERT_TRUE(document->RunCommand(kCmdRedo));
-    EXPECT_EQ(QStringLiteral("new entry"), current().PcFaxEntries().Lookup(1)->GetName());
+    EXPECT_EQ(QStringLiteral("new entry"), current().pcFaxEntryMap().Lookup(1)->GetName());
     EXPECT_EQ(fillsAtStart + 2, ui.fills);
     EXPECT_EQ(1, ui.refreshes);
 }
@@ -464,9 +464,9 @@ TEST_F(DocumentTest, AnEditWithARefusedStepChangesNothing)
     steps.put(unnumbered);
     EXPECT_FALSE(document->ApplyEdit(steps));
     EXPECT_FALSE(document->ApplyEdit(EditSteps())) << "no step, no change";
-    EXPECT_EQ(1, document->History().StateCount());
-    EXPECT_FALSE(document->History().IsTransactionOpen());
-    EXPECT_EQ(nullptr, current().PcFaxEntries().Lookup(1)) << "the valid step went with the refused one";
+    EXPECT_EQ(1, document->History().stateCount());
+    EXPECT_FALSE(document->History().isTransactionOpen());
+    EXPECT_EQ(nullptr, current().pcFaxEntryMap().Lookup(1)) << "the valid step went with the refused one";
     EXPECT_FALSE(document->IsPcFaxModified());
     EXPECT_EQ(0, ui.refreshes);
 }
@@ -500,9 +500,9 @@ TEST_F(DocumentTest, NothingChangesTheBooksWhileTheDeviceWorks)
     EXPECT_EQ(ResultCode::Ok, document->OnSavePrinter());
     EXPECT_FALSE(closable);
     EXPECT_FALSE(document->IsBusy());
-    EXPECT_EQ(QStringLiteral("pending"), current().FaxEntries().Lookup(1)->GetName()) << "no undo ran";
+    EXPECT_EQ(QStringLiteral("pending"), current().faxEntryMap().Lookup(1)->GetName()) << "no undo ran";
     EXPECT_EQ(QStringLiteral("pending"), faxNameOnDevice(1));
-    EXPECT_EQ(nullptr, current().PcFaxEntries().Lookup(77));
+    EXPECT_EQ(nullptr, current().pcFaxEntryMap().Lookup(77));
 }
 
 TEST_F(DocumentTest, TheViewsFollowConfirmedEnvironmentalSettings)

@@ -32,7 +32,7 @@ public:
     void ImportFinished(const ImportSummary& summary) override { exchange.ImportFinished(summary); }
     bool AskPanelPassword(QString& password) override { return exchange.AskPanelPassword(password); }
 
-    SharingAnswer AskCancelSharing(const QString&, const QString&) override { return sharingAnswer; }
+    SharingAnswer askCancelSharing(const QString&, const QString&) override { return sharingAnswer; }
 
     // The connection dialog takes the next scripted choice; none left cancels it.
     bool RunConnectionDialog(ConnectionChoice& choice) override

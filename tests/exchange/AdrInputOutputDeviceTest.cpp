@@ -38,7 +38,7 @@ protected:
 
     CAdrMemberAioFax fax(const CAdrData& data, quint16 id) const
     {
-        const CAdrMemberAioFax* held = data.FaxEntries().Lookup(id);
+        const CAdrMemberAioFax* held = data.faxEntryMap().Lookup(id);
         return held ? CAdrMemberAioFax(*held) : CAdrMemberAioFax();
     }
 
@@ -53,7 +53,7 @@ TEST_F(AdrInputOutputDeviceTest, ADeviceThatIsNotReadyGivesSevenWithoutAnImage)
     CAdrData data;
     EXPECT_EQ(ResultCode::DeviceNotReady, exchange->ReadPrinterBook(&data));
     EXPECT_FALSE(exchange->HasDeviceImage());
-    EXPECT_TRUE(data.FaxEntries().IsEmpty());
+    EXPECT_TRUE(data.faxEntryMap().isEmpty());
 }
 
 TEST_F(AdrInputOutputDeviceTest, ABusyScannerGivesTwelve)
@@ -79,7 +79,7 @@ TEST_F(AdrInputOutputDeviceTest, ThePasswordIsAskedUntilRightOrCancelled)
     CAdrData data;
     ASSERT_EQ(ResultCode::Ok, exchange->ReadPrinterBook(&data));
     EXPECT_EQ(2, ui.passwordPrompts);
-    EXPECT_FALSE(data.FaxEntries().IsEmpty());
+    EXPECT_FALSE(data.faxEntryMap().isEmpty());
     EXPECT_TRUE(exchange->HasDeviceImage());
 
     // The accepted password is kept for later calls; a new exchange must ask again.
@@ -127,7 +127,7 @@ TEST_F(AdrInputOutputDeviceTest, AnUpdateWritesExactlyTheChangeMade)
     CAdrData expected;
     expected.CopyFrom(&data, kKindAll);
     CAdrMemberAioFax changed = fax(data, 2);
-    changed.SetPhoneNumber(QStringLiteral("0555"));
+    changed.setPhoneNumber(QStringLiteral("0555"));
     data.Put(&changed);
     expected.Put(&changed);
     ASSERT_EQ(ResultCode::Ok, exchange->UpdatePrinterBook(&data));
@@ -152,13 +152,13 @@ TEST_F(AdrInputOutputDeviceTest, DelayedStartFaxesGiveFifteenAndTheDevicesConten
     CAdrMemberAioFax held = original;
     held.SetName(QStringLiteral("waits for a fax"));
     data.Put(&held);
-    CAdrMemberAioEmail mail(*data.MailEntries().Lookup(1));
+    CAdrMemberAioEmail mail(*data.mailEntryMap().Lookup(1));
     mail.SetName(QStringLiteral("written"));
     data.Put(&mail);
 
     EXPECT_EQ(ResultCode::FaxDelayed, exchange->UpdatePrinterBook(&data));
     EXPECT_EQ(original.GetName(), fax(data, 3).GetName()) << "refilled with what the device kept";
-    EXPECT_EQ(QStringLiteral("written"), data.MailEntries().Lookup(1)->GetName());
+    EXPECT_EQ(QStringLiteral("written"), data.mailEntryMap().Lookup(1)->GetName());
     EXPECT_TRUE(exchange->HasDeviceImage());
 }
 

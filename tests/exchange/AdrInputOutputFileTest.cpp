@@ -60,7 +60,7 @@ protected:
         CAdrMemberPcFax entry;
         entry.SetId(id);
         entry.SetName(name);
-        entry.SetPhoneNumber(QStringLiteral("0123"));
+        entry.setPhoneNumber(QStringLiteral("0123"));
         return entry;
     }
 
@@ -101,7 +101,7 @@ TEST_F(AdrInputOutputFileTest, OpeningWithoutANameCreatesTheDefaultFile)
     ASSERT_EQ(ResultCode::Ok, exchange->OpenPcFaxFile(&data, filePath, true));
     EXPECT_EQ(defaultPath(), filePath);
     EXPECT_TRUE(QFile::exists(defaultPath()));
-    EXPECT_TRUE(data.PcFaxEntries().IsEmpty());
+    EXPECT_TRUE(data.pcFaxEntryMap().isEmpty());
 }
 
 TEST_F(AdrInputOutputFileTest, WithoutADefaultFileTheProgramRunsWithNoFile)
@@ -132,8 +132,8 @@ TEST_F(AdrInputOutputFileTest, AMissingFileFallsBackToTheDefaultOnlyWhenAsked)
 
     ASSERT_EQ(ResultCode::Ok, exchange->OpenPcFaxFile(&data, filePath, true));
     EXPECT_EQ(defaultPath(), filePath);
-    ASSERT_NE(nullptr, data.PcFaxEntries().Lookup(1));
-    EXPECT_EQ(QStringLiteral("in the default file"), data.PcFaxEntries().Lookup(1)->GetName());
+    ASSERT_NE(nullptr, data.pcFaxEntryMap().Lookup(1));
+    EXPECT_EQ(QStringLiteral("in the default file"), data.pcFaxEntryMap().Lookup(1)->GetName());
 }
 
 TEST_F(AdrInputOutputFileTest, ADamagedDefaultFileIsNotReplacedAndGivesNoFile)
@@ -158,7 +158,7 @@ TEST_F(AdrInputOutputFileTest, WriteThenReadGivesTheSameBook)
     CAdrData read;
     ASSERT_EQ(ResultCode::Ok, exchange->ReadPcFaxFile(&read, path("full.abd")));
     EXPECT_TRUE(read.IsEqualPcFaxBook(&books));
-    EXPECT_TRUE(read.FaxEntries().IsEmpty()) << "only the PC Fax book is read";
+    EXPECT_TRUE(read.faxEntryMap().isEmpty()) << "only the PC Fax book is read";
     EXPECT_EQ(ResultCode::InvalidCall, exchange->WritePcFaxFile(nullptr, path("none.abd")));
 }
 
@@ -173,7 +173,7 @@ TEST_F(AdrInputOutputFileTest, ATextTooLongForItsFieldIsRefusedAndTheFileKept)
     EXPECT_EQ(ResultCode::ConversionFailed, exchange->UpdatePcFaxFile(&books, path("book.abd")));
     CAdrData read;
     ASSERT_EQ(ResultCode::Ok, exchange->ReadPcFaxFile(&read, path("book.abd")));
-    EXPECT_EQ(1, read.PcFaxEntries().GetCount());
+    EXPECT_EQ(1, read.pcFaxEntryMap().getCount());
 }
 
 TEST_F(AdrInputOutputFileTest, UpdateKeepsWhatAnotherProgramChangedMeanwhile)
@@ -199,8 +199,8 @@ TEST_F(AdrInputOutputFileTest, UpdateKeepsWhatAnotherProgramChangedMeanwhile)
     ASSERT_EQ(ResultCode::Ok, exchange->UpdatePcFaxFile(&ours, path("shared.abd")));
     CAdrData onDisk;
     ASSERT_EQ(ResultCode::Ok, exchange->ReadPcFaxFile(&onDisk, path("shared.abd")));
-    EXPECT_EQ(QStringLiteral("edited here"), onDisk.PcFaxEntries().Lookup(1)->GetName());
-    EXPECT_EQ(QStringLiteral("renamed elsewhere"), onDisk.PcFaxEntries().Lookup(2)->GetName());
+    EXPECT_EQ(QStringLiteral("edited here"), onDisk.pcFaxEntryMap().Lookup(1)->GetName());
+    EXPECT_EQ(QStringLiteral("renamed elsewhere"), onDisk.pcFaxEntryMap().Lookup(2)->GetName());
 }
 
 TEST_F(AdrInputOutputFileTest, AFailedUpdateReportsAWriteFailure)
@@ -225,10 +225,11 @@ TEST_F(AdrInputOutputFileTest, ImportWhileOfflineFillsOnlyPcFaxEntries)
     ASSERT_EQ(ResultCode::Ok, exchange->Import(&data, false, false, 499, 0, 0, importedKind));
     EXPECT_EQ(ExchangeBook::PcFax, importedKind);
     EXPECT_EQ(false, ui.importOfferedPrinter.value_or(true));
-    ASSERT_EQ(3, data.PcFaxEntries().GetCount());
-    EXPECT_EQ(QStringLiteral("Alpha"), data.PcFaxEntries().Lookup(2)->GetName());
-    EXPECT_EQ(QStringLiteral("Beta, Jr."), data.PcFaxEntries().Lookup(3)->GetName());
-    EXPECT_EQ(1800000000, data.PcFaxEntries().Lookup(2)->GetUpdatedOn()) << "stamped by the exchange's clock";
+    ASSERT_EQ(3, data.pcFaxEntryMap().getCount());
+    EXPECT_EQ(QStringLiteral("Alpha"), data.pcFaxEntryMap().Lookup(2)->GetName());
+    EXPECT_EQ(QStringLiteral("Beta, Jr."), data.pcFaxEntryMap().Lookup(3)->GetName());
+    EXPECT_EQ(1800000000, data.pcFaxEntryMap().Lookup(2)->getUpdatedOn())
+        << "stamped by the exchange's clock";
     ASSERT_TRUE(ui.importSummary.has_value());
     EXPECT_EQ(2, ui.importSummary->rowsImported);
 }
@@ -246,8 +247,8 @@ TEST_F(AdrInputOutputFileTest, ImportIntoThePrinterFaxBookTakesIdsFromTheLargest
     ASSERT_EQ(ResultCode::Ok, exchange->Import(&data, true, true, 500, 190, 100, importedKind));
     EXPECT_EQ(ExchangeBook::Fax, importedKind);
     EXPECT_EQ(true, ui.importOfferedPrinter.value_or(false));
-    EXPECT_NE(nullptr, data.FaxEntries().Lookup(11));
-    EXPECT_NE(nullptr, data.FaxEntries().Lookup(12));
+    EXPECT_NE(nullptr, data.faxEntryMap().Lookup(11));
+    EXPECT_NE(nullptr, data.faxEntryMap().Lookup(12));
 }
 
 TEST_F(AdrInputOutputFileTest, ImportOfNoRowsStillNamesTheChosenBook)
@@ -259,7 +260,7 @@ TEST_F(AdrInputOutputFileTest, ImportOfNoRowsStillNamesTheChosenBook)
     ExchangeBook importedKind = ExchangeBook::EMail;
     ASSERT_EQ(ResultCode::Ok, exchange->Import(&data, true, false, 500, 200, 100, importedKind));
     EXPECT_EQ(ExchangeBook::EMail, importedKind);
-    EXPECT_TRUE(data.MailEntries().IsEmpty());
+    EXPECT_TRUE(data.mailEntryMap().isEmpty());
 }
 
 TEST_F(AdrInputOutputFileTest, ImportCancelledOrUnreadable)
@@ -335,7 +336,7 @@ TEST_F(AdrInputOutputFileTest, BackupAndRestoreCarryThePrinterBookOnly)
     EXPECT_TRUE(restored.IsEqualMail(&books));
     EXPECT_TRUE(restored.IsEqualServers(&books));
     EXPECT_TRUE(restored.IsEqualSubComm(&books));
-    EXPECT_EQ(1, restored.PcFaxEntries().GetCount());
+    EXPECT_EQ(1, restored.pcFaxEntryMap().getCount());
 }
 
 TEST_F(AdrInputOutputFileTest, BackupAndRestoreFailures)
@@ -358,6 +359,6 @@ TEST_F(AdrInputOutputFileTest, BackupAndRestoreFailures)
     }();
     books.Put(&kept);
     EXPECT_EQ(ResultCode::ReadFailed, exchange->Restore(&books));
-    EXPECT_NE(nullptr, books.FaxEntries().Lookup(3)) << "a failed restore leaves the data alone";
+    EXPECT_NE(nullptr, books.faxEntryMap().Lookup(3)) << "a failed restore leaves the data alone";
 }
 } // namespace
