@@ -50,7 +50,7 @@ ResultCode CAddressEditorDoc::writePrinterBook(CAdrData& target)
         return ResultCode::Ok;
     }
     const ResultCode result = runOnDevice(IDS_BUSY_WRITING_DEVICE, [&] {
-        return m_exchange.HasDeviceImage() ? m_exchange.UpdatePrinterBook(&target)
+        return m_exchange.hasDeviceImage() ? m_exchange.UpdatePrinterBook(&target)
                                            : m_exchange.ReadPrinterBook(&target);
     });
     if (result != ResultCode::Ok)
@@ -74,7 +74,7 @@ ResultCode CAddressEditorDoc::runSaveAsDialog(CAdrData& target)
     request.defaultExtension = LoadString(IDS_PCFAX_EXTENSION);
     request.confirmOverwrite = true;
     QString path;
-    if (!m_ui.ChooseSaveFile(request, path))
+    if (!m_ui.chooseSaveFile(request, path))
         return ResultCode::Cancelled;
     const ResultCode result = m_exchange.WritePcFaxFile(&target, path);
     if (result == ResultCode::Ok)
@@ -134,7 +134,7 @@ ResultCode CAddressEditorDoc::OnSavePrinter()
 
 ResultCode CAddressEditorDoc::OnSaveAll()
 {
-    if (!IsDeviceConnection(m_connection.destType))
+    if (!isDeviceConnection(m_connection.destType))
         return OnSavePcFax();
     CAdrData books;
     copyCurrent(books);
@@ -192,7 +192,7 @@ void CAddressEditorDoc::OnOpenPcFaxFile()
     request.defaultExtension = LoadString(IDS_PCFAX_EXTENSION);
     request.mustExist = true;
     QString path;
-    if (!m_ui.ChooseOpenFile(request, path))
+    if (!m_ui.chooseOpenFile(request, path))
         return;
     const ResultCode result = m_exchange.OpenPcFaxFile(&books, path, false);
     if (result == ResultCode::Cancelled)

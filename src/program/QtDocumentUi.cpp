@@ -33,7 +33,7 @@ QString ToDialogFilter(const QString& resourceFilter)
     return filters.join(QStringLiteral(";;"));
 }
 
-bool QtDocumentUi::ChooseSaveFile(const FileDialogRequest& request, QString& path)
+bool QtDocumentUi::chooseSaveFile(const FileDialogRequest& request, QString& path)
 {
     QFileDialog::Options options;
     if (!request.confirmOverwrite)
@@ -46,7 +46,7 @@ bool QtDocumentUi::ChooseSaveFile(const FileDialogRequest& request, QString& pat
     return true;
 }
 
-bool QtDocumentUi::ChooseOpenFile(const FileDialogRequest& request, QString& path)
+bool QtDocumentUi::chooseOpenFile(const FileDialogRequest& request, QString& path)
 {
     // The open dialog only offers existing files.
     const QString chosen =
@@ -57,22 +57,22 @@ bool QtDocumentUi::ChooseOpenFile(const FileDialogRequest& request, QString& pat
     return true;
 }
 
-bool QtDocumentUi::ChooseExport(bool, ExportChoice&)
+bool QtDocumentUi::chooseExport(bool, ExportChoice&)
 {
     // The "Address Book to Export" dialog arrives with the Export command; nothing calls this yet.
     return false;
 }
 
-bool QtDocumentUi::ChooseImport(bool, QString&, ExchangeBook&)
+bool QtDocumentUi::chooseImport(bool, QString&, ExchangeBook&)
 {
     // The import dialog arrives with the Import command; nothing calls this yet.
     return false;
 }
 
-void QtDocumentUi::ImportFinished(const ImportSummary&)
+void QtDocumentUi::importFinished(const ImportSummary&)
 {}
 
-bool QtDocumentUi::AskPanelPassword(QString& password)
+bool QtDocumentUi::askPanelPassword(QString& password)
 {
     // The library asks while the device is being read, on the device worker.
     bool accepted = false;
@@ -99,11 +99,11 @@ bool QtDocumentUi::RunConnectionDialog(ConnectionChoice& choice)
     bool accepted = false;
     CUserInfo settings;
     RunSearchCriteriaCommand(settings, [&](DiscoverySettings& searchCriteria) {
-        CDlgConnectionType dialog(ConnectionNumber(choice.destType), choice.address, choice.save,
+        CDlgConnectionType dialog(connectionNumber(choice.destType), choice.address, choice.save,
                                   searchCriteria, m_parent);
         accepted = dialog.exec() == QDialog::Accepted;
         if (accepted) {
-            choice.destType = ConnectionFromNumber(dialog.Choice());
+            choice.destType = connectionFromNumber(dialog.Choice());
             choice.address = dialog.Address();
             choice.save = dialog.SaveChoice();
         }

@@ -11,12 +11,12 @@ public:
     // The window the dialogs belong to; none before the main window exists.
     void SetParentWindow(QWidget* window) { m_parent = window; }
 
-    bool ChooseSaveFile(const FileDialogRequest& request, QString& path) override;
-    bool ChooseOpenFile(const FileDialogRequest& request, QString& path) override;
-    bool ChooseExport(bool printerAvailable, ExportChoice& choice) override;
-    bool ChooseImport(bool printerAvailable, QString& path, ExchangeBook& book) override;
-    void ImportFinished(const ImportSummary& summary) override;
-    bool AskPanelPassword(QString& password) override;
+    bool chooseSaveFile(const FileDialogRequest& request, QString& path) override;
+    bool chooseOpenFile(const FileDialogRequest& request, QString& path) override;
+    bool chooseExport(bool printerAvailable, ExportChoice& choice) override;
+    bool chooseImport(bool printerAvailable, QString& path, ExchangeBook& book) override;
+    void importFinished(const ImportSummary& summary) override;
+    bool askPanelPassword(QString& password) override;
     SharingAnswer askCancelSharing(const QString& folder, const QString& shareName) override;
     bool RunConnectionDialog(ConnectionChoice& choice) override;
     bool RunConnectCaution() override;

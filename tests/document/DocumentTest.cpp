@@ -54,7 +54,7 @@ protected:
     // A stored network connection to the device that is not asked for again.
     void storeConnection(const QString& address)
     {
-        ASSERT_TRUE(userInfo.SetDestType(ConnectionNumber(kNetwork)));
+        ASSERT_TRUE(userInfo.SetDestType(connectionNumber(kNetwork)));
         ASSERT_TRUE(userInfo.SetDeviceUri(address));
         ASSERT_TRUE(userInfo.SetConTypeSave(1));
     }
@@ -180,7 +180,7 @@ TEST_F(DocumentTest, AfterNoTheConnectionDialogMayChooseOffline)
     EXPECT_EQ(kOffline, document->DestType());
     EXPECT_FALSE(document->IsDeviceOnline());
     EXPECT_TRUE(current().faxEntryMap().isEmpty());
-    EXPECT_EQ(ConnectionNumber(kOffline), userInfo.GetDestType()) << "saved because the box was ticked";
+    EXPECT_EQ(connectionNumber(kOffline), userInfo.GetDestType()) << "saved because the box was ticked";
 }
 
 TEST_F(DocumentTest, OfflineStartsWithThePcFaxBookOnly)
@@ -213,7 +213,7 @@ TEST_F(DocumentTest, ANetworkConnectionReadsTheDeviceAndIsRemembered)
     EXPECT_TRUE(document->IsPrinterLoaded());
     EXPECT_FALSE(current().faxEntryMap().isEmpty());
     EXPECT_EQ(0, current().faxEntryMap().Lookup(1)->getChanged());
-    EXPECT_EQ(ConnectionNumber(kNetwork), userInfo.GetDestType());
+    EXPECT_EQ(connectionNumber(kNetwork), userInfo.GetDestType());
     EXPECT_EQ(device.address(), userInfo.GetDeviceUri());
     EXPECT_EQ(1, userInfo.GetConTypeSave());
     EXPECT_FALSE(document->History().CanUndo());

@@ -52,7 +52,7 @@ TEST_F(AdrInputOutputDeviceTest, ADeviceThatIsNotReadyGivesSevenWithoutAnImage)
     startDevice({QStringLiteral("--not-ready")});
     CAdrData data;
     EXPECT_EQ(ResultCode::DeviceNotReady, exchange->ReadPrinterBook(&data));
-    EXPECT_FALSE(exchange->HasDeviceImage());
+    EXPECT_FALSE(exchange->hasDeviceImage());
     EXPECT_TRUE(data.faxEntryMap().isEmpty());
 }
 
@@ -80,7 +80,7 @@ TEST_F(AdrInputOutputDeviceTest, ThePasswordIsAskedUntilRightOrCancelled)
     ASSERT_EQ(ResultCode::Ok, exchange->ReadPrinterBook(&data));
     EXPECT_EQ(2, ui.passwordPrompts);
     EXPECT_FALSE(data.faxEntryMap().isEmpty());
-    EXPECT_TRUE(exchange->HasDeviceImage());
+    EXPECT_TRUE(exchange->hasDeviceImage());
 
     // The accepted password is kept for later calls; a new exchange must ask again.
     ASSERT_EQ(ResultCode::Ok, exchange->ReadPrinterBook(&data));
@@ -159,7 +159,7 @@ TEST_F(AdrInputOutputDeviceTest, DelayedStartFaxesGiveFifteenAndTheDevicesConten
     EXPECT_EQ(ResultCode::FaxDelayed, exchange->UpdatePrinterBook(&data));
     EXPECT_EQ(original.GetName(), fax(data, 3).GetName()) << "refilled with what the device kept";
     EXPECT_EQ(QStringLiteral("written"), data.mailEntryMap().Lookup(1)->GetName());
-    EXPECT_TRUE(exchange->HasDeviceImage());
+    EXPECT_TRUE(exchange->hasDeviceImage());
 }
 
 TEST_F(AdrInputOutputDeviceTest, AnUpdateAskedForThePasswordRetriesWithIt)

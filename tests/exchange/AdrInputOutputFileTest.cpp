@@ -51,7 +51,7 @@ protected:
         ASSERT_EQ(ResultCode::Ok, AddPcFaxEntries(set.get(), data));
         ASSERT_EQ(ResultCode::Ok, AddPcFaxGroups(set.get(), data));
         LibraryText buffer;
-        ASSERT_TRUE(ToLibraryText(filePath, buffer));
+        ASSERT_TRUE(toLibraryText(filePath, buffer));
         ASSERT_EQ(ABIF_OK, AbifGADFile_Write(buffer.data(), set.get(), 0));
     }
 
@@ -221,7 +221,7 @@ TEST_F(AdrInputOutputFileTest, ImportWhileOfflineFillsOnlyPcFaxEntries)
     const CAdrMemberPcFax existing = pcFaxEntry(1, QStringLiteral("existing"));
     data.Put(&existing);
     ExchangeBook importedKind = ExchangeBook::EMail;
-    exchange->SetClock([] { return qint64(1800000000); });
+    exchange->setClock([] { return qint64(1800000000); });
     ASSERT_EQ(ResultCode::Ok, exchange->Import(&data, false, false, 499, 0, 0, importedKind));
     EXPECT_EQ(ExchangeBook::PcFax, importedKind);
     EXPECT_EQ(false, ui.importOfferedPrinter.value_or(true));

@@ -11,19 +11,19 @@ bool answer(const std::optional<QString>& scripted, QString& out)
 }
 } // namespace
 
-bool ScriptedExchangeUi::ChooseSaveFile(const FileDialogRequest& request, QString& path)
+bool ScriptedExchangeUi::chooseSaveFile(const FileDialogRequest& request, QString& path)
 {
     lastFileRequest = request;
     return answer(fileToSave, path);
 }
 
-bool ScriptedExchangeUi::ChooseOpenFile(const FileDialogRequest& request, QString& path)
+bool ScriptedExchangeUi::chooseOpenFile(const FileDialogRequest& request, QString& path)
 {
     lastFileRequest = request;
     return answer(fileToOpen, path);
 }
 
-bool ScriptedExchangeUi::ChooseExport(bool printerAvailable, ExportChoice& choice)
+bool ScriptedExchangeUi::chooseExport(bool printerAvailable, ExportChoice& choice)
 {
     exportOfferedPrinter = printerAvailable;
     if (!exportChoice)
@@ -32,19 +32,19 @@ bool ScriptedExchangeUi::ChooseExport(bool printerAvailable, ExportChoice& choic
     return true;
 }
 
-bool ScriptedExchangeUi::ChooseImport(bool printerAvailable, QString& path, ExchangeBook& book)
+bool ScriptedExchangeUi::chooseImport(bool printerAvailable, QString& path, ExchangeBook& book)
 {
     importOfferedPrinter = printerAvailable;
     book = importBook;
     return answer(importFile, path);
 }
 
-void ScriptedExchangeUi::ImportFinished(const ImportSummary& summary)
+void ScriptedExchangeUi::importFinished(const ImportSummary& summary)
 {
     importSummary = summary;
 }
 
-bool ScriptedExchangeUi::AskPanelPassword(QString& password)
+bool ScriptedExchangeUi::askPanelPassword(QString& password)
 {
     ++passwordPrompts;
     if (panelPasswords.isEmpty())

@@ -11,12 +11,12 @@
 class ScriptedExchangeUi : public IExchangeUi
 {
 public:
-    bool ChooseSaveFile(const FileDialogRequest& request, QString& path) override;
-    bool ChooseOpenFile(const FileDialogRequest& request, QString& path) override;
-    bool ChooseExport(bool printerAvailable, ExportChoice& choice) override;
-    bool ChooseImport(bool printerAvailable, QString& path, ExchangeBook& book) override;
-    void ImportFinished(const ImportSummary& summary) override;
-    bool AskPanelPassword(QString& password) override;
+    bool chooseSaveFile(const FileDialogRequest& request, QString& path) override;
+    bool chooseOpenFile(const FileDialogRequest& request, QString& path) override;
+    bool chooseExport(bool printerAvailable, ExportChoice& choice) override;
+    bool chooseImport(bool printerAvailable, QString& path, ExchangeBook& book) override;
+    void importFinished(const ImportSummary& summary) override;
+    bool askPanelPassword(QString& password) override;
 
     // The next answers; std::nullopt or an empty list cancels.
     std::optional<QString> fileToSave;
