@@ -37,7 +37,7 @@ Outcome runSearch(const DiscoverySettings& settings, CancelAt cancelAt)
     auto cancel = [&] {
         if (!sinceCancel.isValid()) {
             sinceCancel.start();
-            search.Cancel();
+            search.cancel();
         }
     };
     QObject::connect(&search, &DeviceSearch::deviceFound, [&] {
@@ -48,7 +48,7 @@ Outcome runSearch(const DiscoverySettings& settings, CancelAt cancelAt)
     });
     QObject::connect(&search, &DeviceSearch::searchEnded, &loop, &QEventLoop::quit);
     clock.start();
-    search.Start(settings);
+    search.start(settings);
     if (cancelAt == CancelAt::AfterStart) {
         QTimer::singleShot(200, &search, cancel);
     }

@@ -107,7 +107,7 @@ CIPAddrDlg::CIPAddrDlg(const QString& address, const DiscoverySettings& searchCr
 
 CIPAddrDlg::~CIPAddrDlg()
 {
-    m_search->Stop();
+    m_search->stop();
 }
 
 void CIPAddrDlg::accept()
@@ -174,7 +174,7 @@ void CIPAddrDlg::openSearchCriteria()
 
 void CIPAddrDlg::startSearch(QWidget* starter)
 {
-    if (!m_search->Start(m_searchCriteria)) {
+    if (!m_search->start(m_searchCriteria)) {
         return;
     }
     m_searchStarter = starter;
@@ -198,8 +198,8 @@ void CIPAddrDlg::endOfSearch()
 
 void CIPAddrDlg::stopSearch()
 {
-    if (m_search->IsRunning()) {
-        m_search->Stop();
+    if (m_search->isRunning()) {
+        m_search->stop();
         enableSearchControls();
     }
 }

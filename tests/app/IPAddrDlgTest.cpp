@@ -188,15 +188,15 @@ TEST_F(IPAddrDlgTest, OkWhileASearchRunsStopsTheSearchFirst)
         SCOPED_TRACE(c.typed);
         open(QStringLiteral("192.168.0.5"));
         click(searchAll);
-        ASSERT_TRUE(search->IsRunning());
+        ASSERT_TRUE(search->isRunning());
         EXPECT_FALSE(searchAll->isEnabled());
         EXPECT_FALSE(searchAgain->isEnabled());
         EXPECT_TRUE(list->isEnabled());
         bool runningWhenClosed = true;
-        QObject::connect(dialog.get(), &QDialog::finished, [&] { runningWhenClosed = search->IsRunning(); });
+        QObject::connect(dialog.get(), &QDialog::finished, [&] { runningWhenClosed = search->isRunning(); });
         retype(QLatin1String(c.typed));
         pressOk();
-        EXPECT_FALSE(search->IsRunning());
+        EXPECT_FALSE(search->isRunning());
         EXPECT_EQ(dialog->isVisible(), !c.closes);
         if (c.closes) {
             EXPECT_FALSE(runningWhenClosed);
@@ -206,7 +206,7 @@ TEST_F(IPAddrDlgTest, OkWhileASearchRunsStopsTheSearchFirst)
             EXPECT_TRUE(searchAll->isEnabled());
             EXPECT_TRUE(searchAgain->isEnabled());
             QTest::mouseClick(searchAgain, Qt::LeftButton);
-            EXPECT_TRUE(search->IsRunning());
+            EXPECT_TRUE(search->isRunning());
         }
     }
 }
@@ -242,11 +242,11 @@ TEST_F(IPAddrDlgTest, ClosingWhileASearchRunsStopsIt)
         SCOPED_TRACE(c.how);
         open(QStringLiteral("192.168.0.5"));
         click(searchAll);
-        ASSERT_TRUE(search->IsRunning());
+        ASSERT_TRUE(search->isRunning());
         const QPointer<DeviceSearch> watched(search);
         c.close();
         if (dialog) {
-            EXPECT_FALSE(search->IsRunning());
+            EXPECT_FALSE(search->isRunning());
             EXPECT_FALSE(dialog->isVisible());
             EXPECT_EQ(dialog->result(), QDialog::Rejected);
         } else {
@@ -276,7 +276,7 @@ protected:
         QSignalSpy found(search, &DeviceSearch::deviceFound);
         QSignalSpy ended(search, &DeviceSearch::searchEnded);
         action();
-        ASSERT_TRUE(search->IsRunning());
+        ASSERT_TRUE(search->isRunning());
         EXPECT_FALSE(searchAll->isEnabled());
         EXPECT_FALSE(searchAgain->isEnabled());
         ASSERT_TRUE(waitForDevices(found, expected));
@@ -360,7 +360,7 @@ TEST_F(IPAddrDlgSearchTest, NewSearchCriteriaStartANewSearchWhileTheBoxIsTicked)
     driveModal(
         [criteriaButton] { QTest::mouseClick(criteriaButton, Qt::LeftButton); },
         [](QWidget& modal) { QTest::mouseClick(child<QPushButton>(modal, "okButton"), Qt::LeftButton); });
-    EXPECT_FALSE(search->IsRunning());
+    EXPECT_FALSE(search->isRunning());
 }
 
 TEST_F(IPAddrDlgSearchTest, DeletingTheDialogWhileItHandlesAPrinterIsSafe)

@@ -57,10 +57,10 @@ protected:
     void run(const DiscoverySettings& wanted)
     {
         QSignalSpy ended(&search, &DeviceSearch::searchEnded);
-        ASSERT_TRUE(search.Start(wanted));
+        ASSERT_TRUE(search.start(wanted));
         ASSERT_TRUE(ended.wait(kSearchCeilingMs));
         EXPECT_EQ(ended.count(), 1);
-        EXPECT_FALSE(search.IsRunning());
+        EXPECT_FALSE(search.isRunning());
     }
 
     // Runs a search until the expected devices are reported, then ends it.
@@ -68,11 +68,11 @@ protected:
     {
         QSignalSpy found(&search, &DeviceSearch::deviceFound);
         QSignalSpy ended(&search, &DeviceSearch::searchEnded);
-        ASSERT_TRUE(search.Start(wanted));
+        ASSERT_TRUE(search.start(wanted));
         ASSERT_TRUE(waitForDevices(found, expected));
         ASSERT_TRUE(endSearch(search, ended));
         EXPECT_EQ(ended.count(), 1);
-        EXPECT_FALSE(search.IsRunning());
+        EXPECT_FALSE(search.isRunning());
     }
 
     std::vector<QString> addresses() const
@@ -126,9 +126,9 @@ TEST_F(DeviceSearchTest, WrongCommunityFindsNothingAndEnds)
 TEST_F(DeviceSearchTest, OneSearchAtATime)
 {
     QSignalSpy ended(&search, &DeviceSearch::searchEnded);
-    ASSERT_TRUE(search.Start(settings(QStringLiteral("127.0.0.2"))));
-    EXPECT_TRUE(search.IsRunning());
-    EXPECT_FALSE(search.Start(settings(QStringLiteral("127.0.0.3"))));
+    ASSERT_TRUE(search.start(settings(QStringLiteral("127.0.0.2"))));
+    EXPECT_TRUE(search.isRunning());
+    EXPECT_FALSE(search.start(settings(QStringLiteral("127.0.0.3"))));
     ASSERT_TRUE(ended.wait(kSearchCeilingMs));
     EXPECT_EQ(addresses(), std::vector<QString>{QStringLiteral("127.0.0.2")});
 }
@@ -137,16 +137,16 @@ TEST_F(DeviceSearchTest, CancelEndsAWaitingSearchLongBeforeItsTime)
 {
     // Each find of this search would wait 15 seconds.
     QSignalSpy ended(&search, &DeviceSearch::searchEnded);
-    ASSERT_TRUE(search.Start(settings(QStringLiteral("127.0.0.0"), 60)));
-    search.Cancel();
+    ASSERT_TRUE(search.start(settings(QStringLiteral("127.0.0.0"), 60)));
+    search.cancel();
     ASSERT_TRUE(ended.wait(10000));
     EXPECT_TRUE(reports.empty());
-    EXPECT_FALSE(search.IsRunning());
+    EXPECT_FALSE(search.isRunning());
 }
 
 TEST_F(DeviceSearchTest, CancelWhileHandlingADeviceStopsFurtherReports)
 {
-    QObject::connect(&search, &DeviceSearch::deviceFound, &search, &DeviceSearch::Cancel);
+    QObject::connect(&search, &DeviceSearch::deviceFound, &search, &DeviceSearch::cancel);
     run(settings(QStringLiteral("127.0.0.0")));
     EXPECT_EQ(reports.size(), 1u);
 }
@@ -164,7 +164,7 @@ TEST(DeviceSearchCloseTest, DeletingARunningSearchStopsItAtAnyPoint)
 
     // Closed while the library loads or the first find waits.
     auto* early = new DeviceSearch;
-    ASSERT_TRUE(early->Start(settings));
+    ASSERT_TRUE(early->start(settings));
     delete early;
 
     // Closed from the handler of the first device, while the worker waits for it.
@@ -175,7 +175,7 @@ TEST(DeviceSearchCloseTest, DeletingARunningSearchStopsItAtAnyPoint)
         delete inReport.data();
     });
     QSignalSpy destroyed(inReport.data(), &QObject::destroyed);
-    ASSERT_TRUE(inReport->Start(settings));
+    ASSERT_TRUE(inReport->start(settings));
     ASSERT_TRUE(destroyed.wait(kSearchCeilingMs));
     EXPECT_TRUE(inReport.isNull());
     EXPECT_EQ(handled, 1);
