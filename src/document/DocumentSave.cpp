@@ -214,7 +214,7 @@ void CAddressEditorDoc::loadSavedPcFaxBook(const CAdrData& books)
 
 void CAddressEditorDoc::OnEnvironmentalSettings()
 {
-    const bool changed = RunConfigurationCommand(
+    const bool changed = runConfigurationCommand(
         m_userInfo, [this](ConfigurationChoice& choice) { return m_ui.RunConfigurationDialog(choice); });
     // The settings decide how ids are handed out and shown; the views follow them.
     if (changed)

@@ -98,14 +98,14 @@ bool QtDocumentUi::RunConnectionDialog(ConnectionChoice& choice)
 {
     bool accepted = false;
     CUserInfo settings;
-    RunSearchCriteriaCommand(settings, [&](DiscoverySettings& searchCriteria) {
+    runSearchCriteriaCommand(settings, [&](DiscoverySettings& searchCriteria) {
         CDlgConnectionType dialog(connectionNumber(choice.destType), choice.address, choice.save,
                                   searchCriteria, m_parent);
         accepted = dialog.exec() == QDialog::Accepted;
         if (accepted) {
-            choice.destType = connectionFromNumber(dialog.Choice());
-            choice.address = dialog.Address();
-            choice.save = dialog.SaveChoice();
+            choice.destType = connectionFromNumber(dialog.choice());
+            choice.address = dialog.address();
+            choice.save = dialog.saveChoice();
         }
         searchCriteria = dialog.searchCriteria();
         return dialog.searchCriteriaChanged();
@@ -117,7 +117,7 @@ bool QtDocumentUi::RunConnectCaution()
 {
     // The choice counts only when the user confirmed it with OK.
     CDlgConnectCaution dialog(m_parent);
-    return dialog.exec() == QDialog::Accepted && dialog.DoNotShowAgain();
+    return dialog.exec() == QDialog::Accepted && dialog.doNotShowAgain();
 }
 
 bool QtDocumentUi::RunConfigurationDialog(ConfigurationChoice& choice)
@@ -125,7 +125,7 @@ bool QtDocumentUi::RunConfigurationDialog(ConfigurationChoice& choice)
     CDlgConfiguration dialog(choice, m_parent);
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    choice = dialog.Choice();
+    choice = dialog.choice();
     return true;
 }
 

@@ -13,8 +13,8 @@ int RunAddressBookEditor(CAddressEditorApp& app)
     StartUpRequest request;
     request.connectionType = app.cmdConnectionType;
     request.address = app.cmdAddress;
-    request.pcFaxFile = app.cmdFileName;
-    request.languageId = app.resourceModule.LanguageId();
+    request.pcFaxFile = app.m_cmdFileName;
+    request.languageId = app.resourceModule.languageId();
     request.helpFile = QStringLiteral("qrc:/help/index.html");
     CAddressEditorDoc document(settings, ui, request);
     if (!document.StartUp())
@@ -23,9 +23,9 @@ int RunAddressBookEditor(CAddressEditorApp& app)
     BookSummaryWindow window(document);
     ui.SetParentWindow(&window);
     document.SetViews(&window);
-    app.SetMainWindow(&window);
+    app.setMainWindow(&window);
     // An external close request closes only when nothing would be lost.
-    app.SetCloseRequestHandler([&document, &window] {
+    app.setCloseRequestHandler([&document, &window] {
         if (document.IsBusy() || document.IsPcFaxModified() || document.IsPrinterModified())
             return 0;
         window.close();

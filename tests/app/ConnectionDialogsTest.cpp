@@ -144,8 +144,8 @@ TEST_F(ConnectionDialogsTest, HelpOpensTheDialogsPage)
                 help = qobject_cast<HelpWindow*>(window);
         }
         ASSERT_NE(help, nullptr);
-        EXPECT_EQ(help->Browser()->source(), QUrl(QLatin1String(c.page)));
-        EXPECT_EQ(help->Browser()->documentTitle(), QLatin1String(c.title));
+        EXPECT_EQ(help->browser()->source(), QUrl(QLatin1String(c.page)));
+        EXPECT_EQ(help->browser()->documentTitle(), QLatin1String(c.title));
         EXPECT_TRUE(dialog->isVisible());
         help->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -189,9 +189,9 @@ TEST_F(ConnectionDialogsTest, UsbAndOfflineCloseWithoutAskingForAnAddress)
         QCoreApplication::processEvents();
         EXPECT_EQ(asked.Refused(), 0);
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
-        EXPECT_EQ(dialog.Choice(), c.choice);
-        EXPECT_TRUE(dialog.SaveChoice());
-        EXPECT_EQ(dialog.Address(), QStringLiteral("192.168.0.5"));
+        EXPECT_EQ(dialog.choice(), c.choice);
+        EXPECT_TRUE(dialog.saveChoice());
+        EXPECT_EQ(dialog.address(), QStringLiteral("192.168.0.5"));
     }
 }
 
@@ -214,7 +214,7 @@ TEST_F(ConnectionDialogsTest, NetworkAsksTheAddressAndCancelThereKeepsTheDialogO
     EXPECT_EQ(shown, QStringLiteral("fe80::1"));
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
-    EXPECT_EQ(dialog.Address(), QStringLiteral("[fe80::1]"));
+    EXPECT_EQ(dialog.address(), QStringLiteral("[fe80::1]"));
 
     // A second try with OK there takes the new address and closes both.
     driveModal([ok] { QTest::mouseClick(ok, Qt::LeftButton); },
@@ -224,9 +224,9 @@ TEST_F(ConnectionDialogsTest, NetworkAsksTheAddressAndCancelThereKeepsTheDialogO
                });
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(dialog.Choice(), 1);
-    EXPECT_FALSE(dialog.SaveChoice());
-    EXPECT_EQ(dialog.Address(), QStringLiteral("10.0.0.7"));
+    EXPECT_EQ(dialog.choice(), 1);
+    EXPECT_FALSE(dialog.saveChoice());
+    EXPECT_EQ(dialog.address(), QStringLiteral("10.0.0.7"));
     EXPECT_FALSE(dialog.searchCriteriaChanged());
 }
 
@@ -406,7 +406,7 @@ TEST_F(ConnectionDialogsTest, CautionShowsTheWarningAndReturnsTheBoxState)
             click(child<QCheckBox>(dialog, "doNotShowAgain"));
         QTest::mouseClick(child<QPushButton>(dialog, "okButton"), Qt::LeftButton);
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
-        EXPECT_EQ(dialog.DoNotShowAgain(), tick);
+        EXPECT_EQ(dialog.doNotShowAgain(), tick);
     }
 }
 

@@ -93,7 +93,7 @@ TEST_F(IPAddrDlgTest, OpensOnTheAddressWithoutBracketsAllSelected)
         EXPECT_TRUE(searchAll->isEnabled());
         EXPECT_FALSE(list->isEnabled());
         EXPECT_FALSE(searchAgain->isEnabled());
-        EXPECT_EQ(dialog->Address(), QLatin1String(c.address));
+        EXPECT_EQ(dialog->address(), QLatin1String(c.address));
     }
 }
 
@@ -120,7 +120,7 @@ TEST_F(IPAddrDlgTest, OkReturnsTheTypedAddressWithAnIpv6AddressInBrackets)
             pressOk();
         EXPECT_EQ(dialog->result(), QDialog::Accepted);
         EXPECT_FALSE(dialog->isVisible());
-        EXPECT_EQ(dialog->Address(), QLatin1String(c.returned));
+        EXPECT_EQ(dialog->address(), QLatin1String(c.returned));
     }
     EXPECT_TRUE(messages.ShownBoxes().isEmpty());
 }
@@ -152,7 +152,7 @@ TEST_F(IPAddrDlgTest, InvalidAddressIsRefusedAndTheOpeningAddressComesBack)
         EXPECT_EQ(edit->text(), QLatin1String(c.shownAfter));
         EXPECT_EQ(edit->selectedText(), QLatin1String(c.shownAfter));
         EXPECT_TRUE(edit->hasFocus());
-        EXPECT_EQ(dialog->Address(), QLatin1String(c.address));
+        EXPECT_EQ(dialog->address(), QLatin1String(c.address));
     }
 }
 
@@ -200,7 +200,7 @@ TEST_F(IPAddrDlgTest, OkWhileASearchRunsStopsTheSearchFirst)
         EXPECT_EQ(dialog->isVisible(), !c.closes);
         if (c.closes) {
             EXPECT_FALSE(runningWhenClosed);
-            EXPECT_EQ(dialog->Address(), QLatin1String(c.typed));
+            EXPECT_EQ(dialog->address(), QLatin1String(c.typed));
         } else {
             // Still open: the search can be started again.
             EXPECT_TRUE(searchAll->isEnabled());
@@ -327,7 +327,7 @@ TEST_F(IPAddrDlgSearchTest, SearchListsThePrintersAndDoubleClickCopiesTheAddress
     list->setCurrentItem(list->findItems(QStringLiteral("127.0.0.4"), Qt::MatchExactly, 2).value(0));
     QTest::keyClick(list, Qt::Key_Return);
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
-    EXPECT_EQ(dialog->Address(), QStringLiteral("127.0.0.4"));
+    EXPECT_EQ(dialog->address(), QStringLiteral("127.0.0.4"));
 }
 
 TEST_F(IPAddrDlgSearchTest, NewSearchCriteriaStartANewSearchWhileTheBoxIsTicked)

@@ -27,7 +27,7 @@ protected:
     // whether the criteria changed.
     bool run(bool changed, const std::function<void(DiscoverySettings&)>& edit = {})
     {
-        return RunSearchCriteriaCommand(settings, [&](DiscoverySettings& criteria) {
+        return runSearchCriteriaCommand(settings, [&](DiscoverySettings& criteria) {
             opened = criteria;
             if (edit)
                 edit(criteria);
@@ -87,7 +87,7 @@ TEST_F(SearchCriteriaCommandTest, CriteriaNotConfirmedAreNotStored)
 TEST_F(SearchCriteriaCommandTest, CriteriaThatCannotBeWrittenAreReported)
 {
     // A folder where the settings file should be: every write fails, whoever runs the test.
-    const QString file = OpenUserSettings()->fileName();
+    const QString file = openUserSettings()->fileName();
     ASSERT_TRUE(QFile::remove(file));
     ASSERT_TRUE(QDir().mkpath(file));
     EXPECT_FALSE(

@@ -16,17 +16,17 @@ protected:
 
     static void setUser(const char* name, const QVariant& value)
     {
-        auto settings = OpenUserSettings();
+        auto settings = openUserSettings();
         settings->setValue(QLatin1String(name), value);
     }
 
     static void setMachine(const char* name, const QVariant& value)
     {
-        auto settings = OpenMachineSettings();
-        settings->setValue(MachineDeviceGroup() + QLatin1Char('/') + QLatin1String(name), value);
+        auto settings = openMachineSettings();
+        settings->setValue(machineDeviceGroup() + QLatin1Char('/') + QLatin1String(name), value);
     }
 
-    static QVariant userValue(const char* name) { return OpenUserSettings()->value(QLatin1String(name)); }
+    static QVariant userValue(const char* name) { return openUserSettings()->value(QLatin1String(name)); }
 
     SettingsSandbox sandbox;
     CUserInfo info;

@@ -325,7 +325,7 @@ TEST_F(DocumentTest, DebugFlagReadsAndWritesWithoutTheDevice)
     const QString address = device.address();
     device.stop();
     storeConnection(address);
-    OpenUserSettings()->setValue(QStringLiteral("DebugFlag"), 1);
+    openUserSettings()->setValue(QStringLiteral("DebugFlag"), 1);
     ASSERT_TRUE(startDocument());
     EXPECT_TRUE(document->IsDeviceOnline());
     EXPECT_TRUE(document->IsPrinterLoaded());

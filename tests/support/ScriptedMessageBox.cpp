@@ -2,12 +2,12 @@
 
 #include <QStringList>
 
-ScriptedMessageBox::ScriptedMessageBox() : m_previous(SetMessageBoxService(this))
+ScriptedMessageBox::ScriptedMessageBox() : m_previous(setMessageBoxService(this))
 {}
 
 ScriptedMessageBox::~ScriptedMessageBox()
 {
-    SetMessageBoxService(m_previous);
+    setMessageBoxService(m_previous);
 }
 
 QStringList ScriptedMessageBox::ShownTexts() const
@@ -18,8 +18,8 @@ QStringList ScriptedMessageBox::ShownTexts() const
     return texts;
 }
 
-MessageAnswer ScriptedMessageBox::Show(const QString& text, MessageButtons buttons, MessageIcon icon)
+MessageAnswer ScriptedMessageBox::show(const QString& text, MessageButtons buttons, MessageIcon icon)
 {
     m_shown.append({text, buttons, icon});
-    return m_answers.isEmpty() ? EscapeAnswer(buttons) : m_answers.takeFirst();
+    return m_answers.isEmpty() ? escapeAnswer(buttons) : m_answers.takeFirst();
 }

@@ -26,7 +26,7 @@ public:
     // Texts of the boxes shown so far.
     QStringList ShownTexts() const;
 
-    MessageAnswer Show(const QString& text, MessageButtons buttons, MessageIcon icon) override;
+    MessageAnswer show(const QString& text, MessageButtons buttons, MessageIcon icon) override;
 
 private:
     IMessageBoxService* m_previous;
