@@ -18,7 +18,7 @@ CAddressEditorDoc::CAddressEditorDoc(CUserInfo& settings, IDocumentUi& documentU
 
 CAddressEditorDoc::~CAddressEditorDoc() = default;
 
-bool CAddressEditorDoc::RunCommand(int commandId)
+bool CAddressEditorDoc::runCommand(int commandId)
 {
     // A command that arrives while the device is being read or written (a timer, a request from
     // another process) must not change what the exchange is working on; it is dropped.
@@ -26,44 +26,44 @@ bool CAddressEditorDoc::RunCommand(int commandId)
         return true;
     switch (commandId) {
     case kCmdCheckForUpdate:
-        OnCheckForUpdate();
+        onCheckForUpdate();
         return true;
     case kCmdConnectToAnotherDevice:
-        OnConnectToAnotherDevice();
+        onConnectToAnotherDevice();
         return true;
     case kCmdNewPcFaxFile:
-        OnNewPcFaxFile();
+        onNewPcFaxFile();
         return true;
     case kCmdOpenPcFaxFile:
-        OnOpenPcFaxFile();
+        onOpenPcFaxFile();
         return true;
     case kCmdSaveAll:
         OnSaveAll();
         return true;
     case kCmdSavePrinter:
-        OnSavePrinter();
+        onSavePrinter();
         return true;
     case kCmdSavePcFax:
-        OnSavePcFax();
+        onSavePcFax();
         return true;
     case kCmdSavePcFaxAs:
-        OnSavePcFaxAs();
+        onSavePcFaxAs();
         return true;
     case kCmdEnvironmentalSettings:
-        OnEnvironmentalSettings();
+        onEnvironmentalSettings();
         return true;
     case kCmdUndo:
-        OnUndo();
+        onUndo();
         return true;
     case kCmdRedo:
-        OnRedo();
+        onRedo();
         return true;
     default:
         return false;
     }
 }
 
-bool CAddressEditorDoc::IsCommandEnabled(int commandId) const
+bool CAddressEditorDoc::isCommandEnabled(int commandId) const
 {
     if (m_deviceWorkRunning)
         return false;
@@ -81,7 +81,7 @@ bool CAddressEditorDoc::IsCommandEnabled(int commandId) const
     }
 }
 
-bool CAddressEditorDoc::ApplyEdit(const EditSteps& steps)
+bool CAddressEditorDoc::applyEdit(const EditSteps& steps)
 {
     if (m_deviceWorkRunning)
         return false;
@@ -100,7 +100,7 @@ bool CAddressEditorDoc::ApplyEdit(const EditSteps& steps)
     return true;
 }
 
-void CAddressEditorDoc::OnUndo()
+void CAddressEditorDoc::onUndo()
 {
     if (m_deviceWorkRunning || !m_history.CanUndo())
         return;
@@ -108,7 +108,7 @@ void CAddressEditorDoc::OnUndo()
     refill();
 }
 
-void CAddressEditorDoc::OnRedo()
+void CAddressEditorDoc::onRedo()
 {
     if (m_deviceWorkRunning || !m_history.CanRedo())
         return;
@@ -116,7 +116,7 @@ void CAddressEditorDoc::OnRedo()
     refill();
 }
 
-int CAddressEditorDoc::GetChangedMark(BookKind kind, quint16 id) const
+int CAddressEditorDoc::getChangedMark(BookKind kind, quint16 id) const
 {
     const CAdrData* state = m_history.GetCurrent();
     if (!state)
@@ -146,7 +146,7 @@ int CAddressEditorDoc::GetChangedMark(BookKind kind, quint16 id) const
     return 0;
 }
 
-bool CAddressEditorDoc::CanClose()
+bool CAddressEditorDoc::canClose()
 {
     if (m_deviceWorkRunning)
         return false;
@@ -168,13 +168,13 @@ bool CAddressEditorDoc::CanClose()
     return result == ResultCode::Ok || result == ResultCode::Cancelled;
 }
 
-void CAddressEditorDoc::StoreSettings()
+void CAddressEditorDoc::storeSettings()
 {
     m_userInfo.SetColumnData(m_columnData);
     m_userInfo.SetLastFileName(m_pcFaxFileName);
 }
 
-void CAddressEditorDoc::ReportDeviceError(ResultCode code)
+void CAddressEditorDoc::reportDeviceError(ResultCode code)
 {
     StringId message;
     switch (code) {
@@ -208,7 +208,7 @@ ResultCode CAddressEditorDoc::runOnDevice(StringId activity, const std::function
 {
     ResultCode result = ResultCode::Cancelled;
     m_deviceWorkRunning = true;
-    m_ui.RunDeviceWork(LoadString(activity), [&] { result = exchangeCall(); });
+    m_ui.runDeviceWork(LoadString(activity), [&] { result = exchangeCall(); });
     m_deviceWorkRunning = false;
     return result;
 }
@@ -234,13 +234,13 @@ void CAddressEditorDoc::copyCurrent(CAdrData& target) const
 void CAddressEditorDoc::readScannerAccount()
 {
     if (m_upkeep)
-        m_upkeep->ReadScannerAccountFile(m_history);
+        m_upkeep->readScannerAccountFile(m_history);
 }
 
 void CAddressEditorDoc::writeScannerAccount()
 {
     if (m_upkeep)
-        m_upkeep->WriteScannerAccountFile(m_history);
+        m_upkeep->writeScannerAccountFile(m_history);
 }
 
 void CAddressEditorDoc::updateConnectionState()

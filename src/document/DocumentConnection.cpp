@@ -56,7 +56,7 @@ ResultCode CAddressEditorDoc::connect(CAdrData& target, bool ask)
             choice.destType = m_connection.destType;
             choice.address = m_connection.deviceUri;
             choice.save = m_connection.conTypeSave != 0;
-            if (!m_ui.RunConnectionDialog(choice)) {
+            if (!m_ui.runConnectionDialog(choice)) {
                 restoreConnection(kept);
                 return ResultCode::Cancelled;
             }
@@ -157,7 +157,7 @@ void CAddressEditorDoc::reportReadFailure(ResultCode code)
     switch (code) {
     case ResultCode::DeviceNotReady: {
         ConfigRecord config = m_userInfo.GetConfig();
-        if ((config.flags & ConfigRecord::kFlagNoConnectCaution) == 0 && m_ui.RunConnectCaution()) {
+        if ((config.flags & ConfigRecord::kFlagNoConnectCaution) == 0 && m_ui.runConnectCaution()) {
             config.flags |= ConfigRecord::kFlagNoConnectCaution;
             m_userInfo.SetConfig(config);
         }
@@ -181,7 +181,7 @@ void CAddressEditorDoc::reportReadFailure(ResultCode code)
     }
 }
 
-void CAddressEditorDoc::OnCheckForUpdate()
+void CAddressEditorDoc::onCheckForUpdate()
 {
     if (m_printerModified
         && ShowMessageBox(LoadString(IDS_CONFIRM_RETRIEVE), MessageButtons::YesNo) == MessageAnswer::No)
@@ -190,7 +190,7 @@ void CAddressEditorDoc::OnCheckForUpdate()
     copyCurrent(books);
     const ResultCode result = read(books);
     if (result != ResultCode::Ok) {
-        ReportDeviceError(result);
+        reportDeviceError(result);
         return;
     }
     recordChange([&] {
@@ -202,7 +202,7 @@ void CAddressEditorDoc::OnCheckForUpdate()
     refill();
 }
 
-void CAddressEditorDoc::OnConnectToAnotherDevice()
+void CAddressEditorDoc::onConnectToAnotherDevice()
 {
     if (m_printerModified
         && ShowMessageBox(LoadString(IDS_CONFIRM_RETRIEVE), MessageButtons::YesNo) == MessageAnswer::No)
@@ -211,7 +211,7 @@ void CAddressEditorDoc::OnConnectToAnotherDevice()
     copyCurrent(books);
     const ResultCode result = connect(books, true);
     if (result != ResultCode::Ok) {
-        ReportDeviceError(result);
+        reportDeviceError(result);
         return;
     }
     m_history.Reset();

@@ -94,7 +94,7 @@ SharingAnswer QtDocumentUi::askCancelSharing(const QString&, const QString&)
     return SharingAnswer::No;
 }
 
-bool QtDocumentUi::RunConnectionDialog(ConnectionChoice& choice)
+bool QtDocumentUi::runConnectionDialog(ConnectionChoice& choice)
 {
     bool accepted = false;
     CUserInfo settings;
@@ -113,14 +113,14 @@ bool QtDocumentUi::RunConnectionDialog(ConnectionChoice& choice)
     return accepted;
 }
 
-bool QtDocumentUi::RunConnectCaution()
+bool QtDocumentUi::runConnectCaution()
 {
     // The choice counts only when the user confirmed it with OK.
     CDlgConnectCaution dialog(m_parent);
     return dialog.exec() == QDialog::Accepted && dialog.doNotShowAgain();
 }
 
-bool QtDocumentUi::RunConfigurationDialog(ConfigurationChoice& choice)
+bool QtDocumentUi::runConfigurationDialog(ConfigurationChoice& choice)
 {
     CDlgConfiguration dialog(choice, m_parent);
     if (dialog.exec() != QDialog::Accepted)
@@ -129,7 +129,7 @@ bool QtDocumentUi::RunConfigurationDialog(ConfigurationChoice& choice)
     return true;
 }
 
-void QtDocumentUi::RunDeviceWork(const QString& activity, const std::function<void()>& work)
+void QtDocumentUi::runDeviceWork(const QString& activity, const std::function<void()>& work)
 {
     RunOffGuiThread(m_parent, activity, work);
 }

@@ -18,10 +18,10 @@ public:
     void importFinished(const ImportSummary& summary) override;
     bool askPanelPassword(QString& password) override;
     SharingAnswer askCancelSharing(const QString& folder, const QString& shareName) override;
-    bool RunConnectionDialog(ConnectionChoice& choice) override;
-    bool RunConnectCaution() override;
-    bool RunConfigurationDialog(ConfigurationChoice& choice) override;
-    void RunDeviceWork(const QString& activity, const std::function<void()>& work) override;
+    bool runConnectionDialog(ConnectionChoice& choice) override;
+    bool runConnectCaution() override;
+    bool runConfigurationDialog(ConfigurationChoice& choice) override;
+    void runDeviceWork(const QString& activity, const std::function<void()>& work) override;
 
 private:
     QWidget* m_parent = nullptr;

@@ -22,18 +22,18 @@ int RunAddressBookEditor(CAddressEditorApp& app)
 
     BookSummaryWindow window(document);
     ui.SetParentWindow(&window);
-    document.SetViews(&window);
+    document.setViews(&window);
     app.setMainWindow(&window);
     // An external close request closes only when nothing would be lost.
     app.setCloseRequestHandler([&document, &window] {
-        if (document.IsBusy() || document.IsPcFaxModified() || document.IsPrinterModified())
+        if (document.isBusy() || document.isPcFaxModified() || document.isPrinterModified())
             return 0;
         window.close();
         return 1;
     });
     window.show();
     const int exitCode = app.exec();
-    document.SetViews(nullptr);
-    document.StoreSettings();
+    document.setViews(nullptr);
+    document.storeSettings();
     return exitCode;
 }

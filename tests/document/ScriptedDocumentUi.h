@@ -35,7 +35,7 @@ public:
     SharingAnswer askCancelSharing(const QString&, const QString&) override { return sharingAnswer; }
 
     // The connection dialog takes the next scripted choice; none left cancels it.
-    bool RunConnectionDialog(ConnectionChoice& choice) override
+    bool runConnectionDialog(ConnectionChoice& choice) override
     {
         shownConnections.append(choice);
         if (connectionChoices.isEmpty())
@@ -43,18 +43,18 @@ public:
         choice = connectionChoices.takeFirst();
         return true;
     }
-    bool RunConnectCaution() override
+    bool runConnectCaution() override
     {
         ++cautions;
         return tickDoNotShow;
     }
-    bool RunConfigurationDialog(ConfigurationChoice& choice) override
+    bool runConfigurationDialog(ConfigurationChoice& choice) override
     {
         choice = configuration;
         return configurationAccepted;
     }
     // The device work runs at once; the activities shown are recorded.
-    void RunDeviceWork(const QString& activity, const std::function<void()>& work) override
+    void runDeviceWork(const QString& activity, const std::function<void()>& work) override
     {
         deviceActivities.append(activity);
         if (duringDeviceWork)

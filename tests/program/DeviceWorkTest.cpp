@@ -76,8 +76,8 @@ TEST_F(DeviceWorkTest, TheWindowHandlesEventsWhileASlowDeviceIsRead)
 
     std::unique_ptr<CAddressEditorDoc> document;
     ASSERT_TRUE(startDocument(document));
-    EXPECT_TRUE(document->IsDeviceOnline());
-    EXPECT_FALSE(document->History().GetCurrent()->faxEntryMap().isEmpty());
+    EXPECT_TRUE(document->isDeviceOnline());
+    EXPECT_FALSE(document->history().GetCurrent()->faxEntryMap().isEmpty());
     EXPECT_GT(ticks, 5) << "the event loop ran while the device answered";
     EXPECT_TRUE(busyShown) << "the window said what it was doing";
     EXPECT_EQ(nullptr, QApplication::activeModalWidget()) << "and stopped saying it when done";
@@ -106,7 +106,7 @@ TEST_F(DeviceWorkTest, ThePanelPasswordIsAskedOnTheUserInterfaceThread)
     std::unique_ptr<CAddressEditorDoc> document;
     ASSERT_TRUE(startDocument(document));
     EXPECT_EQ(1, prompts);
-    EXPECT_TRUE(document->IsDeviceOnline());
-    EXPECT_FALSE(document->History().GetCurrent()->faxEntryMap().isEmpty());
+    EXPECT_TRUE(document->isDeviceOnline());
+    EXPECT_FALSE(document->history().GetCurrent()->faxEntryMap().isEmpty());
 }
 } // namespace
