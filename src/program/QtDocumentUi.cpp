@@ -23,7 +23,7 @@ QString withDefaultExtension(const QString& path, const QString& extension)
 }
 } // namespace
 
-QString ToDialogFilter(const QString& resourceFilter)
+QString toDialogFilter(const QString& resourceFilter)
 {
     const QStringList parts = resourceFilter.split(QLatin1Char('|'), Qt::SkipEmptyParts);
     QStringList filters;
@@ -39,7 +39,7 @@ bool QtDocumentUi::chooseSaveFile(const FileDialogRequest& request, QString& pat
     if (!request.confirmOverwrite)
         options |= QFileDialog::DontConfirmOverwrite;
     const QString chosen = QFileDialog::getSaveFileName(m_parent, QString(), path,
-                                                        ToDialogFilter(request.filter), nullptr, options);
+                                                        toDialogFilter(request.filter), nullptr, options);
     if (chosen.isEmpty())
         return false;
     path = withDefaultExtension(chosen, request.defaultExtension);
@@ -50,7 +50,7 @@ bool QtDocumentUi::chooseOpenFile(const FileDialogRequest& request, QString& pat
 {
     // The open dialog only offers existing files.
     const QString chosen =
-        QFileDialog::getOpenFileName(m_parent, QString(), path, ToDialogFilter(request.filter));
+        QFileDialog::getOpenFileName(m_parent, QString(), path, toDialogFilter(request.filter));
     if (chosen.isEmpty())
         return false;
     path = chosen;
@@ -77,7 +77,7 @@ bool QtDocumentUi::askPanelPassword(QString& password)
     // The library asks while the device is being read, on the device worker.
     bool accepted = false;
     QString answer;
-    RunOnGuiThread([&] {
+    runOnGuiThread([&] {
         answer =
             QInputDialog::getText(m_parent, LoadString(IDS_APP_TITLE), LoadString(IDS_PANEL_PASSWORD_LABEL),
                                   QLineEdit::Password, QString(), &accepted);
@@ -131,5 +131,5 @@ bool QtDocumentUi::runConfigurationDialog(ConfigurationChoice& choice)
 
 void QtDocumentUi::runDeviceWork(const QString& activity, const std::function<void()>& work)
 {
-    RunOffGuiThread(m_parent, activity, work);
+    runOffGuiThread(m_parent, activity, work);
 }

@@ -9,7 +9,7 @@ class QtDocumentUi : public IDocumentUi
 {
 public:
     // The window the dialogs belong to; none before the main window exists.
-    void SetParentWindow(QWidget* window) { m_parent = window; }
+    void setParentWindow(QWidget* window) { m_parent = window; }
 
     bool chooseSaveFile(const FileDialogRequest& request, QString& path) override;
     bool chooseOpenFile(const FileDialogRequest& request, QString& path) override;
@@ -29,4 +29,4 @@ private:
 
 // A filter of the resources' form, "Text (*.x)|*.x|All Files (*.*)|*.*||", in the form of the
 // file dialogs, "Text (*.x);;All Files (*.*)".
-QString ToDialogFilter(const QString& resourceFilter);
+QString toDialogFilter(const QString& resourceFilter);

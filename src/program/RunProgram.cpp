@@ -6,7 +6,7 @@
 #include "program/BookSummaryWindow.h"
 #include "program/QtDocumentUi.h"
 
-int RunAddressBookEditor(CAddressEditorApp& app)
+int runAddressBookEditor(CAddressEditorApp& app)
 {
     CUserInfo settings;
     QtDocumentUi ui;
@@ -21,7 +21,7 @@ int RunAddressBookEditor(CAddressEditorApp& app)
         return 1;
 
     BookSummaryWindow window(document);
-    ui.SetParentWindow(&window);
+    ui.setParentWindow(&window);
     document.setViews(&window);
     app.setMainWindow(&window);
     // An external close request closes only when nothing would be lost.

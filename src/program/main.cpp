@@ -6,5 +6,5 @@ int main(int argc, char** argv)
     CAddressEditorApp app(argc, argv);
     if (!app.StartUp())
         return app.exitCode();
-    return RunAddressBookEditor(app);
+    return runAddressBookEditor(app);
 }

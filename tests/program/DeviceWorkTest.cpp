@@ -63,7 +63,7 @@ TEST_F(DeviceWorkTest, TheWindowHandlesEventsWhileASlowDeviceIsRead)
     ASSERT_EQ(ABIF_OK, Abif_SetDevicePorts(device.port(), 60000));
     QWidget window;
     window.show();
-    ui.SetParentWindow(&window);
+    ui.setParentWindow(&window);
     int ticks = 0;
     bool busyShown = false;
     QTimer ticker;
