@@ -23,7 +23,7 @@ SnmpAgent::SnmpAgent(const QString& community, const SnmpIdentity& identity, QOb
     connect(&m_socket, &QUdpSocket::readyRead, this, &SnmpAgent::readRequests);
 }
 
-bool SnmpAgent::Listen(const QHostAddress& address, quint16 port, QString* error)
+bool SnmpAgent::listen(const QHostAddress& address, quint16 port, QString* error)
 {
     // A device answers on its own address; no proxy has any part in it.
     m_socket.setProxy(QNetworkProxy::NoProxy);
