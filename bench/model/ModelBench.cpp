@@ -17,7 +17,7 @@ size_t heapInUse()
 void loadFullBooks(CAdrHistory& history)
 {
     CAdrData books;
-    FillFullBooks(books);
+    fillFullBooks(books);
     history.Begin();
     history.ReplaceSections(&books, kSectionAll, 0);
     history.Commit();
@@ -63,8 +63,8 @@ struct TwoBooks
 {
     TwoBooks()
     {
-        FillFullBooks(first);
-        FillFullBooks(second);
+        fillFullBooks(first);
+        fillFullBooks(second);
     }
     CAdrData first;
     CAdrData second;

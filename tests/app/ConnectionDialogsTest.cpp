@@ -187,7 +187,7 @@ TEST_F(ConnectionDialogsTest, UsbAndOfflineCloseWithoutAskingForAnAddress)
         const ModalRefuser asked;
         QTest::mouseClick(child<QPushButton>(dialog, "okButton"), Qt::LeftButton);
         QCoreApplication::processEvents();
-        EXPECT_EQ(asked.Refused(), 0);
+        EXPECT_EQ(asked.refused(), 0);
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
         EXPECT_EQ(dialog.choice(), c.choice);
         EXPECT_TRUE(dialog.saveChoice());
@@ -339,12 +339,12 @@ TEST_F(SearchCriteriaTest, RefusedValuesKeepTheDialogOpenAndChangeNothing)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.subnet);
-        const qsizetype boxes = messages.ShownBoxes().size();
+        const qsizetype boxes = messages.shownBoxes().size();
         retype(subnet, QLatin1String(c.subnet));
         retype(searchTime, QLatin1String(c.seconds));
         pressOk();
-        ASSERT_EQ(messages.ShownBoxes().size(), boxes + 1);
-        EXPECT_EQ(messages.ShownBoxes().last().text, QLatin1String(c.message));
+        ASSERT_EQ(messages.shownBoxes().size(), boxes + 1);
+        EXPECT_EQ(messages.shownBoxes().last().text, QLatin1String(c.message));
         EXPECT_TRUE(criteria->isVisible());
         EXPECT_EQ(subnet->text(), QLatin1String(c.subnet));
         EXPECT_EQ(searchTime->text(), QLatin1String(c.shownSeconds));
@@ -371,7 +371,7 @@ TEST_F(SearchCriteriaTest, OkReturnsTheThreeCriteriaAndAnEmptySubnetIsAccepted)
         retype(searchTime, QLatin1String(c.seconds));
         retype(community, QStringLiteral("kvorna2"));
         pressOk();
-        EXPECT_TRUE(messages.ShownBoxes().isEmpty());
+        EXPECT_TRUE(messages.shownBoxes().isEmpty());
         EXPECT_EQ(criteria->result(), QDialog::Accepted);
         EXPECT_EQ(criteria->criteria().subnet, QLatin1String(c.subnet));
         EXPECT_EQ(criteria->criteria().discoveryTimeOut, c.returned);

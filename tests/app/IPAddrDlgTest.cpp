@@ -122,7 +122,7 @@ TEST_F(IPAddrDlgTest, OkReturnsTheTypedAddressWithAnIpv6AddressInBrackets)
         EXPECT_FALSE(dialog->isVisible());
         EXPECT_EQ(dialog->address(), QLatin1String(c.returned));
     }
-    EXPECT_TRUE(messages.ShownBoxes().isEmpty());
+    EXPECT_TRUE(messages.shownBoxes().isEmpty());
 }
 
 TEST_F(IPAddrDlgTest, InvalidAddressIsRefusedAndTheOpeningAddressComesBack)
@@ -141,12 +141,12 @@ TEST_F(IPAddrDlgTest, InvalidAddressIsRefusedAndTheOpeningAddressComesBack)
         SCOPED_TRACE(c.typed);
         open(QLatin1String(c.address));
         QSignalSpy finished(dialog.get(), &QDialog::finished);
-        const qsizetype boxes = messages.ShownBoxes().size();
+        const qsizetype boxes = messages.shownBoxes().size();
         retype(QLatin1String(c.typed));
         pressOk();
-        ASSERT_EQ(messages.ShownBoxes().size(), boxes + 1);
-        EXPECT_EQ(messages.ShownBoxes().last().text, QStringLiteral("Invalid IP Address.Please re-enter."));
-        EXPECT_EQ(messages.ShownBoxes().last().icon, MessageIcon::Information);
+        ASSERT_EQ(messages.shownBoxes().size(), boxes + 1);
+        EXPECT_EQ(messages.shownBoxes().last().text, QStringLiteral("Invalid IP Address.Please re-enter."));
+        EXPECT_EQ(messages.shownBoxes().last().icon, MessageIcon::Information);
         EXPECT_TRUE(dialog->isVisible());
         EXPECT_EQ(finished.count(), 0);
         EXPECT_EQ(edit->text(), QLatin1String(c.shownAfter));
@@ -263,10 +263,10 @@ protected:
     {
         IPAddrDlgTest::SetUp();
         QString error;
-        ASSERT_TRUE(fleet.Start(SimulatorFleet::LoopbackDevices(3), &error)) << error.toStdString();
+        ASSERT_TRUE(fleet.start(SimulatorFleet::loopbackDevices(3), &error)) << error.toStdString();
         criteria.subnet = QStringLiteral("127.0.0.0");
         criteria.discoveryTimeOut = kDeviceSearchSeconds;
-        criteria.snmpPort = fleet.SnmpPort();
+        criteria.snmpPort = fleet.snmpPort();
         open(QString());
     }
 
@@ -348,7 +348,7 @@ TEST_F(IPAddrDlgSearchTest, NewSearchCriteriaStartANewSearchWhileTheBoxIsTicked)
         1);
     EXPECT_TRUE(dialog->searchCriteriaChanged());
     EXPECT_EQ(dialog->searchCriteria().subnet, QStringLiteral("127.0.0.4"));
-    EXPECT_EQ(dialog->searchCriteria().snmpPort, fleet.SnmpPort());
+    EXPECT_EQ(dialog->searchCriteria().snmpPort, fleet.snmpPort());
     EXPECT_EQ(rows().keys(), QStringList{QStringLiteral("127.0.0.4")});
     // The criteria window took the activation; the focus waits in the dialog for its return.
     EXPECT_EQ(dialog->focusWidget(), criteriaButton);

@@ -74,7 +74,7 @@ TEST_F(SearchCriteriaCommandTest, ChangedCriteriaAreStoredAndAnEmptySubnetToo)
         }));
         expectStored(QLatin1String(c.subnet), c.seconds, QStringLiteral("kvorna2"));
     }
-    EXPECT_TRUE(messages.ShownBoxes().isEmpty());
+    EXPECT_TRUE(messages.shownBoxes().isEmpty());
 }
 
 TEST_F(SearchCriteriaCommandTest, CriteriaNotConfirmedAreNotStored)
@@ -92,7 +92,7 @@ TEST_F(SearchCriteriaCommandTest, CriteriaThatCannotBeWrittenAreReported)
     ASSERT_TRUE(QDir().mkpath(file));
     EXPECT_FALSE(
         run(true, [](DiscoverySettings& criteria) { criteria.subnet = QStringLiteral("10.1.1.0"); }));
-    ASSERT_EQ(messages.ShownTexts(), QStringList{QStringLiteral("The settings could not be saved.")});
-    EXPECT_EQ(messages.ShownBoxes().first().icon, MessageIcon::Warning);
+    ASSERT_EQ(messages.shownTexts(), QStringList{QStringLiteral("The settings could not be saved.")});
+    EXPECT_EQ(messages.shownBoxes().first().icon, MessageIcon::Warning);
 }
 } // namespace

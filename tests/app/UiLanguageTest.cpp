@@ -63,7 +63,7 @@ TEST(LanguageResourceTest, MissingTranslationKeepsEnglish)
     SettingsSandbox sandbox;
     openMachineSettings()->setValue(QStringLiteral("ABELANG_QL518"), QStringLiteral("kor"));
     LanguageResource resource;
-    EXPECT_FALSE(resource.load(sandbox.UserFolder()));
+    EXPECT_FALSE(resource.load(sandbox.userFolder()));
     EXPECT_FALSE(resource.isLoaded());
     EXPECT_EQ(resource.code(), QStringLiteral("kor"));
     EXPECT_EQ(resource.languageId(), 1042);

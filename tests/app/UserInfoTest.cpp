@@ -12,7 +12,7 @@ namespace
 class UserInfoTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(sandbox.IsValid()); }
+    void SetUp() override { ASSERT_TRUE(sandbox.isValid()); }
 
     static void setUser(const char* name, const QVariant& value)
     {
@@ -51,7 +51,7 @@ TEST_F(UserInfoTest, ValuesGoUnderTheProgramsUserKey)
     ASSERT_TRUE(info.SetDestType(1));
     ASSERT_TRUE(info.SetSubnet(QStringLiteral("192.168.1.0")));
     const QString file =
-        QDir(sandbox.UserFolder()).filePath(QStringLiteral("Pelmora/Quillon518/Address Book Editor.conf"));
+        QDir(sandbox.userFolder()).filePath(QStringLiteral("Pelmora/Quillon518/Address Book Editor.conf"));
     EXPECT_TRUE(QFileInfo::exists(file)) << file.toStdString();
     EXPECT_EQ(userValue("DestType").toInt(), 1);
     EXPECT_EQ(userValue("Subnet").toString(), QStringLiteral("192.168.1.0"));

@@ -29,14 +29,14 @@ class DeviceSearchTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        QList<SimulatedDevice> devices = SimulatorFleet::LoopbackDevices(4);
+        QList<SimulatedDevice> devices = SimulatorFleet::loopbackDevices(4);
         devices[1].name = QStringLiteral("Büro Ost");
         devices[3].model = QStringLiteral("Other Printer 9000");
         for (SimulatedDevice& device : devices) {
             device.community = QStringLiteral("kvorna");
         }
         QString error;
-        ASSERT_TRUE(fleet.Start(devices, &error)) << error.toStdString();
+        ASSERT_TRUE(fleet.start(devices, &error)) << error.toStdString();
         QObject::connect(&search, &DeviceSearch::deviceFound,
                          [this](int index, const DiscoveredDevice& device) {
                              reports.push_back({index, device});
@@ -49,7 +49,7 @@ protected:
         wanted.discoveryTimeOut = searchSeconds;
         wanted.communityName = QStringLiteral("kvorna");
         wanted.subnet = subnet;
-        wanted.snmpPort = fleet.SnmpPort();
+        wanted.snmpPort = fleet.snmpPort();
         return wanted;
     }
 
@@ -155,12 +155,12 @@ TEST(DeviceSearchCloseTest, DeletingARunningSearchStopsItAtAnyPoint)
 {
     SimulatorFleet fleet;
     QString error;
-    ASSERT_TRUE(fleet.Start(SimulatorFleet::LoopbackDevices(3), &error)) << error.toStdString();
+    ASSERT_TRUE(fleet.start(SimulatorFleet::loopbackDevices(3), &error)) << error.toStdString();
     DiscoverySettings settings;
     settings.discoveryTimeOut = kDeviceSearchSeconds;
     settings.communityName = QStringLiteral("public");
     settings.subnet = QStringLiteral("127.0.0.0");
-    settings.snmpPort = fleet.SnmpPort();
+    settings.snmpPort = fleet.snmpPort();
 
     // Closed while the library loads or the first find waits.
     auto* early = new DeviceSearch;

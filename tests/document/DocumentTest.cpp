@@ -30,7 +30,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(home.isValid());
-        ASSERT_TRUE(settings.IsValid());
+        ASSERT_TRUE(settings.isValid());
         savedHome = qgetenv("HOME");
         qputenv("HOME", home.path().toUtf8());
     }
@@ -158,13 +158,13 @@ TEST_F(DocumentTest, AStoredConnectionToADeadDeviceAsksToRetryAndCancelEndsThePr
     startDevice();
     storeConnection(device.address());
     device.stop();
-    messages.QueueAnswer(MessageAnswer::Yes);
-    messages.QueueAnswer(MessageAnswer::Cancel);
+    messages.queueAnswer(MessageAnswer::Yes);
+    messages.queueAnswer(MessageAnswer::Cancel);
     EXPECT_FALSE(startDocument());
     EXPECT_TRUE(ui.shownConnections.isEmpty()) << "the stored connection is used without asking";
-    EXPECT_EQ((QStringList{retryQuestion(), retryQuestion()}), messages.ShownTexts());
-    EXPECT_EQ(MessageButtons::YesNoCancel, messages.ShownBoxes().at(0).buttons);
-    EXPECT_EQ(MessageIcon::Warning, messages.ShownBoxes().at(0).icon);
+    EXPECT_EQ((QStringList{retryQuestion(), retryQuestion()}), messages.shownTexts());
+    EXPECT_EQ(MessageButtons::YesNoCancel, messages.shownBoxes().at(0).buttons);
+    EXPECT_EQ(MessageIcon::Warning, messages.shownBoxes().at(0).icon);
 }
 
 TEST_F(DocumentTest, AfterNoTheConnectionDialogMayChooseOffline)
@@ -172,7 +172,7 @@ TEST_F(DocumentTest, AfterNoTheConnectionDialogMayChooseOffline)
     startDevice();
     storeConnection(device.address());
     device.stop();
-    messages.QueueAnswer(MessageAnswer::No);
+    messages.queueAnswer(MessageAnswer::No);
     ui.connectionChoices = {choice(kOffline)};
     ASSERT_TRUE(startDocument());
     ASSERT_EQ(1, ui.shownConnections.size());
@@ -193,7 +193,7 @@ TEST_F(DocumentTest, OfflineStartsWithThePcFaxBookOnly)
     EXPECT_FALSE(document->isPrinterLoaded());
     EXPECT_EQ(1, document->history().stateCount());
     EXPECT_EQ(QDir(home.path()).filePath(QStringLiteral("Documents/default.abd")), document->pcFaxFileName());
-    EXPECT_TRUE(messages.ShownTexts().isEmpty());
+    EXPECT_TRUE(messages.shownTexts().isEmpty());
     EXPECT_FALSE(document->isCommandEnabled(kCmdCheckForUpdate));
     EXPECT_FALSE(document->isCommandEnabled(kCmdSavePrinter));
 }
@@ -238,7 +238,7 @@ TEST_F(DocumentTest, SaveAllOfflineSavesOnlyThePcFaxBookAskingForAName)
     EXPECT_TRUE(document->pcFaxFileName().isEmpty());
     addPcFax(1, QStringLiteral("new entry"));
     const QString chosen = home.filePath(QStringLiteral("saved.abd"));
-    ui.exchange.fileToSave = chosen;
+    ui.exchange.m_fileToSave = chosen;
     EXPECT_EQ(ResultCode::Ok, document->OnSaveAll());
     EXPECT_EQ(1, ui.saveDialogs);
     EXPECT_EQ(chosen, document->pcFaxFileName());
@@ -258,7 +258,7 @@ TEST_F(DocumentTest, SaveAllWritesTheDeviceAndTheFile)
     EXPECT_FALSE(document->isPcFaxModified());
     EXPECT_EQ(QStringLiteral("Renamed"), faxNameOnDevice(1));
     EXPECT_EQ(1, document->history().stateCount());
-    EXPECT_TRUE(messages.ShownTexts().isEmpty());
+    EXPECT_TRUE(messages.shownTexts().isEmpty());
 }
 
 TEST_F(DocumentTest, DelayedStartFaxesDuringSaveAllShowTheMessageOnceAndKeepTheMark)
@@ -272,7 +272,7 @@ TEST_F(DocumentTest, DelayedStartFaxesDuringSaveAllShowTheMessageOnceAndKeepTheM
     ASSERT_TRUE(document->applyEdit(steps));
 
     EXPECT_EQ(ResultCode::FaxDelayed, document->OnSaveAll());
-    EXPECT_EQ((QStringList{LoadString(IDS_DELAYED_START_NOT_SAVED)}), messages.ShownTexts());
+    EXPECT_EQ((QStringList{LoadString(IDS_DELAYED_START_NOT_SAVED)}), messages.shownTexts());
     EXPECT_TRUE(document->isPrinterModified());
     EXPECT_EQ(0, current().mailEntryMap().Lookup(1)->getChanged()) << "the e-mail section is saved";
     EXPECT_EQ(QStringLiteral("waits"), current().faxEntryMap().Lookup(1)->GetName())
@@ -285,10 +285,10 @@ TEST_F(DocumentTest, CloseWithUnsavedChangesAndCancelKeepsTheWindow)
     ui.connectionChoices = {choice(kOffline)};
     ASSERT_TRUE(startDocument());
     addPcFax(1, QStringLiteral("unsaved"));
-    messages.QueueAnswer(MessageAnswer::Cancel);
+    messages.queueAnswer(MessageAnswer::Cancel);
     EXPECT_FALSE(document->canClose());
-    EXPECT_EQ(MessageIcon::Question, messages.ShownBoxes().at(0).icon);
-    messages.QueueAnswer(MessageAnswer::No);
+    EXPECT_EQ(MessageIcon::Question, messages.shownBoxes().at(0).icon);
+    messages.queueAnswer(MessageAnswer::No);
     EXPECT_TRUE(document->canClose());
 }
 
@@ -297,10 +297,10 @@ TEST_F(DocumentTest, CloseWithYesKeepsTheWindowWhenTheSaveFails)
     startOnDevice();
     editFax(2, QStringLiteral("not written"));
     device.stop();
-    messages.QueueAnswer(MessageAnswer::Yes);
+    messages.queueAnswer(MessageAnswer::Yes);
     EXPECT_FALSE(document->canClose()) << "the device could not be written: nothing may be lost";
     EXPECT_TRUE(document->isPrinterModified());
-    messages.QueueAnswer(MessageAnswer::No);
+    messages.queueAnswer(MessageAnswer::No);
     EXPECT_TRUE(document->canClose());
 }
 
@@ -310,8 +310,8 @@ TEST_F(DocumentTest, CloseWithYesAndNoFileNamedWritesThePrinterChangesToo)
     document->onNewPcFaxFile();
     addPcFax(1, QStringLiteral("pc"));
     editFax(3, QStringLiteral("written on close"));
-    ui.exchange.fileToSave = home.filePath(QStringLiteral("closing.abd"));
-    messages.QueueAnswer(MessageAnswer::Yes);
+    ui.exchange.m_fileToSave = home.filePath(QStringLiteral("closing.abd"));
+    messages.queueAnswer(MessageAnswer::Yes);
     EXPECT_TRUE(document->canClose());
     EXPECT_EQ(1, ui.saveDialogs);
     EXPECT_TRUE(QFile::exists(home.filePath(QStringLiteral("closing.abd"))));
@@ -334,7 +334,7 @@ TEST_F(DocumentTest, DebugFlagReadsAndWritesWithoutTheDevice)
     EXPECT_EQ(ResultCode::Ok, document->onSavePrinter());
     EXPECT_TRUE(current().faxEntryMap().isEmpty()) << "nothing was written or read back";
     EXPECT_EQ(QStringLiteral("pc"), current().pcFaxEntryMap().Lookup(1)->GetName());
-    EXPECT_TRUE(messages.ShownTexts().isEmpty());
+    EXPECT_TRUE(messages.shownTexts().isEmpty());
 }
 
 TEST_F(DocumentTest, OpeningAFileWithUnsavedChangesAndNoChangesNothing)
@@ -343,13 +343,13 @@ TEST_F(DocumentTest, OpeningAFileWithUnsavedChangesAndNoChangesNothing)
     ASSERT_TRUE(startDocument());
     addPcFax(1, QStringLiteral("unsaved"));
     const QString before = document->pcFaxFileName();
-    messages.QueueAnswer(MessageAnswer::No);
-    ui.exchange.fileToOpen = home.filePath(QStringLiteral("other.abd"));
+    messages.queueAnswer(MessageAnswer::No);
+    ui.exchange.m_fileToOpen = home.filePath(QStringLiteral("other.abd"));
     document->onOpenPcFaxFile();
     EXPECT_EQ(before, document->pcFaxFileName());
     EXPECT_TRUE(document->isPcFaxModified());
     EXPECT_EQ(QStringLiteral("unsaved"), current().pcFaxEntryMap().Lookup(1)->GetName());
-    EXPECT_EQ((QStringList{LoadString(IDS_CONFIRM_OPEN_PCFAX_FILE)}), messages.ShownTexts());
+    EXPECT_EQ((QStringList{LoadString(IDS_CONFIRM_OPEN_PCFAX_FILE)}), messages.shownTexts());
 }
 
 TEST_F(DocumentTest, OpeningAnUnreadableFileReportsIt)
@@ -360,9 +360,9 @@ TEST_F(DocumentTest, OpeningAnUnreadableFileReportsIt)
     ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
     damaged.write("no address book");
     damaged.close();
-    ui.exchange.fileToOpen = damaged.fileName();
+    ui.exchange.m_fileToOpen = damaged.fileName();
     document->onOpenPcFaxFile();
-    EXPECT_EQ((QStringList{LoadString(IDS_CANNOT_READ_FILE)}), messages.ShownTexts());
+    EXPECT_EQ((QStringList{LoadString(IDS_CANNOT_READ_FILE)}), messages.shownTexts());
     EXPECT_NE(damaged.fileName(), document->pcFaxFileName());
 }
 
@@ -385,32 +385,32 @@ TEST_F(DocumentTest, ABusyScannerIsReportedTwiceOnCheckForUpdate)
     ASSERT_TRUE(device.setFaults(R"({"scannerBusy": true})"));
     document->onCheckForUpdate();
     EXPECT_EQ((QStringList{LoadString(IDS_SCANNER_IN_USE), LoadString(IDS_SCANNER_IN_USE)}),
-              messages.ShownTexts());
+              messages.shownTexts());
 }
 
 TEST_F(DocumentTest, ASaveDuringTheLockOutTellsTheLockOut)
 {
     device.setPanelPassword(QStringLiteral("1234"));
-    ui.exchange.panelPasswords = {QStringLiteral("1234")};
+    ui.exchange.m_panelPasswords = {QStringLiteral("1234")};
     startOnDevice();
     lockPanel(device.deviceId());
     editFax(1, QStringLiteral("waits for the panel"));
-    ui.exchange.panelPasswords = {QStringLiteral("1234")};
+    ui.exchange.m_panelPasswords = {QStringLiteral("1234")};
 
     EXPECT_EQ(ResultCode::PanelLocked, document->onSavePrinter());
-    EXPECT_EQ((QStringList{LoadString(IDS_PANEL_LOCKED)}), messages.ShownTexts());
+    EXPECT_EQ((QStringList{LoadString(IDS_PANEL_LOCKED)}), messages.shownTexts());
     EXPECT_TRUE(document->isPrinterModified());
-    EXPECT_EQ(1, ui.exchange.panelPasswords.size()) << "no password asked for";
+    EXPECT_EQ(1, ui.exchange.m_panelPasswords.size()) << "no password asked for";
 }
 
 TEST_F(DocumentTest, ConnectingToAnotherDeviceOfflineDropsThePrinterBookAndTheUndoSteps)
 {
     startOnDevice();
     editFax(1, QStringLiteral("edited"));
-    messages.QueueAnswer(MessageAnswer::Yes);
+    messages.queueAnswer(MessageAnswer::Yes);
     ui.connectionChoices = {choice(kOffline)};
     document->onConnectToAnotherDevice();
-    EXPECT_EQ((QStringList{LoadString(IDS_CONFIRM_RETRIEVE)}), messages.ShownTexts());
+    EXPECT_EQ((QStringList{LoadString(IDS_CONFIRM_RETRIEVE)}), messages.shownTexts());
     EXPECT_EQ(1, document->history().stateCount());
     EXPECT_TRUE(current().faxEntryMap().isEmpty());
     EXPECT_FALSE(document->isDeviceOnline());

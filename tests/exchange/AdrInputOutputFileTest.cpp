@@ -153,7 +153,7 @@ TEST_F(AdrInputOutputFileTest, ADamagedDefaultFileIsNotReplacedAndGivesNoFile)
 TEST_F(AdrInputOutputFileTest, WriteThenReadGivesTheSameBook)
 {
     CAdrData books;
-    FillFullBooks(books);
+    fillFullBooks(books);
     ASSERT_EQ(ResultCode::Ok, exchange->WritePcFaxFile(&books, path("full.abd")));
     CAdrData read;
     ASSERT_EQ(ResultCode::Ok, exchange->ReadPcFaxFile(&read, path("full.abd")));
@@ -215,8 +215,8 @@ TEST_F(AdrInputOutputFileTest, ImportWhileOfflineFillsOnlyPcFaxEntries)
     writeFile(path("rows.csv"), QByteArray("\xEF\xBB\xBFName,Fax Number,Company\r\n"
                                            "Alpha,0123,Acme\r\n"
                                            "\"Beta, Jr.\",0456,\r\n"));
-    ui.importFile = path("rows.csv");
-    ui.importBook = ExchangeBook::PcFax;
+    ui.m_importFile = path("rows.csv");
+    ui.m_importBook = ExchangeBook::PcFax;
     CAdrData data;
     const CAdrMemberPcFax existing = pcFaxEntry(1, QStringLiteral("existing"));
     data.Put(&existing);
@@ -224,21 +224,21 @@ TEST_F(AdrInputOutputFileTest, ImportWhileOfflineFillsOnlyPcFaxEntries)
     exchange->setClock([] { return qint64(1800000000); });
     ASSERT_EQ(ResultCode::Ok, exchange->Import(&data, false, false, 499, 0, 0, importedKind));
     EXPECT_EQ(ExchangeBook::PcFax, importedKind);
-    EXPECT_EQ(false, ui.importOfferedPrinter.value_or(true));
+    EXPECT_EQ(false, ui.m_importOfferedPrinter.value_or(true));
     ASSERT_EQ(3, data.pcFaxEntryMap().getCount());
     EXPECT_EQ(QStringLiteral("Alpha"), data.pcFaxEntryMap().Lookup(2)->GetName());
     EXPECT_EQ(QStringLiteral("Beta, Jr."), data.pcFaxEntryMap().Lookup(3)->GetName());
     EXPECT_EQ(1800000000, data.pcFaxEntryMap().Lookup(2)->getUpdatedOn())
         << "stamped by the exchange's clock";
-    ASSERT_TRUE(ui.importSummary.has_value());
-    EXPECT_EQ(2, ui.importSummary->rowsImported);
+    ASSERT_TRUE(ui.m_importSummary.has_value());
+    EXPECT_EQ(2, ui.m_importSummary->rowsImported);
 }
 
 TEST_F(AdrInputOutputFileTest, ImportIntoThePrinterFaxBookTakesIdsFromTheLargest)
 {
     writeFile(path("fax.csv"), QByteArray("Name,Fax Number\nOne,111\nTwo,222\n"));
-    ui.importFile = path("fax.csv");
-    ui.importBook = ExchangeBook::Fax;
+    ui.m_importFile = path("fax.csv");
+    ui.m_importBook = ExchangeBook::Fax;
     CAdrData data;
     CAdrMemberAioFax held;
     held.SetId(10);
@@ -246,7 +246,7 @@ TEST_F(AdrInputOutputFileTest, ImportIntoThePrinterFaxBookTakesIdsFromTheLargest
     ExchangeBook importedKind = ExchangeBook::EMail;
     ASSERT_EQ(ResultCode::Ok, exchange->Import(&data, true, true, 500, 190, 100, importedKind));
     EXPECT_EQ(ExchangeBook::Fax, importedKind);
-    EXPECT_EQ(true, ui.importOfferedPrinter.value_or(false));
+    EXPECT_EQ(true, ui.m_importOfferedPrinter.value_or(false));
     EXPECT_NE(nullptr, data.faxEntryMap().Lookup(11));
     EXPECT_NE(nullptr, data.faxEntryMap().Lookup(12));
 }
@@ -254,8 +254,8 @@ TEST_F(AdrInputOutputFileTest, ImportIntoThePrinterFaxBookTakesIdsFromTheLargest
 TEST_F(AdrInputOutputFileTest, ImportOfNoRowsStillNamesTheChosenBook)
 {
     writeFile(path("empty.csv"), QByteArray("Name,E-mail Address\n"));
-    ui.importFile = path("empty.csv");
-    ui.importBook = ExchangeBook::EMail;
+    ui.m_importFile = path("empty.csv");
+    ui.m_importBook = ExchangeBook::EMail;
     CAdrData data;
     ExchangeBook importedKind = ExchangeBook::EMail;
     ASSERT_EQ(ResultCode::Ok, exchange->Import(&data, true, false, 500, 200, 100, importedKind));
@@ -266,10 +266,10 @@ TEST_F(AdrInputOutputFileTest, ImportOfNoRowsStillNamesTheChosenBook)
 TEST_F(AdrInputOutputFileTest, ImportCancelledOrUnreadable)
 {
     CAdrData data;
-    ui.importBook = ExchangeBook::Fax;
+    ui.m_importBook = ExchangeBook::Fax;
     ExchangeBook importedKind = ExchangeBook::EMail;
     EXPECT_EQ(ResultCode::Cancelled, exchange->Import(&data, true, false, 500, 200, 100, importedKind));
-    ui.importFile = path("does-not-exist.csv");
+    ui.m_importFile = path("does-not-exist.csv");
     EXPECT_EQ(ResultCode::ImportFailed, exchange->Import(&data, true, false, 500, 200, 100, importedKind));
     EXPECT_EQ(ExchangeBook::EMail, importedKind) << "a failed import names no book";
 }
@@ -277,13 +277,13 @@ TEST_F(AdrInputOutputFileTest, ImportCancelledOrUnreadable)
 TEST_F(AdrInputOutputFileTest, ExportWritesTheChosenEntries)
 {
     CAdrData books;
-    FillFullBooks(books);
+    fillFullBooks(books);
     ExportChoice choice;
     choice.source = ExchangeBook::Fax;
     choice.fileName = path("fax.csv");
-    ui.exportChoice = choice;
+    ui.m_exportChoice = choice;
     ASSERT_EQ(ResultCode::Ok, exchange->Export(&books, true));
-    EXPECT_EQ(true, ui.exportOfferedPrinter.value_or(false));
+    EXPECT_EQ(true, ui.m_exportOfferedPrinter.value_or(false));
     QFile file(path("fax.csv"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray written = file.readAll();
@@ -295,26 +295,26 @@ TEST_F(AdrInputOutputFileTest, ExportCancelledOrWithAnUnknownSource)
 {
     CAdrData books;
     EXPECT_EQ(ResultCode::Cancelled, exchange->Export(&books, false));
-    EXPECT_EQ(false, ui.exportOfferedPrinter.value_or(true));
+    EXPECT_EQ(false, ui.m_exportOfferedPrinter.value_or(true));
     ExportChoice choice;
     choice.source = static_cast<ExchangeBook>(3);
     choice.fileName = path("x.csv");
-    ui.exportChoice = choice;
+    ui.m_exportChoice = choice;
     EXPECT_EQ(ResultCode::ExportFailed, exchange->Export(&books, true));
     choice.source = ExchangeBook::PcFax;
     choice.fileName = path("no/such/folder/x.csv");
-    ui.exportChoice = choice;
+    ui.m_exportChoice = choice;
     EXPECT_EQ(ResultCode::ExportFailed, exchange->Export(&books, true));
 }
 
 TEST_F(AdrInputOutputFileTest, BackupAndRestoreCarryThePrinterBookOnly)
 {
     CAdrData books;
-    FillFullBooks(books);
-    ui.fileToSave = path("printer.abk");
+    fillFullBooks(books);
+    ui.m_fileToSave = path("printer.abk");
     ASSERT_EQ(ResultCode::Ok, exchange->Backup(&books));
-    EXPECT_EQ(QStringLiteral("abk"), ui.lastFileRequest.defaultExtension);
-    EXPECT_TRUE(ui.lastFileRequest.confirmOverwrite);
+    EXPECT_EQ(QStringLiteral("abk"), ui.m_lastFileRequest.defaultExtension);
+    EXPECT_TRUE(ui.m_lastFileRequest.confirmOverwrite);
     EXPECT_EQ(QFile::ReadOwner | QFile::WriteOwner,
               QFile::permissions(path("printer.abk"))
                   & (QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther))
@@ -329,9 +329,9 @@ TEST_F(AdrInputOutputFileTest, BackupAndRestoreCarryThePrinterBookOnly)
         return fax;
     }();
     restored.Put(&stale);
-    ui.fileToOpen = path("printer.abk");
+    ui.m_fileToOpen = path("printer.abk");
     ASSERT_EQ(ResultCode::Ok, exchange->Restore(&restored));
-    EXPECT_TRUE(ui.lastFileRequest.mustExist);
+    EXPECT_TRUE(ui.m_lastFileRequest.mustExist);
     EXPECT_TRUE(restored.IsEqualFax(&books));
     EXPECT_TRUE(restored.IsEqualMail(&books));
     EXPECT_TRUE(restored.IsEqualServers(&books));
@@ -345,13 +345,13 @@ TEST_F(AdrInputOutputFileTest, BackupAndRestoreFailures)
     EXPECT_EQ(ResultCode::Cancelled, exchange->Backup(&books));
     EXPECT_EQ(ResultCode::Cancelled, exchange->Restore(&books));
 
-    ui.fileToSave = path("no/such/folder/b.abk");
+    ui.m_fileToSave = path("no/such/folder/b.abk");
     EXPECT_EQ(ResultCode::WriteFailed, exchange->Backup(&books));
-    ui.fileToSave = home.filePath(QString(300, QLatin1Char('x')));
+    ui.m_fileToSave = home.filePath(QString(300, QLatin1Char('x')));
     EXPECT_EQ(ResultCode::WriteFailed, exchange->Backup(&books)) << "a path too long is never cut short";
 
     writeFile(path("damaged.abk"), QByteArray(64, 'z'));
-    ui.fileToOpen = path("damaged.abk");
+    ui.m_fileToOpen = path("damaged.abk");
     const CAdrMemberAioFax kept = [] {
         CAdrMemberAioFax fax;
         fax.SetId(3);

@@ -64,7 +64,7 @@ TEST(ConversionTest, FullBooksSurviveFilesByteForByte)
 {
     QTemporaryDir dir;
     CAdrData source;
-    FillFullBooks(source);
+    fillFullBooks(source);
     CAdrData once;
     QByteArray pcFaxFile;
     QByteArray backupFile;

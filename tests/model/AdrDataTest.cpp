@@ -112,7 +112,7 @@ TEST(AdrDataTest, RemovingAnEntryLeavesTheGroupsAlone)
 TEST(AdrDataTest, ClearDeletesTheKindsOfTheBitSet)
 {
     CAdrData data;
-    FillFullBooks(data);
+    fillFullBooks(data);
     data.Clear(kKindFax | kKindServer | kKindPcFaxGroup);
     EXPECT_TRUE(data.faxEntryMap().isEmpty());
     EXPECT_TRUE(data.serverEntryMap().isEmpty());
@@ -124,7 +124,7 @@ TEST(AdrDataTest, ClearDeletesTheKindsOfTheBitSet)
 TEST(AdrDataTest, CopyFromCopiesOnlyTheKindsAskedForAndKeepsOtherIds)
 {
     CAdrData source;
-    FillFullBooks(source);
+    fillFullBooks(source);
     CAdrData target;
     const CAdrMemberAioFax own = makeFax(7, QStringLiteral("own"));
     target.Put(&own);
@@ -179,7 +179,7 @@ TEST(AdrDataTest, CopiedServersBringTheirSharingRecords)
 TEST(AdrDataTest, ACopyIsIndependentOfItsSource)
 {
     CAdrData source;
-    FillFullBooks(source);
+    fillFullBooks(source);
     CAdrData copy;
     copy.CopyFrom(&source, kKindAll);
     const CAdrMemberAioFax fax = makeFax(1, QStringLiteral("changed in the copy"));
@@ -195,9 +195,9 @@ TEST(AdrDataTest, ACopyIsIndependentOfItsSource)
 TEST(AdrDataTest, SectionComparisonsIgnoreChangeMarksAndSharingRecords)
 {
     CAdrData first;
-    FillFullBooks(first);
+    fillFullBooks(first);
     CAdrData second;
-    FillFullBooks(second); // the same content, built separately
+    fillFullBooks(second); // the same content, built separately
     CAdrData reference;
     second.MarkChanged(&reference); // everything marked
     const CAdrMemberAioServer server(*second.serverEntryMap().Lookup(1));
@@ -231,7 +231,7 @@ TEST(AdrDataTest, ASectionDiffersWhenOneSideLacksAnItem)
         {"PC Fax group", BookKind::PcFaxGroup, 1, &CAdrData::IsEqualPcFaxBook},
     };
     CAdrData full;
-    FillFullBooks(full);
+    fillFullBooks(full);
     for (const Case& c : cases) {
         CAdrData partial;
         partial.CopyFrom(&full, kKindAll);
@@ -271,7 +271,7 @@ TEST(AdrDataTest, EmptyAndFullContainersForEveryKind)
                               BookKind::FaxGroup, BookKind::MailGroup, BookKind::PcFaxGroup};
     const CAdrData empty;
     CAdrData full;
-    FillFullBooks(full);
+    fillFullBooks(full);
     for (const BookKind kind : kinds) {
         SCOPED_TRACE(kindBit(kind));
         EXPECT_EQ(1, empty.NextFreeId(true, kind));
@@ -287,7 +287,7 @@ TEST(AdrDataTest, EmptyAndFullContainersForEveryKind)
 TEST(AdrDataTest, MarkChangedMarksWhatDiffersFromTheReference)
 {
     CAdrData reference;
-    FillFullBooks(reference);
+    fillFullBooks(reference);
     CAdrData data;
     data.CopyFrom(&reference, kKindAll);
 
@@ -315,7 +315,7 @@ TEST(AdrDataTest, MarkChangedMarksWhatDiffersFromTheReference)
 TEST(AdrDataTest, ClearChangedClearsOnlyTheSectionsNamed)
 {
     CAdrData data;
-    FillFullBooks(data);
+    fillFullBooks(data);
     const CAdrShareData share = makeShare(1);
     const CAdrMemberAioServer server(*data.serverEntryMap().Lookup(1));
     data.PutServer(&server, &share);

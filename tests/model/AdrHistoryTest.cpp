@@ -30,7 +30,7 @@ protected:
     {
         history.setSharingPrompt(&prompt);
         CAdrData books;
-        FillFullBooks(books);
+        fillFullBooks(books);
         ASSERT_TRUE(history.Begin());
         ASSERT_TRUE(history.ReplaceSections(&books, kSectionAll, ReplaceMode::KeepMarks));
         ASSERT_TRUE(history.Commit());

@@ -25,7 +25,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(home.isValid());
-        ASSERT_TRUE(settings.IsValid());
+        ASSERT_TRUE(settings.isValid());
         savedHome = qgetenv("HOME");
         qputenv("HOME", home.path().toUtf8());
     }

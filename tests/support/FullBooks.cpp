@@ -16,7 +16,7 @@ QString textOfLength(const QString& tag, int length)
 }
 } // namespace
 
-void FillFullBooks(CAdrData& data)
+void fillFullBooks(CAdrData& data)
 {
     for (quint16 id = 1; id <= CAdrMemberAioFax::kMaxId; ++id) {
         CAdrMemberAioFax fax;

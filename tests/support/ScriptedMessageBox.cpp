@@ -10,7 +10,7 @@ ScriptedMessageBox::~ScriptedMessageBox()
     setMessageBoxService(m_previous);
 }
 
-QStringList ScriptedMessageBox::ShownTexts() const
+QStringList ScriptedMessageBox::shownTexts() const
 {
     QStringList texts;
     for (const Shown& shown : m_shown)
