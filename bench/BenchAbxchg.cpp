@@ -22,7 +22,7 @@ void BM_PcFaxFileWriteRead(benchmark::State& state)
     QTemporaryDir dir;
     const std::u16string path = text16(dir.filePath(QStringLiteral("book.abd")));
     CAdrData data;
-    FillFullBooks(data);
+    fillFullBooks(data);
     const AbifDataHandle book = ABIFData_Create();
     AddPcFaxEntries(book, data);
     AddPcFaxGroups(book, data);
@@ -43,7 +43,7 @@ void BM_PcFaxBookSaveAndOpen(benchmark::State& state)
     QTemporaryDir dir;
     const std::u16string path = text16(dir.filePath(QStringLiteral("book.abd")));
     CAdrData data;
-    FillFullBooks(data);
+    fillFullBooks(data);
     for (auto _ : state) {
         const AbifDataHandle written = ABIFData_Create();
         const AbifDataHandle read = ABIFData_Create();

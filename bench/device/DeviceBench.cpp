@@ -76,11 +76,11 @@ int measureReadAndUpdate(AbifDataHandle fullSet)
     ScopedSet lastRead;
     AbifDevice_ReadData(id.c_str(), lastRead, 8, password.data());
     CAdrData edited;
-    FillFullBooks(edited);
+    fillFullBooks(edited);
     CAdrMemberAioFax fax;
     fax.SetId(100);
     fax.SetName(QStringLiteral("Renamed"));
-    fax.SetPhoneNumber(QStringLiteral("0123456789"));
+    fax.setPhoneNumber(QStringLiteral("0123456789"));
     edited.Put(&fax);
     ScopedSet newSet;
     ScopedSet resultSet;
@@ -138,7 +138,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     CAdrData full;
-    FillFullBooks(full);
+    fillFullBooks(full);
     ScopedSet fullSet;
     if (AddPrinterKinds(fullSet, full) != ResultCode::Ok) {
         std::fprintf(stderr, "the full book did not convert\n");

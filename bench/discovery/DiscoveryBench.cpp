@@ -37,7 +37,7 @@ Outcome runSearch(const DiscoverySettings& settings, CancelAt cancelAt)
     auto cancel = [&] {
         if (!sinceCancel.isValid()) {
             sinceCancel.start();
-            search.Cancel();
+            search.cancel();
         }
     };
     QObject::connect(&search, &DeviceSearch::deviceFound, [&] {
@@ -48,7 +48,7 @@ Outcome runSearch(const DiscoverySettings& settings, CancelAt cancelAt)
     });
     QObject::connect(&search, &DeviceSearch::searchEnded, &loop, &QEventLoop::quit);
     clock.start();
-    search.Start(settings);
+    search.start(settings);
     if (cancelAt == CancelAt::AfterStart) {
         QTimer::singleShot(200, &search, cancel);
     }
@@ -68,7 +68,7 @@ int main(int argc, char** argv)
     QString error;
     QElapsedTimer startUp;
     startUp.start();
-    if (!fleet.Start(SimulatorFleet::LoopbackDevices(kDevices), &error)) {
+    if (!fleet.start(SimulatorFleet::loopbackDevices(kDevices), &error)) {
         QTextStream(stderr) << error << Qt::endl;
         return 1;
     }
@@ -78,7 +78,7 @@ int main(int argc, char** argv)
     DiscoverySettings settings;
     settings.communityName = QStringLiteral("public");
     settings.subnet = QStringLiteral("127.0.0.0");
-    settings.snmpPort = fleet.SnmpPort();
+    settings.snmpPort = fleet.snmpPort();
     for (const int seconds : {1, 2, 4, 8}) {
         settings.discoveryTimeOut = seconds;
         const Outcome outcome = runSearch(settings, CancelAt::Never);

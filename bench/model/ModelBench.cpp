@@ -17,7 +17,7 @@ size_t heapInUse()
 void loadFullBooks(CAdrHistory& history)
 {
     CAdrData books;
-    FillFullBooks(books);
+    fillFullBooks(books);
     CAdrHistory::Transaction load(history);
     history.ReplaceSections(&books, kSectionAll, ReplaceMode::KeepMarks);
     benchmark::DoNotOptimize(load.Commit());
@@ -30,8 +30,8 @@ void BM_EditTransaction(benchmark::State& state)
     quint16 id = 1;
     for (auto _ : state) {
         CAdrHistory::Transaction change(history);
-        CAdrMemberPcFax entry(*history.GetCurrent()->PcFaxEntries().Lookup(id));
-        entry.SetCompany(QStringLiteral("changed"));
+        CAdrMemberPcFax entry(*history.GetCurrent()->pcFaxEntryMap().Lookup(id));
+        entry.setCompany(QStringLiteral("changed"));
         history.PutPcFax(&entry);
         benchmark::DoNotOptimize(change.Commit());
         id = static_cast<quint16>(id % CAdrMemberPcFax::kMaxId + 1);
@@ -45,7 +45,7 @@ void BM_UndoRedo(benchmark::State& state)
     loadFullBooks(history);
     for (int edit = 0; edit < 9; ++edit) {
         CAdrHistory::Transaction change(history);
-        CAdrMemberAioFax fax(*history.GetCurrent()->FaxEntries().Lookup(1));
+        CAdrMemberAioFax fax(*history.GetCurrent()->faxEntryMap().Lookup(1));
         fax.SetName(QStringLiteral("edit %1").arg(edit));
         history.PutFax(&fax);
         benchmark::DoNotOptimize(change.Commit());
@@ -63,8 +63,8 @@ struct TwoBooks
 {
     TwoBooks()
     {
-        FillFullBooks(first);
-        FillFullBooks(second);
+        fillFullBooks(first);
+        fillFullBooks(second);
     }
     CAdrData first;
     CAdrData second;
@@ -109,13 +109,13 @@ void BM_TenStatesMemory(benchmark::State& state)
             const quint16 id = static_cast<quint16>(edit + 1);
             switch (edit % 3) {
             case 0: {
-                CAdrMemberPcFax entry(*history->GetCurrent()->PcFaxEntries().Lookup(id));
-                entry.SetNote(QStringLiteral("edited"));
+                CAdrMemberPcFax entry(*history->GetCurrent()->pcFaxEntryMap().Lookup(id));
+                entry.setNote(QStringLiteral("edited"));
                 history->PutPcFax(&entry);
                 break;
             }
             case 1: {
-                CAdrMemberAioFax fax(*history->GetCurrent()->FaxEntries().Lookup(id));
+                CAdrMemberAioFax fax(*history->GetCurrent()->faxEntryMap().Lookup(id));
                 fax.SetName(QStringLiteral("edited"));
                 history->PutFax(&fax);
                 break;
@@ -130,7 +130,7 @@ void BM_TenStatesMemory(benchmark::State& state)
         state.counters["one_state_KiB"] = static_cast<double>(oneState) / 1024.0;
         state.counters["ten_states_KiB"] = static_cast<double>(tenStates) / 1024.0;
         state.counters["ratio"] = static_cast<double>(tenStates) / static_cast<double>(oneState);
-        state.counters["states"] = history->StateCount();
+        state.counters["states"] = history->stateCount();
     }
 }
 BENCHMARK(BM_TenStatesMemory)->Iterations(1)->Unit(benchmark::kMillisecond);

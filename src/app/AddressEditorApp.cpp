@@ -20,43 +20,43 @@ CAddressEditorApp::CAddressEditorApp(int& argc, char** argv)
 {
     setOrganizationName(LoadString(IDS_REGISTRY_KEY).section(QLatin1Char('\\'), 0, 0));
     setApplicationName(LoadString(IDS_PROFILE_NAME));
-    SetMessageBoxService(m_messageBoxes.get());
+    setMessageBoxService(m_messageBoxes.get());
 }
 
 CAddressEditorApp::~CAddressEditorApp()
 {
-    SetMessageBoxService(nullptr);
+    setMessageBoxService(nullptr);
 }
 
 bool CAddressEditorApp::StartUp()
 {
     QStringList parameters = arguments().mid(1);
     if (parameters.contains(kRequestCloseOption)) {
-        const int answer = SingleInstance::RequestClose(instanceName);
+        const int answer = SingleInstance::requestClose(instanceName);
         QTextStream(stdout) << answer << Qt::endl;
         m_exitCode = answer == SingleInstance::kClosing ? 0 : 1;
         return false;
     }
 
     m_instance = new SingleInstance(instanceName, this);
-    if (m_instance->Start() == SingleInstance::Role::Other)
+    if (m_instance->start() == SingleInstance::Role::Other)
         return false;
     connect(m_instance, &SingleInstance::activationRequested, this,
             &CAddressEditorApp::bringMainWindowToFront);
-    SetCloseRequestHandler({});
+    setCloseRequestHandler({});
 
-    resourceModule.Load(applicationDirPath());
+    resourceModule.load(applicationDirPath());
 
     CABECommandLineInfo commandLine;
-    commandLine.ParseCommandLine(parameters);
+    commandLine.parseCommandLine(parameters);
     cmdConnectionType = commandLine.connectionType;
     cmdAddress = commandLine.connectionType == ConnectionType::None ? QString() : commandLine.address;
-    cmdFileName =
-        commandLine.shellCommand == CABECommandLineInfo::FileOpen ? commandLine.fileName : QString();
+    m_cmdFileName =
+        commandLine.m_shellCommand == CABECommandLineInfo::FileOpen ? commandLine.m_fileName : QString();
     return true;
 }
 
-void CAddressEditorApp::SetCloseRequestHandler(std::function<int()> handler)
+void CAddressEditorApp::setCloseRequestHandler(std::function<int()> handler)
 {
     if (!m_instance)
         return;
@@ -72,16 +72,16 @@ void CAddressEditorApp::SetCloseRequestHandler(std::function<int()> handler)
             return SingleInstance::kClosing;
         };
     }
-    m_instance->SetCloseRequestHandler(std::move(handler));
+    m_instance->setCloseRequestHandler(std::move(handler));
 }
 
 void CAddressEditorApp::bringMainWindowToFront()
 {
     if (m_mainWindow)
-        BringToFront(m_mainWindow);
+        bringToFront(m_mainWindow);
 }
 
-void BringToFront(QWidget* window)
+void bringToFront(QWidget* window)
 {
     if (window->isVisible() && window->isMinimized())
         window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);

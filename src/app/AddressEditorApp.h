@@ -27,21 +27,21 @@ public:
 
     // Runs the start-up. False when the program ends at once: another instance runs (and has been
     // brought to the front), or this start only asked the running instance to close; the exit
-    // code is then ExitCode().
+    // code is then exitCode().
     bool StartUp();
-    int ExitCode() const { return m_exitCode; }
+    int exitCode() const { return m_exitCode; }
 
     // The window a later start of the program brings to the front.
-    void SetMainWindow(QWidget* window) { m_mainWindow = window; }
+    void setMainWindow(QWidget* window) { m_mainWindow = window; }
     // Who answers an external close request (1: closing, 0: something is unsaved). By default
     // every window closes and the answer is 1.
-    void SetCloseRequestHandler(std::function<int()> handler);
+    void setCloseRequestHandler(std::function<int()> handler);
 
     // The connection chosen on the command line: -1 none, 0 USB, 1 network; the network address.
     ConnectionType cmdConnectionType = ConnectionType::None;
     QString cmdAddress;
     // The PC Fax address book file named on the command line, or empty.
-    QString cmdFileName;
+    QString m_cmdFileName;
     // The loaded user-interface language.
     LanguageResource resourceModule;
 
@@ -55,4 +55,4 @@ private:
 };
 
 // Shows window in front of the others, restored when minimised, and gives it the focus.
-void BringToFront(QWidget* window);
+void bringToFront(QWidget* window);

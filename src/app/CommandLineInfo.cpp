@@ -14,7 +14,7 @@ bool isSwitch(const QString& parameter)
 }
 } // namespace
 
-void CABECommandLineInfo::ParseCommandLine(const QStringList& parameters)
+void CABECommandLineInfo::parseCommandLine(const QStringList& parameters)
 {
     for (qsizetype i = 0; i < parameters.size(); ++i) {
         const QString& parameter = parameters.at(i);
@@ -45,8 +45,8 @@ void CABECommandLineInfo::ParseParameter(const QString& param, bool isFlag, bool
     if (afterNetworkSwitch)
         return;
     // Switches of no meaning here are ignored; the first plain parameter is the file to open.
-    if (!isFlag && fileName.isEmpty()) {
-        fileName = param;
-        shellCommand = FileOpen;
+    if (!isFlag && m_fileName.isEmpty()) {
+        m_fileName = param;
+        m_shellCommand = FileOpen;
     }
 }

@@ -19,7 +19,7 @@ public:
     virtual ~CABECommandLineInfo() = default;
 
     // Takes the parameters after the program name.
-    void ParseCommandLine(const QStringList& parameters);
+    void parseCommandLine(const QStringList& parameters);
     // One parameter, with its leading "/" or "-" removed; isFlag tells whether one was there.
     void ParseParameter(const QString& param, bool isFlag, bool isLast);
 
@@ -30,8 +30,8 @@ public:
     QString address;
 
     // What the program does with its document at start: a new one, or the file named.
-    ShellCommand shellCommand = FileNew;
-    QString fileName;
+    ShellCommand m_shellCommand = FileNew;
+    QString m_fileName;
 
 private:
     bool m_afterNetworkSwitch = false;

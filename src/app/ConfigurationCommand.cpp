@@ -8,7 +8,7 @@ constexpr qint32 kSpeedDialFromSmallest = 1;
 constexpr qint32 kSpeedDialFromLargest = 2;
 } // namespace
 
-bool RunConfigurationCommand(CUserInfo& settings, const std::function<bool(ConfigurationChoice&)>& runDialog)
+bool runConfigurationCommand(CUserInfo& settings, const std::function<bool(ConfigurationChoice&)>& runDialog)
 {
     ConfigRecord config = settings.GetConfig();
     const bool savedConnection = settings.GetConTypeSave() != 0;

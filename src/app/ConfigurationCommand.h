@@ -21,4 +21,4 @@ struct ConfigurationChoice
 // OK) and stores it. The reset brings back both the start-up connection dialog and the connection
 // caution; without it the stored "do not show" choices stay as they are. False when the dialog
 // was cancelled or a value could not be written.
-bool RunConfigurationCommand(CUserInfo& settings, const std::function<bool(ConfigurationChoice&)>& runDialog);
+bool runConfigurationCommand(CUserInfo& settings, const std::function<bool(ConfigurationChoice&)>& runDialog);

@@ -7,17 +7,17 @@
 #include <QDialog>
 #include <QPushButton>
 
-QPushButton* NewButton(StringId text, const char* objectName)
+QPushButton* newButton(StringId text, const char* objectName)
 {
     auto* button = new QPushButton(LoadString(text));
     button->setObjectName(QLatin1String(objectName));
     return button;
 }
 
-DialogButtons AddDialogButtons(QDialog* dialog, QBoxLayout* layout, int helpContext)
+DialogButtons addDialogButtons(QDialog* dialog, QBoxLayout* layout, int helpContext)
 {
-    const DialogButtons buttons{NewButton(IDS_OK, "okButton"), NewButton(IDS_CANCEL, "cancelButton"),
-                                NewButton(IDS_HELP_BUTTON, "helpButton")};
+    const DialogButtons buttons{newButton(IDS_OK, "okButton"), newButton(IDS_CANCEL, "cancelButton"),
+                                newButton(IDS_HELP_BUTTON, "helpButton")};
     auto* row = new QHBoxLayout;
     row->addStretch();
     for (QPushButton* button : {buttons.ok, buttons.cancel, buttons.help}) {
@@ -28,6 +28,6 @@ DialogButtons AddDialogButtons(QDialog* dialog, QBoxLayout* layout, int helpCont
     QObject::connect(buttons.ok, &QPushButton::clicked, dialog, &QDialog::accept);
     QObject::connect(buttons.cancel, &QPushButton::clicked, dialog, &QDialog::reject);
     QObject::connect(buttons.help, &QPushButton::clicked, dialog,
-                     [helpContext] { HelpWindow::ShowHelp(helpContext); });
+                     [helpContext] { HelpWindow::showHelp(helpContext); });
     return buttons;
 }

@@ -15,9 +15,9 @@ struct DialogButtons
 };
 
 // A push button with the text of a string resource, found by tests under objectName.
-QPushButton* NewButton(StringId text, const char* objectName);
+QPushButton* newButton(StringId text, const char* objectName);
 
 // Adds OK, Cancel and Help to layout, left to right and in that tab order on every desktop: OK
 // is the default button and calls the dialog's accept(), Cancel its reject(), Help opens the help
 // page of helpContext.
-DialogButtons AddDialogButtons(QDialog* dialog, QBoxLayout* layout, int helpContext);
+DialogButtons addDialogButtons(QDialog* dialog, QBoxLayout* layout, int helpContext);

@@ -41,11 +41,11 @@ CDlgConfiguration::CDlgConfiguration(const ConfigurationChoice& choice, QWidget*
     m_realTime = addRadio(search, IDS_SEARCH_REAL_TIME, "searchRealTime");
     m_onEnter = addRadio(search, IDS_SEARCH_ON_ENTER, "searchOnEnter");
 
-    m_reset = NewButton(IDS_RESET_DO_NOT_SHOW, "resetDoNotShow");
+    m_reset = newButton(IDS_RESET_DO_NOT_SHOW, "resetDoNotShow");
     m_reset->setAutoDefault(false);
     layout->addWidget(m_reset);
 
-    AddDialogButtons(this, layout, kHelpEnvironmentalSettings);
+    addDialogButtons(this, layout, kHelpEnvironmentalSettings);
 
     (choice.fromLargest ? m_largest : m_smallest)->setChecked(true);
     (choice.realTimeSearch ? m_realTime : m_onEnter)->setChecked(true);
@@ -58,7 +58,7 @@ CDlgConfiguration::CDlgConfiguration(const ConfigurationChoice& choice, QWidget*
     });
 }
 
-ConfigurationChoice CDlgConfiguration::Choice() const
+ConfigurationChoice CDlgConfiguration::choice() const
 {
     ConfigurationChoice choice;
     choice.fromLargest = m_largest->isChecked();

@@ -17,7 +17,7 @@ public:
     explicit CDlgConfiguration(const ConfigurationChoice& choice, QWidget* parent = nullptr);
 
     // The choice as the controls show it.
-    ConfigurationChoice Choice() const;
+    ConfigurationChoice choice() const;
 
 private:
     QRadioButton* m_smallest;

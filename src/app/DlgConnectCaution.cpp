@@ -33,7 +33,7 @@ CDlgConnectCaution::CDlgConnectCaution(QWidget* parent)
     layout->addWidget(m_doNotShowAgain);
 
     auto* buttons = new QHBoxLayout;
-    QPushButton* ok = NewButton(IDS_OK, "okButton");
+    QPushButton* ok = newButton(IDS_OK, "okButton");
     ok->setDefault(true);
     buttons->addStretch();
     buttons->addWidget(ok);
@@ -43,7 +43,7 @@ CDlgConnectCaution::CDlgConnectCaution(QWidget* parent)
     ok->setFocus();
 }
 
-bool CDlgConnectCaution::DoNotShowAgain() const
+bool CDlgConnectCaution::doNotShowAgain() const
 {
     return m_doNotShowAgain->isChecked();
 }

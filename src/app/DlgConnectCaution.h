@@ -14,7 +14,7 @@ public:
     explicit CDlgConnectCaution(QWidget* parent = nullptr);
 
     // The state of "Do not show this message again.".
-    bool DoNotShowAgain() const;
+    bool doNotShowAgain() const;
 
 private:
     QCheckBox* m_doNotShowAgain;

@@ -59,7 +59,7 @@ CDlgConnectionType::CDlgConnectionType(int choice, const QString& address, bool 
     m_save->setChecked(saveChoice);
     layout->addWidget(m_save);
 
-    AddDialogButtons(this, layout, kHelpConnectionType);
+    addDialogButtons(this, layout, kHelpConnectionType);
 }
 
 void CDlgConnectionType::accept()
@@ -78,7 +78,7 @@ void CDlgConnectionType::accept()
             m_searchCriteria = addressDialog->searchCriteria();
             m_searchCriteriaChanged = true;
         }
-        const QString chosen = addressDialog->Address();
+        const QString chosen = addressDialog->address();
         delete addressDialog;
         if (result != QDialog::Accepted) {
             return;

@@ -22,9 +22,9 @@ public:
                        const DiscoverySettings& searchCriteria, QWidget* parent = nullptr);
 
     // After OK, what the user chose; before, what the dialog was opened with.
-    int Choice() const { return m_choice; }
-    QString Address() const { return m_address; }
-    bool SaveChoice() const { return m_saveChoice; }
+    int choice() const { return m_choice; }
+    QString address() const { return m_address; }
+    bool saveChoice() const { return m_saveChoice; }
     // The search criteria as "Search Criteria" last confirmed them, whatever this dialog's answer.
     DiscoverySettings searchCriteria() const { return m_searchCriteria; }
     bool searchCriteriaChanged() const { return m_searchCriteriaChanged; }

@@ -26,17 +26,17 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), m_browser
     resize(640, 480);
 }
 
-QUrl HelpWindow::PageUrl(int context)
+QUrl HelpWindow::pageUrl(int context)
 {
     const QString name = context == kHelpContents ? QStringLiteral("index") : QString::number(context);
     return QUrl(QStringLiteral("qrc:/help/%1.html").arg(name));
 }
 
-HelpWindow* HelpWindow::ShowHelp(int context)
+HelpWindow* HelpWindow::showHelp(int context)
 {
     if (!g_window)
         g_window = new HelpWindow;
-    const QUrl url = PageUrl(context);
+    const QUrl url = pageUrl(context);
     if (QFile::exists(QLatin1Char(':') + url.path()))
         g_window->m_browser->setSource(url);
     else

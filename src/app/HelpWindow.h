@@ -30,12 +30,12 @@ class HelpWindow : public QWidget
 
 public:
     // Shows the help window, creating it when none is open, at the page of context.
-    static HelpWindow* ShowHelp(int context);
+    static HelpWindow* showHelp(int context);
 
     // The page of a context, as a resource URL.
-    static QUrl PageUrl(int context);
+    static QUrl pageUrl(int context);
 
-    QTextBrowser* Browser() const { return m_browser; }
+    QTextBrowser* browser() const { return m_browser; }
 
 private:
     explicit HelpWindow(QWidget* parent = nullptr);

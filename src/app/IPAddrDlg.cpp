@@ -45,8 +45,8 @@ QString withoutBrackets(const QString& address)
 CIPAddrDlg::CIPAddrDlg(const QString& address, const DiscoverySettings& searchCriteria, QWidget* parent)
     : QDialog(parent), m_address(address), m_searchCriteria(searchCriteria), m_edit(new CIpAddrEdit),
       m_searchAll(new QCheckBox(LoadString(IDS_SEARCH_ALL_PRINTERS))), m_list(new QTreeWidget),
-      m_searchAgain(NewButton(IDS_SEARCH_AGAIN, "searchAgain")),
-      m_criteria(NewButton(IDS_SEARCH_CRITERIA_BUTTON, "searchCriteria")), m_search(new DeviceSearch(this))
+      m_searchAgain(newButton(IDS_SEARCH_AGAIN, "searchAgain")),
+      m_criteria(newButton(IDS_SEARCH_CRITERIA_BUTTON, "searchCriteria")), m_search(new DeviceSearch(this))
 {
     setObjectName(QStringLiteral("ipAddressSettings"));
     setWindowTitle(LoadString(IDS_IP_ADDRESS_SETTINGS_TITLE));
@@ -89,7 +89,7 @@ CIPAddrDlg::CIPAddrDlg(const QString& address, const DiscoverySettings& searchCr
     searchRow->addWidget(m_criteria);
     layout->addLayout(searchRow);
 
-    AddDialogButtons(this, layout, kHelpIpAddressSettings);
+    addDialogButtons(this, layout, kHelpIpAddressSettings);
 
     m_list->setEnabled(false);
     m_searchAgain->setEnabled(false);
@@ -107,7 +107,7 @@ CIPAddrDlg::CIPAddrDlg(const QString& address, const DiscoverySettings& searchCr
 
 CIPAddrDlg::~CIPAddrDlg()
 {
-    m_search->Stop();
+    m_search->stop();
 }
 
 void CIPAddrDlg::accept()
@@ -174,7 +174,7 @@ void CIPAddrDlg::openSearchCriteria()
 
 void CIPAddrDlg::startSearch(QWidget* starter)
 {
-    if (!m_search->Start(m_searchCriteria)) {
+    if (!m_search->start(m_searchCriteria)) {
         return;
     }
     m_searchStarter = starter;
@@ -198,8 +198,8 @@ void CIPAddrDlg::endOfSearch()
 
 void CIPAddrDlg::stopSearch()
 {
-    if (m_search->IsRunning()) {
-        m_search->Stop();
+    if (m_search->isRunning()) {
+        m_search->stop();
         enableSearchControls();
     }
 }

@@ -28,7 +28,7 @@ public:
 
     // After OK the chosen address, an IPv6 address in brackets; before, the one the dialog was
     // opened with.
-    QString Address() const { return m_address; }
+    QString address() const { return m_address; }
 
     // The search's criteria: once confirmed in "Search Criteria" the new ones, whether or not this
     // dialog is then confirmed; before, those it opened with.

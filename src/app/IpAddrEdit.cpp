@@ -1,6 +1,6 @@
 #include "app/IpAddrEdit.h"
 
-void SwitchOffInputMethod(QLineEdit* edit)
+void switchOffInputMethod(QLineEdit* edit)
 {
     edit->setAttribute(Qt::WA_InputMethodEnabled, false);
     edit->setInputMethodHints(Qt::ImhPreferLatin | Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase);
@@ -9,5 +9,5 @@ void SwitchOffInputMethod(QLineEdit* edit)
 CIpAddrEdit::CIpAddrEdit(QWidget* parent) : QLineEdit(parent)
 {
     setMaxLength(kMaxLength);
-    SwitchOffInputMethod(this);
+    switchOffInputMethod(this);
 }

@@ -4,7 +4,7 @@
 
 // Addresses and SNMP community names are plain ASCII: an input method would only compose
 // characters the device cannot use, so these fields are typed without one.
-void SwitchOffInputMethod(QLineEdit* edit);
+void switchOffInputMethod(QLineEdit* edit);
 
 // The address field of "IP Address Settings": at most 256 characters, no input method.
 class CIpAddrEdit : public QLineEdit

@@ -7,7 +7,7 @@ namespace
 IMessageBoxService* g_service = nullptr;
 } // namespace
 
-IMessageBoxService* SetMessageBoxService(IMessageBoxService* service)
+IMessageBoxService* setMessageBoxService(IMessageBoxService* service)
 {
     IMessageBoxService* previous = g_service;
     g_service = service;
@@ -17,12 +17,12 @@ IMessageBoxService* SetMessageBoxService(IMessageBoxService* service)
 MessageAnswer ShowMessageBox(const QString& text, MessageButtons buttons, MessageIcon icon)
 {
     if (g_service)
-        return g_service->Show(text, buttons, icon);
+        return g_service->show(text, buttons, icon);
     qWarning().noquote() << text;
-    return EscapeAnswer(buttons);
+    return escapeAnswer(buttons);
 }
 
-MessageAnswer EscapeAnswer(MessageButtons buttons)
+MessageAnswer escapeAnswer(MessageButtons buttons)
 {
     switch (buttons) {
     case MessageButtons::OkCancel:

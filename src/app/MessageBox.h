@@ -30,16 +30,16 @@ class IMessageBoxService
 {
 public:
     virtual ~IMessageBoxService() = default;
-    virtual MessageAnswer Show(const QString& text, MessageButtons buttons, MessageIcon icon) = 0;
+    virtual MessageAnswer show(const QString& text, MessageButtons buttons, MessageIcon icon) = 0;
 };
 
 // Makes service the one every message box goes through (none: boxes are written to the log and
 // answered as if closed); returns the one it replaces.
-IMessageBoxService* SetMessageBoxService(IMessageBoxService* service);
+IMessageBoxService* setMessageBoxService(IMessageBoxService* service);
 
 // Every message box of the program: modal, with the caption "Address Book Editor".
 MessageAnswer ShowMessageBox(const QString& text, MessageButtons buttons = MessageButtons::Ok,
                              MessageIcon icon = MessageIcon::None);
 
 // The answer of a box closed without choosing: Cancel where there is one, else No, else OK.
-MessageAnswer EscapeAnswer(MessageButtons buttons);
+MessageAnswer escapeAnswer(MessageButtons buttons);

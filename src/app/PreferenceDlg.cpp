@@ -83,11 +83,11 @@ CPreferenceDlg::CPreferenceDlg(const DiscoverySettings& criteria, QWidget* paren
 
     m_communityName->setObjectName(QStringLiteral("communityNameEdit"));
     m_communityName->setMaxLength(kMaxCommunityNameLength);
-    SwitchOffInputMethod(m_communityName);
+    switchOffInputMethod(m_communityName);
     addRow(grid, IDS_COMMUNITY_NAME_LABEL, "communityNameLabel", m_communityName);
     grid->setColumnStretch(1, 1);
 
-    AddDialogButtons(this, layout, kHelpSearchCriteria);
+    addDialogButtons(this, layout, kHelpSearchCriteria);
 
     m_subnet->setText(criteria.subnet);
     m_searchTime->setValue(criteria.discoveryTimeOut);

@@ -51,12 +51,12 @@ MessageAnswer toAnswer(int button, MessageButtons buttons)
     case QMessageBox::Cancel:
         return MessageAnswer::Cancel;
     default:
-        return EscapeAnswer(buttons);
+        return escapeAnswer(buttons);
     }
 }
 } // namespace
 
-MessageAnswer QtMessageBoxService::Show(const QString& text, MessageButtons buttons, MessageIcon icon)
+MessageAnswer QtMessageBoxService::show(const QString& text, MessageButtons buttons, MessageIcon icon)
 {
     QMessageBox box(standardIcon(icon), LoadString(IDS_APP_TITLE), text, standardButtons(buttons),
                     QApplication::activeWindow());

@@ -6,5 +6,5 @@
 class QtMessageBoxService : public IMessageBoxService
 {
 public:
-    MessageAnswer Show(const QString& text, MessageButtons buttons, MessageIcon icon) override;
+    MessageAnswer show(const QString& text, MessageButtons buttons, MessageIcon icon) override;
 };

@@ -4,7 +4,7 @@
 #include "app/UserInfo.h"
 #include "resources/StringTable.h"
 
-bool RunSearchCriteriaCommand(CUserInfo& settings, const std::function<bool(DiscoverySettings&)>& runDialogs)
+bool runSearchCriteriaCommand(CUserInfo& settings, const std::function<bool(DiscoverySettings&)>& runDialogs)
 {
     DiscoverySettings criteria;
     criteria.discoveryTimeOut = settings.GetDiscoveryTimeOut();

@@ -12,4 +12,4 @@ class CUserInfo;
 // the dialogs around it answered) they are stored. A value that cannot be written is reported,
 // or the next start would search with the old criteria without a word. False when nothing
 // changed or the criteria could not be stored.
-bool RunSearchCriteriaCommand(CUserInfo& settings, const std::function<bool(DiscoverySettings&)>& runDialogs);
+bool runSearchCriteriaCommand(CUserInfo& settings, const std::function<bool(DiscoverySettings&)>& runDialogs);

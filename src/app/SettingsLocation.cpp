@@ -11,7 +11,7 @@ QStringList registryKeyParts()
 }
 } // namespace
 
-std::unique_ptr<QSettings> OpenUserSettings()
+std::unique_ptr<QSettings> openUserSettings()
 {
     const QStringList parts = registryKeyParts();
     // QSettings turns the slash into a sub-key, so the model and the profile name become
@@ -22,13 +22,13 @@ std::unique_ptr<QSettings> OpenUserSettings()
                                        application);
 }
 
-std::unique_ptr<QSettings> OpenMachineSettings()
+std::unique_ptr<QSettings> openMachineSettings()
 {
     return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::SystemScope,
                                        registryKeyParts().value(0), LoadString(IDS_PROFILE_NAME));
 }
 
-QString MachineDeviceGroup()
+QString machineDeviceGroup()
 {
     return registryKeyParts().value(1);
 }

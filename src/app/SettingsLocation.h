@@ -9,7 +9,7 @@
 // Software\Pelmora\Quillon518\Address Book Editor (the registry of the current user on Windows, the
 // user's configuration folder elsewhere); an installer may put machine-wide defaults under
 // Software\Pelmora\Address Book Editor (the language) and its sub-key Quillon518 (connection).
-std::unique_ptr<QSettings> OpenUserSettings();
-std::unique_ptr<QSettings> OpenMachineSettings();
+std::unique_ptr<QSettings> openUserSettings();
+std::unique_ptr<QSettings> openMachineSettings();
 // The group of the machine-wide settings that holds the connection defaults ("Quillon518").
-QString MachineDeviceGroup();
+QString machineDeviceGroup();

@@ -47,20 +47,20 @@ Exchange sendRequest(const QString& serverName, const QByteArray& request)
 } // namespace
 
 SingleInstance::SingleInstance(const QString& instanceName, QObject* parent)
-    : QObject(parent), m_serverName(ServerName(instanceName)), m_server(new QLocalServer(this))
+    : QObject(parent), m_serverName(serverName(instanceName)), m_server(new QLocalServer(this))
 {
     connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::acceptConnections);
 }
 
 SingleInstance::~SingleInstance() = default;
 
-QString SingleInstance::ServerName(const QString& instanceName)
+QString SingleInstance::serverName(const QString& instanceName)
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     return folder.isEmpty() ? instanceName : QDir(folder).filePath(instanceName);
 }
 
-SingleInstance::Role SingleInstance::Start()
+SingleInstance::Role SingleInstance::start()
 {
     // Two starts at the same moment must not both see no instance and both listen: the check
     // and the listening happen under a lock file, which a crashed start leaves stale, not held.
@@ -82,9 +82,9 @@ SingleInstance::Role SingleInstance::Start()
     return Role::First;
 }
 
-int SingleInstance::RequestClose(const QString& instanceName)
+int SingleInstance::requestClose(const QString& instanceName)
 {
-    const Exchange exchange = sendRequest(ServerName(instanceName), kCloseRequest);
+    const Exchange exchange = sendRequest(serverName(instanceName), kCloseRequest);
     return exchange.reply && exchange.reply->toInt() == kClosing ? kClosing : kNotClosing;
 }
 

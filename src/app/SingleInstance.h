@@ -34,17 +34,17 @@ public:
     explicit SingleInstance(const QString& instanceName, QObject* parent = nullptr);
     ~SingleInstance() override;
 
-    Role Start();
+    Role start();
 
     // Who answers close requests: kClosing after arranging the close, kNotClosing when something
     // is unsaved. Without a handler the instance answers kNotClosing.
-    void SetCloseRequestHandler(std::function<int()> handler) { m_closeHandler = std::move(handler); }
+    void setCloseRequestHandler(std::function<int()> handler) { m_closeHandler = std::move(handler); }
 
     // Asks the running instance to close; its answer, kNotClosing when none runs or none answers.
-    static int RequestClose(const QString& instanceName);
+    static int requestClose(const QString& instanceName);
 
     // The local socket of the instance name, in the user's private runtime folder.
-    static QString ServerName(const QString& instanceName);
+    static QString serverName(const QString& instanceName);
 
 signals:
     void activationRequested();

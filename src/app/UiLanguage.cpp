@@ -34,7 +34,7 @@ const LanguageEntry& chosenLanguage()
 {
     if (!QCoreApplication::instance())
         return kLanguages[0];
-    const QVariant value = OpenMachineSettings()->value(LoadString(IDS_VALUE_LANGUAGE));
+    const QVariant value = openMachineSettings()->value(LoadString(IDS_VALUE_LANGUAGE));
     if (value.typeId() != QMetaType::QString)
         return kLanguages[0];
     const QString code = value.toString();
@@ -57,7 +57,7 @@ int GetUiLanguage(QString* code)
     return entry.languageId;
 }
 
-QString LanguageResourcePath(const QString& programFolder, const QString& code)
+QString languageResourcePath(const QString& programFolder, const QString& code)
 {
     const QString path = QDir(programFolder).filePath(QStringLiteral("AddressEditorRes_%1.qm").arg(code));
     return path.size() < kMaxResourcePathLength ? QDir::toNativeSeparators(path) : QString();
@@ -65,17 +65,17 @@ QString LanguageResourcePath(const QString& programFolder, const QString& code)
 
 LanguageResource::~LanguageResource()
 {
-    Unload();
+    unload();
 }
 
-bool LanguageResource::Load(const QString& programFolder)
+bool LanguageResource::load(const QString& programFolder)
 {
-    Unload();
+    unload();
     const LanguageEntry& entry = chosenLanguage();
     m_code = QLatin1String(entry.code);
     m_languageId = entry.languageId;
 
-    const QString path = LanguageResourcePath(programFolder, m_code);
+    const QString path = languageResourcePath(programFolder, m_code);
     auto program = std::make_unique<QTranslator>();
     if (!path.isEmpty() && program->load(path) && QCoreApplication::installTranslator(program.get()))
         m_program = std::move(program);
@@ -90,7 +90,7 @@ bool LanguageResource::Load(const QString& programFolder)
     return m_program != nullptr;
 }
 
-void LanguageResource::Unload()
+void LanguageResource::unload()
 {
     for (auto* translator : {&m_program, &m_qt}) {
         if (*translator) {

@@ -20,7 +20,7 @@ int GetUiLanguage(QString* code = nullptr);
 
 // The translation file of a language beside the program, or an empty string when its path would
 // be too long to load.
-QString LanguageResourcePath(const QString& programFolder, const QString& code);
+QString languageResourcePath(const QString& programFolder, const QString& code);
 
 // The translations of the chosen language, installed into the application for the program's life:
 // the program's own texts and Qt's texts (standard buttons of message boxes and dialogs). Without
@@ -35,13 +35,13 @@ public:
 
     // Reads the language choice and installs its translation from programFolder, replacing what
     // an earlier call installed. True when the program's translation was loaded.
-    bool Load(const QString& programFolder);
-    bool IsLoaded() const { return m_program != nullptr; }
-    QString Code() const { return m_code; }
-    int LanguageId() const { return m_languageId; }
+    bool load(const QString& programFolder);
+    bool isLoaded() const { return m_program != nullptr; }
+    QString code() const { return m_code; }
+    int languageId() const { return m_languageId; }
 
 private:
-    void Unload();
+    void unload();
 
     std::unique_ptr<QTranslator> m_program;
     std::unique_ptr<QTranslator> m_qt;

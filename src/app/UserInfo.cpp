@@ -28,21 +28,21 @@ int readUserNumber(StringId name, int defaultValue)
 {
     if (!hasApplication())
         return defaultValue;
-    return readNumber(*OpenUserSettings(), LoadString(name), defaultValue);
+    return readNumber(*openUserSettings(), LoadString(name), defaultValue);
 }
 
 QVariant readUserValue(StringId name)
 {
     if (!hasApplication())
         return {};
-    return OpenUserSettings()->value(LoadString(name));
+    return openUserSettings()->value(LoadString(name));
 }
 
 bool writeUserValue(StringId name, const QVariant& value)
 {
     if (!hasApplication())
         return false;
-    auto settings = OpenUserSettings();
+    auto settings = openUserSettings();
     settings->setValue(LoadString(name), value);
     settings->sync();
     return settings->status() == QSettings::NoError;
@@ -50,8 +50,8 @@ bool writeUserValue(StringId name, const QVariant& value)
 
 std::unique_ptr<QSettings> openMachineDeviceSettings()
 {
-    auto settings = OpenMachineSettings();
-    settings->beginGroup(MachineDeviceGroup());
+    auto settings = openMachineSettings();
+    settings->beginGroup(machineDeviceGroup());
     return settings;
 }
 
@@ -97,7 +97,7 @@ QString CUserInfo::GetDeviceUri() const
     if (!hasApplication())
         return {};
     const QString name = LoadString(IDS_VALUE_DEVICE_URI);
-    const auto user = OpenUserSettings();
+    const auto user = openUserSettings();
     if (user->contains(name))
         return stripServiceAddress(user->value(name).toString());
     return openMachineDeviceSettings()->value(name).toString();

@@ -1,6 +1,6 @@
 #include "app/Version.h"
 
-QString ProgramVersion()
+QString programVersion()
 {
     return QStringLiteral(ABE_VERSION);
 }

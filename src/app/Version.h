@@ -3,4 +3,4 @@
 #include <QString>
 
 // The program's version, as the build gives it ("1.0.0").
-QString ProgramVersion();
+QString programVersion();

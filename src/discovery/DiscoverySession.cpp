@@ -105,7 +105,7 @@ DiscoverySession::DiscoverySession()
       m_lastRequestId(static_cast<std::int32_t>(std::random_device{}() & 0x3FFFFFFF))
 {}
 
-std::int32_t DiscoverySession::Command(const std::string& command, const std::string& value)
+std::int32_t DiscoverySession::command(const std::string& command, const std::string& value)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (command == PSW_CMD_SET_COMMUNITY_FIND || command == PSW_CMD_SET_COMMUNITY_GET_OPTION) {
@@ -121,7 +121,7 @@ std::int32_t DiscoverySession::Command(const std::string& command, const std::st
     return kPswUnknownCommand;
 }
 
-std::int32_t DiscoverySession::Find(const std::string& address, std::int32_t ipVersion, std::int32_t kind,
+std::int32_t DiscoverySession::find(const std::string& address, std::int32_t ipVersion, std::int32_t kind,
                                     const PswSearchOptions& options, std::int32_t timeoutMs,
                                     std::int32_t* count)
 {
@@ -132,7 +132,7 @@ std::int32_t DiscoverySession::Find(const std::string& address, std::int32_t ipV
     snmp::Version version = snmp::Version::V1;
     Probe probe;
     if (!familyOf(ipVersion, &family) || !versionOf(kind, &version) || timeoutMs < 0
-        || !FindTargets(address, family, portOf(options), &probe.targets)) {
+        || !findTargets(address, family, portOf(options), &probe.targets)) {
         return kPswInvalidArgument;
     }
     const std::vector<snmp::ObjectId> names{snmp::kModel, snmp::kSysDescr};
@@ -142,15 +142,15 @@ std::int32_t DiscoverySession::Find(const std::string& address, std::int32_t ipV
     const auto maxAnswers = static_cast<std::size_t>(options.maxAnswers >= 0 ? options.maxAnswers : INT_MAX);
 
     const std::int32_t result =
-        RunProbe(probe, m_cancelled, [&](const Endpoint& from, const snmp::Message& answer) {
+        runProbe(probe, m_cancelled, [&](const Endpoint& from, const snmp::Message& answer) {
             const bool known = std::any_of(m_answers.begin(), m_answers.end(),
-                                           [&](const Answer& kept) { return SameHost(kept.from, from); });
+                                           [&](const Answer& kept) { return sameHost(kept.from, from); });
             if (known || !isAnswerTo(answer, names) || answer.bindings[0].type != snmp::ValueType::Text
                 || !isQuillon518(answer.bindings[0].text)) {
                 return true;
             }
-            m_answers.push_back({from, AddressText(from.Address(), from.length), answer.bindings[0].text,
-                                 answer.bindings[1].text});
+            m_answers.push_back({from, addressText(from.socketAddress(), from.length),
+                                 answer.bindings[0].text, answer.bindings[1].text});
             return m_answers.size() < maxAnswers;
         });
     if (result != kPswOk) {
@@ -161,14 +161,14 @@ std::int32_t DiscoverySession::Find(const std::string& address, std::int32_t ipV
     return kPswOk;
 }
 
-std::int32_t DiscoverySession::ResetPosition()
+std::int32_t DiscoverySession::resetPosition()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_position = 0;
     return kPswOk;
 }
 
-std::int32_t DiscoverySession::NextAnswer(char* address, char* model, char* description, char* reserved)
+std::int32_t DiscoverySession::nextAnswer(char* address, char* model, char* description, char* reserved)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (!address || !model || !description || !reserved) {
@@ -185,7 +185,7 @@ std::int32_t DiscoverySession::NextAnswer(char* address, char* model, char* desc
     return kPswOk;
 }
 
-std::int32_t DiscoverySession::InitDevice(const std::string& address, std::int32_t ipVersion,
+std::int32_t DiscoverySession::initDevice(const std::string& address, std::int32_t ipVersion,
                                           std::int32_t kind, const PswSearchOptions& options,
                                           std::int32_t seconds)
 {
@@ -193,7 +193,7 @@ std::int32_t DiscoverySession::InitDevice(const std::string& address, std::int32
     m_hasDevice = false;
     int family = AF_UNSPEC;
     if (!familyOf(ipVersion, &family) || !versionOf(kind, &m_deviceVersion) || seconds < 0
-        || !ParseEndpoint(address, family, portOf(options), &m_device)) {
+        || !parseEndpoint(address, family, portOf(options), &m_device)) {
         return kPswInvalidArgument;
     }
     m_deviceTimeoutMs = static_cast<int>(std::min<long long>(seconds * 1000LL, INT_MAX));
@@ -205,13 +205,13 @@ std::int32_t DiscoverySession::InitDevice(const std::string& address, std::int32
     return result;
 }
 
-std::int32_t DiscoverySession::RefreshOptions()
+std::int32_t DiscoverySession::refreshOptions()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_hasDevice ? queryDevice() : kPswNoAnswer;
 }
 
-std::int32_t DiscoverySession::OptionValue(const std::string& name, char* value)
+std::int32_t DiscoverySession::optionValue(const std::string& name, char* value)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (!value) {
@@ -241,7 +241,7 @@ std::int32_t DiscoverySession::queryDevice()
     probe.resends = m_deviceResends;
     bool answered = false;
     const std::int32_t result =
-        RunProbe(probe, m_cancelled, [&](const Endpoint&, const snmp::Message& answer) {
+        runProbe(probe, m_cancelled, [&](const Endpoint&, const snmp::Message& answer) {
             if (!isAnswerTo(answer, names)) {
                 return true;
             }

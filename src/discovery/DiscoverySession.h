@@ -18,18 +18,18 @@ class DiscoverySession
 public:
     DiscoverySession();
 
-    std::int32_t Command(const std::string& command, const std::string& value);
+    std::int32_t command(const std::string& command, const std::string& value);
     // Safe from any thread: ends the running find or query and refuses every later one.
-    void Cancel() { m_cancelled = true; }
+    void cancel() { m_cancelled = true; }
 
-    std::int32_t Find(const std::string& address, std::int32_t ipVersion, std::int32_t kind,
+    std::int32_t find(const std::string& address, std::int32_t ipVersion, std::int32_t kind,
                       const PswSearchOptions& options, std::int32_t timeoutMs, std::int32_t* count);
-    std::int32_t ResetPosition();
-    std::int32_t NextAnswer(char* address, char* model, char* description, char* reserved);
-    std::int32_t InitDevice(const std::string& address, std::int32_t ipVersion, std::int32_t kind,
+    std::int32_t resetPosition();
+    std::int32_t nextAnswer(char* address, char* model, char* description, char* reserved);
+    std::int32_t initDevice(const std::string& address, std::int32_t ipVersion, std::int32_t kind,
                             const PswSearchOptions& options, std::int32_t seconds);
-    std::int32_t RefreshOptions();
-    std::int32_t OptionValue(const std::string& name, char* value);
+    std::int32_t refreshOptions();
+    std::int32_t optionValue(const std::string& name, char* value);
 
 private:
     struct Answer

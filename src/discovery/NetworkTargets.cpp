@@ -81,7 +81,7 @@ void addLocalNetworks(int family, std::uint16_t port, Targets* targets)
             Endpoint endpoint = ipv4Endpoint(ntohl(broadcast->sin_addr.s_addr), port);
             bool known = false;
             for (const Endpoint& existing : targets->endpoints) {
-                known = known || SameHost(existing, endpoint);
+                known = known || sameHost(existing, endpoint);
             }
             if (!known) {
                 targets->endpoints.push_back(endpoint);
@@ -114,7 +114,7 @@ void addLocalNetworks(int family, std::uint16_t port, Targets* targets)
 }
 } // namespace
 
-bool ParseEndpoint(const std::string& text, int family, std::uint16_t port, Endpoint* endpoint)
+bool parseEndpoint(const std::string& text, int family, std::uint16_t port, Endpoint* endpoint)
 {
     if (family == AF_INET) {
         std::uint32_t hostOrder = 0;
@@ -144,7 +144,7 @@ bool ParseEndpoint(const std::string& text, int family, std::uint16_t port, Endp
     return true;
 }
 
-bool FindTargets(const std::string& address, int family, std::uint16_t port, Targets* targets)
+bool findTargets(const std::string& address, int family, std::uint16_t port, Targets* targets)
 {
     targets->endpoints.clear();
     targets->broadcast = false;
@@ -154,7 +154,7 @@ bool FindTargets(const std::string& address, int family, std::uint16_t port, Tar
         return true;
     }
     Endpoint endpoint;
-    if (!ParseEndpoint(address, family, port, &endpoint)) {
+    if (!parseEndpoint(address, family, port, &endpoint)) {
         return false;
     }
     const auto* ipv4 = reinterpret_cast<const sockaddr_in*>(&endpoint.address);
@@ -169,7 +169,7 @@ bool FindTargets(const std::string& address, int family, std::uint16_t port, Tar
     return true;
 }
 
-std::string AddressText(const sockaddr* address, socklen_t length)
+std::string addressText(const sockaddr* address, socklen_t length)
 {
     char text[NI_MAXHOST] = {};
     if (getnameinfo(address, length, text, sizeof(text), nullptr, 0, NI_NUMERICHOST) != 0) {
@@ -178,12 +178,12 @@ std::string AddressText(const sockaddr* address, socklen_t length)
     return text;
 }
 
-bool SameHost(const Endpoint& left, const Endpoint& right)
+bool sameHost(const Endpoint& left, const Endpoint& right)
 {
-    if (left.Family() != right.Family()) {
+    if (left.family() != right.family()) {
         return false;
     }
-    if (left.Family() == AF_INET) {
+    if (left.family() == AF_INET) {
         return reinterpret_cast<const sockaddr_in*>(&left.address)->sin_addr.s_addr
                == reinterpret_cast<const sockaddr_in*>(&right.address)->sin_addr.s_addr;
     }

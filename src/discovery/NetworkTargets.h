@@ -12,8 +12,8 @@ struct Endpoint
     sockaddr_storage address{};
     socklen_t length = 0;
 
-    const sockaddr* Address() const { return reinterpret_cast<const sockaddr*>(&address); }
-    int Family() const { return address.ss_family; }
+    const sockaddr* socketAddress() const { return reinterpret_cast<const sockaddr*>(&address); }
+    int family() const { return address.ss_family; }
 };
 
 struct Targets
@@ -26,15 +26,15 @@ struct Targets
 
 // A numeric address of the family (AF_INET or AF_INET6) with the port. IPv4 takes four decimal
 // parts, each 0 to 255, leading zeros allowed; IPv6 may carry a zone ("fe80::1%eth0").
-bool ParseEndpoint(const std::string& text, int family, std::uint16_t port, Endpoint* endpoint);
+bool parseEndpoint(const std::string& text, int family, std::uint16_t port, Endpoint* endpoint);
 
 // The targets of a find: the local networks for an empty address, the hosts 1 to 254 of a /24
 // network for an IPv4 address ending in ".0", the address itself otherwise. False for an address
 // that is not a numeric address of the family.
-bool FindTargets(const std::string& address, int family, std::uint16_t port, Targets* targets);
+bool findTargets(const std::string& address, int family, std::uint16_t port, Targets* targets);
 
 // The numeric text of an address, with its zone for a link-local IPv6 address.
-std::string AddressText(const sockaddr* address, socklen_t length);
+std::string addressText(const sockaddr* address, socklen_t length);
 
 // Whether two endpoints name the same host (ports aside).
-bool SameHost(const Endpoint& left, const Endpoint& right);
+bool sameHost(const Endpoint& left, const Endpoint& right);

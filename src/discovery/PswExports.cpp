@@ -12,7 +12,7 @@ namespace
 class SessionTable
 {
 public:
-    std::uint32_t Open()
+    std::uint32_t open()
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         do {
@@ -22,14 +22,14 @@ public:
         return m_lastHandle;
     }
 
-    bool Close(std::uint32_t handle)
+    bool close(std::uint32_t handle)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         return m_sessions.erase(handle) != 0;
     }
 
     // A call keeps its session alive even when another thread closes the handle meanwhile.
-    std::shared_ptr<DiscoverySession> Find(std::uint32_t handle)
+    std::shared_ptr<DiscoverySession> find(std::uint32_t handle)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         const auto found = m_sessions.find(handle);
@@ -68,7 +68,7 @@ template <typename Call> std::int32_t guarded(const Call& call) noexcept
 template <typename Call> std::int32_t withSession(std::uint32_t handle, const Call& call) noexcept
 {
     return guarded([&] {
-        const std::shared_ptr<DiscoverySession> found = sessions().Find(handle);
+        const std::shared_ptr<DiscoverySession> found = sessions().find(handle);
         return found ? call(*found) : kPswInvalidSession;
     });
 }
@@ -80,14 +80,14 @@ PSW_API std::int32_t PSWInit(std::uint32_t* session)
         if (!session) {
             return kPswInvalidArgument;
         }
-        *session = sessions().Open();
+        *session = sessions().open();
         return kPswOk;
     });
 }
 
 PSW_API std::int32_t PSWUnInit(std::uint32_t session)
 {
-    return guarded([&] { return sessions().Close(session) ? kPswOk : kPswInvalidSession; });
+    return guarded([&] { return sessions().close(session) ? kPswOk : kPswInvalidSession; });
 }
 
 PSW_API std::int32_t PSWCommandString(std::uint32_t session, const char* command, const char* value,
@@ -98,10 +98,10 @@ PSW_API std::int32_t PSWCommandString(std::uint32_t session, const char* command
             return kPswInvalidArgument;
         }
         if (text(command) == PSW_CMD_CANCEL) {
-            found.Cancel();
+            found.cancel();
             return kPswOk;
         }
-        return found.Command(command, text(value));
+        return found.command(command, text(value));
     });
     if (result) {
         *result = outcome;
@@ -128,33 +128,33 @@ PSW_API std::int32_t PSWFindDeviceSNMPEx(std::uint32_t session, const char* addr
             return kPswInvalidArgument;
         }
         *count = 0;
-        return found.Find(text(address), ipVersion, kind, options, timeoutMs, count);
+        return found.find(text(address), ipVersion, kind, options, timeoutMs, count);
     });
 }
 
 PSW_API std::int32_t PSWFindResetPosition(std::uint32_t session)
 {
-    return withSession(session, [&](DiscoverySession& found) { return found.ResetPosition(); });
+    return withSession(session, [&](DiscoverySession& found) { return found.resetPosition(); });
 }
 
 PSW_API std::int32_t PSWGetDeviceNext(std::uint32_t session, char* address, char* model, char* description,
                                       char* reserved)
 {
     return withSession(session, [&](DiscoverySession& found) {
-        return found.NextAnswer(address, model, description, reserved);
+        return found.nextAnswer(address, model, description, reserved);
     });
 }
 
 PSW_API std::int32_t PSWRefreshOptions(std::uint32_t session)
 {
-    return withSession(session, [&](DiscoverySession& found) { return found.RefreshOptions(); });
+    return withSession(session, [&](DiscoverySession& found) { return found.refreshOptions(); });
 }
 
 PSW_API std::int32_t PSWGetOptionValueString(std::uint32_t session, const char* name, std::int32_t,
                                              char* value)
 {
     return withSession(session,
-                       [&](DiscoverySession& found) { return found.OptionValue(text(name), value); });
+                       [&](DiscoverySession& found) { return found.optionValue(text(name), value); });
 }
 
 PSW_API std::int32_t PSWInitDeviceEx(std::uint32_t session, const char* address, std::int32_t ipVersion,
@@ -162,6 +162,6 @@ PSW_API std::int32_t PSWInitDeviceEx(std::uint32_t session, const char* address,
                                      std::int32_t)
 {
     return withSession(session, [&](DiscoverySession& found) {
-        return found.InitDevice(text(address), ipVersion, kind, options, seconds);
+        return found.initDevice(text(address), ipVersion, kind, options, seconds);
     });
 }

@@ -98,7 +98,7 @@ bool isCommunityMessage(const std::uint8_t* data, std::size_t size)
 }
 } // namespace
 
-std::vector<std::uint8_t> Encode(const Message& message)
+std::vector<std::uint8_t> encode(const Message& message)
 {
     std::lock_guard<std::mutex> lock(codecMutex());
     netsnmp_session session = sessionTemplate();
@@ -153,7 +153,7 @@ std::vector<std::uint8_t> Encode(const Message& message)
     return datagram;
 }
 
-bool Decode(const std::uint8_t* data, std::size_t size, Message* message)
+bool decode(const std::uint8_t* data, std::size_t size, Message* message)
 {
     if (!data || size == 0 || !isCommunityMessage(data, size)) {
         return false;

@@ -55,9 +55,9 @@ struct Message
 };
 
 // The datagram of a message; empty when net-snmp cannot encode it.
-std::vector<std::uint8_t> Encode(const Message& message);
+std::vector<std::uint8_t> encode(const Message& message);
 
 // Reads one datagram. False for anything that is not a well-formed v1 or v2c GET, GETNEXT or
 // RESPONSE message.
-bool Decode(const std::uint8_t* data, std::size_t size, Message* message);
+bool decode(const std::uint8_t* data, std::size_t size, Message* message);
 } // namespace snmp

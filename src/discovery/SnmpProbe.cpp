@@ -31,7 +31,7 @@ public:
     }
     Socket(const Socket&) = delete;
     Socket& operator=(const Socket&) = delete;
-    int Fd() const { return m_fd; }
+    int fd() const { return m_fd; }
 
 private:
     int m_fd;
@@ -48,7 +48,8 @@ bool sendToTargets(int fd, const Probe& probe, const std::vector<std::uint8_t>& 
         }
         const Endpoint& target = probe.targets.endpoints[i];
         sent =
-            sendto(fd, datagram.data(), datagram.size(), MSG_NOSIGNAL, target.Address(), target.length) >= 0
+            sendto(fd, datagram.data(), datagram.size(), MSG_NOSIGNAL, target.socketAddress(), target.length)
+                >= 0
             || sent;
     }
     return sent;
@@ -68,14 +69,14 @@ bool readAnswers(int fd, const Probe& probe, std::vector<bool>* answered, const 
         }
         from.length = fromLength;
         snmp::Message answer;
-        if (!snmp::Decode(buffer, static_cast<std::size_t>(size), &answer)
+        if (!snmp::decode(buffer, static_cast<std::size_t>(size), &answer)
             || answer.type != snmp::PduType::Response || answer.requestId != probe.request.requestId
             || answer.version != probe.request.version) {
             continue;
         }
         bool fromTarget = probe.targets.broadcast;
         for (std::size_t i = 0; i < probe.targets.endpoints.size(); ++i) {
-            if (SameHost(probe.targets.endpoints[i], from)) {
+            if (sameHost(probe.targets.endpoints[i], from)) {
                 (*answered)[i] = true;
                 fromTarget = true;
             }
@@ -89,7 +90,7 @@ bool readAnswers(int fd, const Probe& probe, std::vector<bool>* answered, const 
 }
 } // namespace
 
-std::int32_t RunProbe(const Probe& probe, const std::atomic<bool>& cancelled, const AnswerHandler& onAnswer)
+std::int32_t runProbe(const Probe& probe, const std::atomic<bool>& cancelled, const AnswerHandler& onAnswer)
 {
     if (cancelled) {
         return kPswCancelled;
@@ -97,18 +98,18 @@ std::int32_t RunProbe(const Probe& probe, const std::atomic<bool>& cancelled, co
     if (probe.targets.endpoints.empty()) {
         return kPswNetworkError;
     }
-    const std::vector<std::uint8_t> datagram = snmp::Encode(probe.request);
-    Socket socket(probe.targets.endpoints.front().Family());
-    if (datagram.empty() || socket.Fd() < 0) {
+    const std::vector<std::uint8_t> datagram = snmp::encode(probe.request);
+    Socket socket(probe.targets.endpoints.front().family());
+    if (datagram.empty() || socket.fd() < 0) {
         return kPswNetworkError;
     }
-    if (probe.targets.broadcast && probe.targets.endpoints.front().Family() == AF_INET) {
+    if (probe.targets.broadcast && probe.targets.endpoints.front().family() == AF_INET) {
         const int enable = 1;
-        setsockopt(socket.Fd(), SOL_SOCKET, SO_BROADCAST, &enable, sizeof(enable));
+        setsockopt(socket.fd(), SOL_SOCKET, SO_BROADCAST, &enable, sizeof(enable));
     }
 
     std::vector<bool> answered(probe.targets.endpoints.size(), false);
-    if (!sendToTargets(socket.Fd(), probe, datagram, answered)) {
+    if (!sendToTargets(socket.fd(), probe, datagram, answered)) {
         return kPswNetworkError;
     }
     const Clock::time_point start = Clock::now();
@@ -125,16 +126,16 @@ std::int32_t RunProbe(const Probe& probe, const std::atomic<bool>& cancelled, co
         }
         const Clock::time_point nextSend = start + timeout * sendsDone / sends;
         if (sendsDone < sends && now >= nextSend) {
-            sendToTargets(socket.Fd(), probe, datagram, answered);
+            sendToTargets(socket.fd(), probe, datagram, answered);
             ++sendsDone;
             continue;
         }
         const Clock::time_point wakeUp =
             std::min({start + timeout, now + kCancelSlice, sendsDone < sends ? nextSend : start + timeout});
-        pollfd waiting{socket.Fd(), POLLIN, 0};
+        pollfd waiting{socket.fd(), POLLIN, 0};
         const auto waitMs = std::chrono::ceil<std::chrono::milliseconds>(wakeUp - now).count();
         if (poll(&waiting, 1, static_cast<int>(waitMs)) > 0
-            && !readAnswers(socket.Fd(), probe, &answered, onAnswer)) {
+            && !readAnswers(socket.fd(), probe, &answered, onAnswer)) {
             return kPswOk;
         }
         if (!probe.targets.broadcast

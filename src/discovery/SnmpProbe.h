@@ -24,4 +24,4 @@ using AnswerHandler = std::function<bool(const Endpoint& from, const snmp::Messa
 // Sends the probe's request and hands every matching answer to onAnswer. Waits in short slices
 // so that a cancel takes effect at once. Returns kPswOk (also when nobody answered),
 // kPswNetworkError when not one request could be sent, or kPswCancelled.
-std::int32_t RunProbe(const Probe& probe, const std::atomic<bool>& cancelled, const AnswerHandler& onAnswer);
+std::int32_t runProbe(const Probe& probe, const std::atomic<bool>& cancelled, const AnswerHandler& onAnswer);

@@ -19,7 +19,7 @@ namespace
 void runSearch(IDiscoveryNotify& notify, CVantor& engine, const QString& libraryFolder,
                const DiscoverySettings& settings)
 {
-    if (LoadDiscoveryLibrary(libraryFolder, &engine) && engine.Open()) {
+    if (LoadDiscoveryLibrary(libraryFolder, &engine) && engine.open()) {
         FindDevices(notify, engine, settings.discoveryTimeOut, settings.communityName, settings.subnet,
                     settings.snmpPort);
     }
@@ -33,7 +33,7 @@ class DeviceSearch::Worker : public IDiscoveryNotify
 public:
     Worker(DeviceSearch* owner, quint64 search) : m_owner(owner), m_search(search) {}
 
-    void DeviceFound(int reported, const DiscoveredDevice& device) override
+    void deviceFound(int reported, const DiscoveredDevice& device) override
     {
         DeviceSearch* owner = m_owner;
         const quint64 search = m_search;
@@ -57,10 +57,10 @@ DeviceSearch::DeviceSearch(QObject* parent) : QObject(parent)
 
 DeviceSearch::~DeviceSearch()
 {
-    Stop();
+    stop();
 }
 
-bool DeviceSearch::Start(const DiscoverySettings& settings)
+bool DeviceSearch::start(const DiscoverySettings& settings)
 {
     if (m_running) {
         return false;
@@ -92,7 +92,7 @@ bool DeviceSearch::Start(const DiscoverySettings& settings)
     return true;
 }
 
-void DeviceSearch::Cancel()
+void DeviceSearch::cancel()
 {
     if (!m_running) {
         return;
@@ -102,12 +102,12 @@ void DeviceSearch::Cancel()
         m_abandoned = true;
     }
     m_handedOver.notify_all();
-    m_engine->Cancel();
+    m_engine->cancel();
 }
 
-void DeviceSearch::Stop()
+void DeviceSearch::stop()
 {
-    Cancel();
+    cancel();
     endSearch();
 }
 
@@ -116,7 +116,7 @@ void DeviceSearch::deliverDevice(quint64 search, int index, const DiscoveredDevi
     if (search != m_searchNumber) {
         return;
     }
-    if (!m_engine->IsCancelled()) {
+    if (!m_engine->isCancelled()) {
         const QPointer<DeviceSearch> self(this);
         emit deviceFound(index, device);
         // A slot may have closed the dialog (and so stopped the search) or stopped it itself.

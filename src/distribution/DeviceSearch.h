@@ -26,17 +26,17 @@ public:
     ~DeviceSearch() override;
 
     // Where the discovery library is looked for; the program's folder unless set.
-    void SetLibraryFolder(const QString& folder) { m_libraryFolder = folder; }
+    void setLibraryFolder(const QString& folder) { m_libraryFolder = folder; }
 
     // Starts a search; false, and nothing happens, while one runs. The dialog empties its device
     // list when this returns true.
-    bool Start(const DiscoverySettings& settings);
+    bool start(const DiscoverySettings& settings);
     // From Start until searchEnded (or Stop).
-    bool IsRunning() const { return m_running; }
+    bool isRunning() const { return m_running; }
     // Asks a running search to end; searchEnded follows.
-    void Cancel();
+    void cancel();
     // Cancels a running search and waits for its worker; searchEnded is not emitted.
-    void Stop();
+    void stop();
 
 signals:
     // One device, in the order found; `index` is the number of devices reported before it.

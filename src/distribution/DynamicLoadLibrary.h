@@ -18,9 +18,9 @@ public:
     virtual bool Bind(QLibrary& module) = 0;
 
     // Keeps a module that Bind accepted.
-    void Retain(std::unique_ptr<QLibrary> module) { m_module = std::move(module); }
-    bool HasModule() const { return m_module != nullptr; }
-    QString ModuleFileName() const { return m_module ? m_module->fileName() : QString(); }
+    void retain(std::unique_ptr<QLibrary> module) { m_module = std::move(module); }
+    bool hasModule() const { return m_module != nullptr; }
+    QString moduleFileName() const { return m_module ? m_module->fileName() : QString(); }
 
 private:
     std::unique_ptr<QLibrary> m_module;

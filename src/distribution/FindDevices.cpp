@@ -28,11 +28,11 @@ public:
     }
 
     // One find call and the collection of its answers; returns the find's result.
-    qint32 Find(const QByteArray& target, qint32 ipVersion, qint32 kind, qint32 timeoutMs)
+    qint32 find(const QByteArray& target, qint32 ipVersion, qint32 kind, qint32 timeoutMs)
     {
         qint32 count = 0;
         const qint32 result =
-            m_engine.FindDeviceSNMPEx(target, ipVersion, kind, m_options, timeoutMs, &count);
+            m_engine.findDeviceSnmpEx(target, ipVersion, kind, m_options, timeoutMs, &count);
         if (result == kPswOk) {
             collect(count, ipVersion, kind);
         }
@@ -42,13 +42,13 @@ public:
 private:
     void collect(qint32 count, qint32 ipVersion, qint32 kind)
     {
-        m_engine.FindResetPosition();
-        for (qint32 i = 0; i < count && !m_engine.IsCancelled(); ++i) {
+        m_engine.findResetPosition();
+        for (qint32 i = 0; i < count && !m_engine.isCancelled(); ++i) {
             char address[kPswDeviceTextSize] = {};
             char model[kPswDeviceTextSize] = {};
             char description[kPswDeviceTextSize] = {};
             char reserved[kPswDeviceTextSize] = {};
-            if (m_engine.GetDeviceNext(address, model, description, reserved) != kPswOk) {
+            if (m_engine.getDeviceNext(address, model, description, reserved) != kPswOk) {
                 return;
             }
             DiscoveredDevice device;
@@ -58,16 +58,16 @@ private:
                 continue;
             }
             const QByteArray rawAddress(address, static_cast<qsizetype>(qstrnlen(address, sizeof(address))));
-            if (m_engine.InitDeviceEx(rawAddress, ipVersion, kind, m_options, m_searchSeconds) != kPswOk) {
+            if (m_engine.initDeviceEx(rawAddress, ipVersion, kind, m_options, m_searchSeconds) != kPswOk) {
                 continue;
             }
-            m_engine.RefreshOptions();
+            m_engine.refreshOptions();
             device.name = optionValue(PSW_OPTION_SYS_NAME);
             device.location = optionValue(PSW_OPTION_SYS_LOCATION);
-            if (m_engine.IsCancelled()) {
+            if (m_engine.isCancelled()) {
                 return;
             }
-            m_notify.DeviceFound(static_cast<int>(m_reported.size()), device);
+            m_notify.deviceFound(static_cast<int>(m_reported.size()), device);
             m_reported.append(device);
         }
     }
@@ -85,7 +85,7 @@ private:
     QString optionValue(const char* name)
     {
         char value[kPswOptionTextSize] = {};
-        m_engine.GetOptionValueString(name, value);
+        m_engine.getOptionValueString(name, value);
         return text(value, sizeof(value));
     }
 
@@ -103,7 +103,7 @@ private:
 };
 } // namespace
 
-bool IsIpv6Available()
+bool isIpv6Available()
 {
     const QList<QHostAddress> addresses = QNetworkInterface::allAddresses();
     for (const QHostAddress& address : addresses) {
@@ -117,21 +117,21 @@ bool IsIpv6Available()
 void FindDevices(IDiscoveryNotify& notify, CVantor& engine, int searchSeconds, const QString& communityName,
                  const QString& subnet, quint16 snmpPort)
 {
-    const bool ipv6Available = IsIpv6Available();
-    if (!engine.IsOpen()) {
+    const bool ipv6Available = isIpv6Available();
+    if (!engine.isOpen()) {
         return;
     }
     if (searchSeconds < kMinSearchSeconds || searchSeconds > kMaxSearchSeconds) {
         searchSeconds = kDefaultSearchSeconds;
     }
     const QByteArray community = communityName.toLocal8Bit();
-    if (engine.CommandString(PSW_CMD_SET_COMMUNITY_FIND, community) != kPswOk
-        || engine.CommandString(PSW_CMD_SET_COMMUNITY_GET_OPTION, community) != kPswOk) {
+    if (engine.commandString(PSW_CMD_SET_COMMUNITY_FIND, community) != kPswOk
+        || engine.commandString(PSW_CMD_SET_COMMUNITY_GET_OPTION, community) != kPswOk) {
         return;
     }
     // Agents listen on the standard port; only a search elsewhere (the simulator) says so.
     if (snmpPort != kPswStandardPort
-        && engine.CommandString(PSW_CMD_SET_PORT, QByteArray::number(snmpPort)) != kPswOk) {
+        && engine.commandString(PSW_CMD_SET_PORT, QByteArray::number(snmpPort)) != kPswOk) {
         return;
     }
 
@@ -144,16 +144,16 @@ void FindDevices(IDiscoveryNotify& notify, CVantor& engine, int searchSeconds, c
 
     if (subnet.isEmpty() || (subnetValid && !subnetIsIpv6)) {
         for (const qint32 kind : {kPswKindSnmpV1, kPswKindSnmpV2c}) {
-            if (!engine.IsCancelled()) {
-                search.Find(target, kPswIpVersion4, kind, timeoutMs);
+            if (!engine.isCancelled()) {
+                search.find(target, kPswIpVersion4, kind, timeoutMs);
             }
         }
     }
-    if (ipv6Available && (subnet.isEmpty() || (subnetValid && subnetIsIpv6)) && !engine.IsCancelled()) {
+    if (ipv6Available && (subnet.isEmpty() || (subnetValid && subnetIsIpv6)) && !engine.isCancelled()) {
         // A first find that could not be made at all (-1) leaves out the second.
-        if (search.Find(target, kPswIpVersion6, kPswKindSnmpV1, timeoutMs) != kPswNetworkError
-            && !engine.IsCancelled()) {
-            search.Find(target, kPswIpVersion6, kPswKindSnmpV2c, timeoutMs);
+        if (search.find(target, kPswIpVersion6, kPswKindSnmpV1, timeoutMs) != kPswNetworkError
+            && !engine.isCancelled()) {
+            search.find(target, kPswIpVersion6, kPswKindSnmpV2c, timeoutMs);
         }
     }
 }

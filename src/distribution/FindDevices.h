@@ -14,11 +14,11 @@ public:
     virtual ~IDiscoveryNotify() = default;
     // One new device. `reported` is the number of devices reported before it in this search.
     // Returns once the receiver has handled the device; the search waits for it.
-    virtual void DeviceFound(int reported, const DiscoveredDevice& device) = 0;
+    virtual void deviceFound(int reported, const DiscoveredDevice& device) = 0;
 };
 
 // Whether this machine has an IPv6 address on any interface.
-bool IsIpv6Available();
+bool isIpv6Available();
 
 // One network search with an engine whose session is open: IPv4 finds towards the subnet address
 // (the local networks when it is empty), then IPv6 finds when IPv6 is available and the subnet

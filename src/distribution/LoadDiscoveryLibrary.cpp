@@ -28,7 +28,7 @@ bool LoadDiscoveryLibrary(const QString& programFolder, CDynamicLoadLibrary* eng
             continue;
         }
         if (engine->Bind(*module)) {
-            engine->Retain(std::move(module));
+            engine->retain(std::move(module));
             return true;
         }
         module->unload();

@@ -41,9 +41,9 @@ bool CVantor::Bind(QLibrary& module)
     return complete;
 }
 
-bool CVantor::Open()
+bool CVantor::open()
 {
-    if (!m_entry.init || IsOpen()) {
+    if (!m_entry.init || isOpen()) {
         return false;
     }
     quint32 handle = 0;
@@ -54,7 +54,7 @@ bool CVantor::Open()
     return true;
 }
 
-void CVantor::Cancel()
+void CVantor::cancel()
 {
     m_cancel = true;
     const quint32 handle = m_libraryHandle;
@@ -64,51 +64,51 @@ void CVantor::Cancel()
     }
 }
 
-qint32 CVantor::CommandString(const char* command, const QByteArray& value)
+qint32 CVantor::commandString(const char* command, const QByteArray& value)
 {
-    if (!IsOpen()) {
+    if (!isOpen()) {
         return kPswInvalidSession;
     }
     qint32 result = 0;
     return m_entry.commandString(m_libraryHandle, command, value.constData(), &result);
 }
 
-qint32 CVantor::FindDeviceSNMPEx(const QByteArray& address, qint32 ipVersion, qint32 kind,
+qint32 CVantor::findDeviceSnmpEx(const QByteArray& address, qint32 ipVersion, qint32 kind,
                                  const PswSearchOptions& options, qint32 timeoutMs, qint32* count)
 {
     *count = 0;
-    if (!IsOpen()) {
+    if (!isOpen()) {
         return kPswInvalidSession;
     }
     return m_entry.findDeviceSnmpEx(m_libraryHandle, addressOrNone(address), ipVersion, kind, options,
                                     timeoutMs, 0, count);
 }
 
-qint32 CVantor::FindResetPosition()
+qint32 CVantor::findResetPosition()
 {
-    return IsOpen() ? m_entry.findResetPosition(m_libraryHandle) : kPswInvalidSession;
+    return isOpen() ? m_entry.findResetPosition(m_libraryHandle) : kPswInvalidSession;
 }
 
-qint32 CVantor::GetDeviceNext(char* address, char* model, char* description, char* reserved)
+qint32 CVantor::getDeviceNext(char* address, char* model, char* description, char* reserved)
 {
-    return IsOpen() ? m_entry.getDeviceNext(m_libraryHandle, address, model, description, reserved)
+    return isOpen() ? m_entry.getDeviceNext(m_libraryHandle, address, model, description, reserved)
                     : kPswInvalidSession;
 }
 
-qint32 CVantor::InitDeviceEx(const QByteArray& address, qint32 ipVersion, qint32 kind,
+qint32 CVantor::initDeviceEx(const QByteArray& address, qint32 ipVersion, qint32 kind,
                              const PswSearchOptions& options, qint32 seconds)
 {
-    return IsOpen() ? m_entry.initDeviceEx(m_libraryHandle, address.constData(), ipVersion, kind, options,
+    return isOpen() ? m_entry.initDeviceEx(m_libraryHandle, address.constData(), ipVersion, kind, options,
                                            seconds, 0)
                     : kPswInvalidSession;
 }
 
-qint32 CVantor::RefreshOptions()
+qint32 CVantor::refreshOptions()
 {
-    return IsOpen() ? m_entry.refreshOptions(m_libraryHandle) : kPswInvalidSession;
+    return isOpen() ? m_entry.refreshOptions(m_libraryHandle) : kPswInvalidSession;
 }
 
-qint32 CVantor::GetOptionValueString(const char* name, char* value)
+qint32 CVantor::getOptionValueString(const char* name, char* value)
 {
-    return IsOpen() ? m_entry.getOptionValueString(m_libraryHandle, name, 0, value) : kPswInvalidSession;
+    return isOpen() ? m_entry.getOptionValueString(m_libraryHandle, name, 0, value) : kPswInvalidSession;
 }

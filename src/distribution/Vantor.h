@@ -21,25 +21,25 @@ public:
     bool Bind(QLibrary& module) override;
 
     // PSWInit: opens the library's session. True when the library reported success.
-    bool Open();
-    bool IsOpen() const { return m_libraryHandle != 0; }
+    bool open();
+    bool isOpen() const { return m_libraryHandle != 0; }
 
     // Stops a running search: the worker sees the flag at its next check, and the library ends a
     // find or query it is waiting in. Safe from any thread, at any time of the engine's life.
-    void Cancel();
-    bool IsCancelled() const { return m_cancel; }
+    void cancel();
+    bool isCancelled() const { return m_cancel; }
 
     // The library's calls on the open session; kPswInvalidSession when none is open. Texts are
     // in the system's 8-bit encoding; a null address asks for no particular address.
-    qint32 CommandString(const char* command, const QByteArray& value);
-    qint32 FindDeviceSNMPEx(const QByteArray& address, qint32 ipVersion, qint32 kind,
+    qint32 commandString(const char* command, const QByteArray& value);
+    qint32 findDeviceSnmpEx(const QByteArray& address, qint32 ipVersion, qint32 kind,
                             const PswSearchOptions& options, qint32 timeoutMs, qint32* count);
-    qint32 FindResetPosition();
-    qint32 GetDeviceNext(char* address, char* model, char* description, char* reserved);
-    qint32 InitDeviceEx(const QByteArray& address, qint32 ipVersion, qint32 kind,
+    qint32 findResetPosition();
+    qint32 getDeviceNext(char* address, char* model, char* description, char* reserved);
+    qint32 initDeviceEx(const QByteArray& address, qint32 ipVersion, qint32 kind,
                         const PswSearchOptions& options, qint32 seconds);
-    qint32 RefreshOptions();
-    qint32 GetOptionValueString(const char* name, char* value);
+    qint32 refreshOptions();
+    qint32 getOptionValueString(const char* name, char* value);
 
 private:
     // Written by the worker before it publishes the session handle; the dialog's thread reads the

@@ -13,12 +13,12 @@ CAddressEditorDoc::CAddressEditorDoc(CUserInfo& settings, IDocumentUi& documentU
                                      const StartUpRequest& request)
     : m_userInfo(settings), m_ui(documentUi), m_startUp(request), m_exchange(request.languageId, &documentUi)
 {
-    m_history.SetSharingPrompt(&m_ui);
+    m_history.setSharingPrompt(&m_ui);
 }
 
 CAddressEditorDoc::~CAddressEditorDoc() = default;
 
-bool CAddressEditorDoc::RunCommand(int commandId)
+bool CAddressEditorDoc::runCommand(int commandId)
 {
     // A command that arrives while the device is being read or written (a timer, a request from
     // another process) must not change what the exchange is working on; it is dropped.
@@ -26,44 +26,44 @@ bool CAddressEditorDoc::RunCommand(int commandId)
         return true;
     switch (commandId) {
     case kCmdCheckForUpdate:
-        OnCheckForUpdate();
+        onCheckForUpdate();
         return true;
     case kCmdConnectToAnotherDevice:
-        OnConnectToAnotherDevice();
+        onConnectToAnotherDevice();
         return true;
     case kCmdNewPcFaxFile:
-        OnNewPcFaxFile();
+        onNewPcFaxFile();
         return true;
     case kCmdOpenPcFaxFile:
-        OnOpenPcFaxFile();
+        onOpenPcFaxFile();
         return true;
     case kCmdSaveAll:
         OnSaveAll();
         return true;
     case kCmdSavePrinter:
-        OnSavePrinter();
+        onSavePrinter();
         return true;
     case kCmdSavePcFax:
-        OnSavePcFax();
+        onSavePcFax();
         return true;
     case kCmdSavePcFaxAs:
-        OnSavePcFaxAs();
+        onSavePcFaxAs();
         return true;
     case kCmdEnvironmentalSettings:
-        OnEnvironmentalSettings();
+        onEnvironmentalSettings();
         return true;
     case kCmdUndo:
-        OnUndo();
+        onUndo();
         return true;
     case kCmdRedo:
-        OnRedo();
+        onRedo();
         return true;
     default:
         return false;
     }
 }
 
-bool CAddressEditorDoc::IsCommandEnabled(int commandId) const
+bool CAddressEditorDoc::isCommandEnabled(int commandId) const
 {
     if (m_deviceWorkRunning)
         return false;
@@ -81,14 +81,14 @@ bool CAddressEditorDoc::IsCommandEnabled(int commandId) const
     }
 }
 
-bool CAddressEditorDoc::ApplyEdit(const EditSteps& steps)
+bool CAddressEditorDoc::applyEdit(const EditSteps& steps)
 {
     if (m_deviceWorkRunning)
         return false;
     CAdrData before;
     {
         CAdrHistory::Transaction change(m_history);
-        if (!change.IsOpen() || !steps.applyTo(m_history) || !change.Commit(&before))
+        if (!change.isOpen() || !steps.applyTo(m_history) || !change.Commit(&before))
             return false;
     }
     if (steps.touchesPrinterBook())
@@ -100,7 +100,7 @@ bool CAddressEditorDoc::ApplyEdit(const EditSteps& steps)
     return true;
 }
 
-ResultCode CAddressEditorDoc::DistributePrinterBook(AbifDestination* destinations, int count)
+ResultCode CAddressEditorDoc::distributePrinterBook(AbifDestination* destinations, int count)
 {
     if (m_deviceWorkRunning)
         return ResultCode::Cancelled;
@@ -110,7 +110,7 @@ ResultCode CAddressEditorDoc::DistributePrinterBook(AbifDestination* destination
                        [&] { return m_exchange.WritePrinterBook(&books, destinations, count); });
 }
 
-void CAddressEditorDoc::OnUndo()
+void CAddressEditorDoc::onUndo()
 {
     if (m_deviceWorkRunning || !m_history.CanUndo())
         return;
@@ -118,7 +118,7 @@ void CAddressEditorDoc::OnUndo()
     refill();
 }
 
-void CAddressEditorDoc::OnRedo()
+void CAddressEditorDoc::onRedo()
 {
     if (m_deviceWorkRunning || !m_history.CanRedo())
         return;
@@ -126,37 +126,37 @@ void CAddressEditorDoc::OnRedo()
     refill();
 }
 
-int CAddressEditorDoc::GetChangedMark(BookKind kind, quint16 id) const
+int CAddressEditorDoc::getChangedMark(BookKind kind, quint16 id) const
 {
     const CAdrData* state = m_history.GetCurrent();
     if (!state)
         return 0;
     const auto markOf = [id](const auto& map) {
         const auto* item = map.Lookup(id);
-        return item ? item->GetChanged() : 0;
+        return item ? item->getChanged() : 0;
     };
     switch (kind) {
     case BookKind::Fax:
-        return markOf(state->FaxEntries());
+        return markOf(state->faxEntryMap());
     case BookKind::Mail:
-        return markOf(state->MailEntries());
+        return markOf(state->mailEntryMap());
     case BookKind::Server:
-        return markOf(state->ServerEntries());
+        return markOf(state->serverEntryMap());
     case BookKind::PcFax:
-        return markOf(state->PcFaxEntries());
+        return markOf(state->pcFaxEntryMap());
     case BookKind::FaxGroup:
-        return markOf(state->FaxGroups());
+        return markOf(state->faxGroupMap());
     case BookKind::MailGroup:
-        return markOf(state->MailGroups());
+        return markOf(state->mailGroupMap());
     case BookKind::PcFaxGroup:
-        return markOf(state->PcFaxGroups());
+        return markOf(state->pcFaxGroupMap());
     case BookKind::SubComm:
         break;
     }
     return 0;
 }
 
-bool CAddressEditorDoc::CanClose()
+bool CAddressEditorDoc::canClose()
 {
     if (m_deviceWorkRunning)
         return false;
@@ -178,13 +178,13 @@ bool CAddressEditorDoc::CanClose()
     return result == ResultCode::Ok || result == ResultCode::Cancelled;
 }
 
-void CAddressEditorDoc::StoreSettings()
+void CAddressEditorDoc::storeSettings()
 {
     m_userInfo.SetColumnData(m_columnData);
     m_userInfo.SetLastFileName(m_pcFaxFileName);
 }
 
-void CAddressEditorDoc::ReportDeviceError(ResultCode code)
+void CAddressEditorDoc::reportDeviceError(ResultCode code)
 {
     StringId message;
     switch (code) {
@@ -218,7 +218,7 @@ ResultCode CAddressEditorDoc::runOnDevice(StringId activity, const std::function
 {
     ResultCode result = ResultCode::Cancelled;
     m_deviceWorkRunning = true;
-    m_ui.RunDeviceWork(LoadString(activity), [&] { result = exchangeCall(); });
+    m_ui.runDeviceWork(LoadString(activity), [&] { result = exchangeCall(); });
     m_deviceWorkRunning = false;
     return result;
 }
@@ -226,7 +226,7 @@ ResultCode CAddressEditorDoc::runOnDevice(StringId activity, const std::function
 bool CAddressEditorDoc::recordChange(const std::function<bool()>& steps)
 {
     CAdrHistory::Transaction change(m_history);
-    return change.IsOpen() && steps() && change.Commit();
+    return change.isOpen() && steps() && change.Commit();
 }
 
 bool CAddressEditorDoc::loadSections(const CAdrData& source, quint16 sections, ReplaceMode mode)
@@ -244,13 +244,13 @@ void CAddressEditorDoc::copyCurrent(CAdrData& target) const
 void CAddressEditorDoc::readScannerAccount()
 {
     if (m_upkeep)
-        m_upkeep->ReadScannerAccountFile(m_history);
+        m_upkeep->readScannerAccountFile(m_history);
 }
 
 void CAddressEditorDoc::writeScannerAccount()
 {
     if (m_upkeep)
-        m_upkeep->WriteScannerAccountFile(m_history);
+        m_upkeep->writeScannerAccountFile(m_history);
 }
 
 void CAddressEditorDoc::updateConnectionState()

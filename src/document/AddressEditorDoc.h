@@ -41,8 +41,8 @@ public:
     CAddressEditorDoc& operator=(const CAddressEditorDoc&) = delete;
 
     // The views of the main window, once it exists; null before.
-    void SetViews(IDocumentViews* views) { m_views = views; }
-    void SetScanFolderUpkeep(IScanFolderUpkeep* upkeep) { m_upkeep = upkeep; }
+    void setViews(IDocumentViews* views) { m_views = views; }
+    void setScanFolderUpkeep(IScanFolderUpkeep* upkeep) { m_upkeep = upkeep; }
 
     // Chooses the connection, reads the device and the PC Fax file and loads both into the
     // history. False when the user cancelled the connection: the program then ends with exit
@@ -50,58 +50,58 @@ public:
     bool StartUp();
 
     // The File commands.
-    void OnCheckForUpdate();
-    void OnConnectToAnotherDevice();
-    void OnNewPcFaxFile();
-    void OnOpenPcFaxFile();
+    void onCheckForUpdate();
+    void onConnectToAnotherDevice();
+    void onNewPcFaxFile();
+    void onOpenPcFaxFile();
     // The saves answer their result: Ok saved, Cancelled, anything else failed (and reported).
     ResultCode OnSaveAll();
-    ResultCode OnSavePrinter();
-    ResultCode OnSavePcFax();
-    ResultCode OnSavePcFaxAs();
-    void OnEnvironmentalSettings();
+    ResultCode onSavePrinter();
+    ResultCode onSavePcFax();
+    ResultCode onSavePcFaxAs();
+    void onEnvironmentalSettings();
     // Runs a command by its id; false for an id the document does not own.
-    bool RunCommand(int commandId);
-    bool IsCommandEnabled(int commandId) const;
+    bool runCommand(int commandId);
+    bool isCommandEnabled(int commandId) const;
 
     // Every change to the address books: the steps run in one transaction of the history; when
     // they changed anything, the change is one undo step, the modified marks of the books it
     // touched are set and the views refresh the rows that changed. False when nothing was
     // recorded (no step, a step refused, or the user cancelled a question of a step): the books
     // are then as they were.
-    bool ApplyEdit(const EditSteps& steps);
+    bool applyEdit(const EditSteps& steps);
     // Writes the current printer address book to every destination at once (distribution), each
     // destination's result filled in; the connected device's book and the marks are untouched.
-    ResultCode DistributePrinterBook(AbifDestination* destinations, int count);
+    ResultCode distributePrinterBook(AbifDestination* destinations, int count);
 
     // Undo and Redo move between the recorded states; the modified marks stay as they are.
-    void OnUndo();
-    void OnRedo();
+    void onUndo();
+    void onRedo();
 
     // While the device is read or written, commands are dropped and the window does not close.
-    bool IsBusy() const { return m_deviceWorkRunning; }
+    bool isBusy() const { return m_deviceWorkRunning; }
 
     // Asked before the window closes: true when it may close.
-    bool CanClose();
+    bool canClose();
     // Stores what the next run starts with (the PC Fax file in use and the list's columns).
-    void StoreSettings();
+    void storeSettings();
 
     // The device error report of a failed device exchange.
-    void ReportDeviceError(ResultCode code);
+    void reportDeviceError(ResultCode code);
 
     // What the views read.
-    const CAdrHistory& History() const { return m_history; }
-    bool IsPcFaxModified() const { return m_pcFaxModified; }
-    bool IsPrinterModified() const { return m_printerModified; }
-    bool IsDeviceOnline() const { return m_deviceOnline; }
-    bool IsPrinterLoaded() const { return m_printerLoaded; }
-    QString PcFaxFileName() const { return m_pcFaxFileName; }
-    ConnectionType DestType() const { return m_connection.destType; }
-    QString DeviceUri() const { return m_connection.deviceUri; }
+    const CAdrHistory& history() const { return m_history; }
+    bool isPcFaxModified() const { return m_pcFaxModified; }
+    bool isPrinterModified() const { return m_printerModified; }
+    bool isDeviceOnline() const { return m_deviceOnline; }
+    bool isPrinterLoaded() const { return m_printerLoaded; }
+    QString pcFaxFileName() const { return m_pcFaxFileName; }
+    ConnectionType destType() const { return m_connection.destType; }
+    QString deviceUri() const { return m_connection.deviceUri; }
     // The change mark of a record of the current state; 0 when there is none.
-    int GetChangedMark(BookKind kind, quint16 id) const;
-    QByteArray ColumnData() const { return m_columnData; }
-    void SetColumnData(const QByteArray& data) { m_columnData = data; }
+    int getChangedMark(BookKind kind, quint16 id) const;
+    QByteArray columnData() const { return m_columnData; }
+    void setColumnData(const QByteArray& data) { m_columnData = data; }
 
 private:
     // How the device is reached; Connect keeps a copy to put back when the user cancels.

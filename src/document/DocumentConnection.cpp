@@ -8,16 +8,16 @@
 
 bool CAddressEditorDoc::StartUp()
 {
-    m_exchange.SetHelpFile(m_startUp.helpFile);
+    m_exchange.setHelpFile(m_startUp.helpFile);
     m_columnData = m_userInfo.GetColumnData();
     m_pcFaxFileName = m_startUp.pcFaxFile.isEmpty() ? m_userInfo.GetLastFileName() : m_startUp.pcFaxFile;
 
     bool ask = false;
-    if (IsDeviceConnection(m_startUp.connectionType)) {
+    if (isDeviceConnection(m_startUp.connectionType)) {
         m_connection.destType = m_startUp.connectionType;
         m_connection.deviceUri = m_startUp.address;
     } else {
-        m_connection.destType = ConnectionFromNumber(m_userInfo.GetDestType());
+        m_connection.destType = connectionFromNumber(m_userInfo.GetDestType());
         m_connection.deviceUri = m_userInfo.GetDeviceUri();
         ask = m_connection.destType == ConnectionType::None || m_userInfo.GetConTypeSave() == 0;
     }
@@ -56,7 +56,7 @@ ResultCode CAddressEditorDoc::connect(CAdrData& target, bool ask)
             choice.destType = m_connection.destType;
             choice.address = m_connection.deviceUri;
             choice.save = m_connection.conTypeSave != 0;
-            if (!m_ui.RunConnectionDialog(choice)) {
+            if (!m_ui.runConnectionDialog(choice)) {
                 restoreConnection(kept);
                 return ResultCode::Cancelled;
             }
@@ -65,7 +65,7 @@ ResultCode CAddressEditorDoc::connect(CAdrData& target, bool ask)
             m_connection.conTypeSave = choice.save ? 1 : 0;
             m_connection.retryMode = true;
         }
-        if (!IsDeviceConnection(m_connection.destType)) {
+        if (!isDeviceConnection(m_connection.destType)) {
             if (m_connection.destType == ConnectionType::Offline) {
                 if (m_connection.conTypeSave == 1)
                     storeConnection();
@@ -102,13 +102,13 @@ ResultCode CAddressEditorDoc::connect(CAdrData& target, bool ask)
 void CAddressEditorDoc::restoreConnection(const ConnectionRecord& kept)
 {
     m_connection = kept;
-    if (IsDeviceConnection(m_connection.destType))
+    if (isDeviceConnection(m_connection.destType))
         m_exchange.SetDevice(m_connection.destType, m_connection.deviceUri);
 }
 
 void CAddressEditorDoc::storeConnection()
 {
-    m_userInfo.SetDestType(ConnectionNumber(m_connection.destType));
+    m_userInfo.SetDestType(connectionNumber(m_connection.destType));
     m_userInfo.SetDeviceUri(m_connection.deviceUri);
     m_userInfo.SetConTypeSave(1);
 }
@@ -157,7 +157,7 @@ void CAddressEditorDoc::reportReadFailure(ResultCode code)
     switch (code) {
     case ResultCode::DeviceNotReady: {
         ConfigRecord config = m_userInfo.GetConfig();
-        if ((config.flags & ConfigRecord::kFlagNoConnectCaution) == 0 && m_ui.RunConnectCaution()) {
+        if ((config.flags & ConfigRecord::kFlagNoConnectCaution) == 0 && m_ui.runConnectCaution()) {
             config.flags |= ConfigRecord::kFlagNoConnectCaution;
             m_userInfo.SetConfig(config);
         }
@@ -176,12 +176,12 @@ void CAddressEditorDoc::reportReadFailure(ResultCode code)
         ShowMessageBox(LoadString(IDS_PANEL_LOCKED));
         break;
     default:
-        ShowMessageBox(QStringLiteral("%1 (%2)").arg(LoadString(IDS_DATA_CORRUPT)).arg(ResultNumber(code)));
+        ShowMessageBox(QStringLiteral("%1 (%2)").arg(LoadString(IDS_DATA_CORRUPT)).arg(resultNumber(code)));
         break;
     }
 }
 
-void CAddressEditorDoc::OnCheckForUpdate()
+void CAddressEditorDoc::onCheckForUpdate()
 {
     if (m_printerModified
         && ShowMessageBox(LoadString(IDS_CONFIRM_RETRIEVE), MessageButtons::YesNo) == MessageAnswer::No)
@@ -190,7 +190,7 @@ void CAddressEditorDoc::OnCheckForUpdate()
     copyCurrent(books);
     const ResultCode result = read(books);
     if (result != ResultCode::Ok) {
-        ReportDeviceError(result);
+        reportDeviceError(result);
         return;
     }
     recordChange([&] {
@@ -202,7 +202,7 @@ void CAddressEditorDoc::OnCheckForUpdate()
     refill();
 }
 
-void CAddressEditorDoc::OnConnectToAnotherDevice()
+void CAddressEditorDoc::onConnectToAnotherDevice()
 {
     if (m_printerModified
         && ShowMessageBox(LoadString(IDS_CONFIRM_RETRIEVE), MessageButtons::YesNo) == MessageAnswer::No)
@@ -211,7 +211,7 @@ void CAddressEditorDoc::OnConnectToAnotherDevice()
     copyCurrent(books);
     const ResultCode result = connect(books, true);
     if (result != ResultCode::Ok) {
-        ReportDeviceError(result);
+        reportDeviceError(result);
         return;
     }
     m_history.Reset();

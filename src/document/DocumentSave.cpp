@@ -50,7 +50,7 @@ ResultCode CAddressEditorDoc::writePrinterBook(CAdrData& target)
         return ResultCode::Ok;
     }
     const ResultCode result = runOnDevice(IDS_BUSY_WRITING_DEVICE, [&] {
-        return m_exchange.HasDeviceImage() ? m_exchange.UpdatePrinterBook(&target)
+        return m_exchange.hasDeviceImage() ? m_exchange.UpdatePrinterBook(&target)
                                            : m_exchange.ReadPrinterBook(&target);
     });
     if (result != ResultCode::Ok)
@@ -74,7 +74,7 @@ ResultCode CAddressEditorDoc::runSaveAsDialog(CAdrData& target)
     request.defaultExtension = LoadString(IDS_PCFAX_EXTENSION);
     request.confirmOverwrite = true;
     QString path;
-    if (!m_ui.ChooseSaveFile(request, path))
+    if (!m_ui.chooseSaveFile(request, path))
         return ResultCode::Cancelled;
     const ResultCode result = m_exchange.WritePcFaxFile(&target, path);
     if (result == ResultCode::Ok)
@@ -95,17 +95,17 @@ ResultCode CAddressEditorDoc::savePcFaxCommand(bool alwaysAsk)
     return result;
 }
 
-ResultCode CAddressEditorDoc::OnSavePcFax()
+ResultCode CAddressEditorDoc::onSavePcFax()
 {
     return savePcFaxCommand(false);
 }
 
-ResultCode CAddressEditorDoc::OnSavePcFaxAs()
+ResultCode CAddressEditorDoc::onSavePcFaxAs()
 {
     return savePcFaxCommand(true);
 }
 
-ResultCode CAddressEditorDoc::OnSavePrinter()
+ResultCode CAddressEditorDoc::onSavePrinter()
 {
     CAdrData books;
     copyCurrent(books);
@@ -113,7 +113,7 @@ ResultCode CAddressEditorDoc::OnSavePrinter()
     copyCurrent(before);
     const ResultCode result = writePrinterBook(books);
     if (!isWritten(result)) {
-        ReportDeviceError(result);
+        reportDeviceError(result);
         return result;
     }
     if (result == ResultCode::Ok)
@@ -134,8 +134,8 @@ ResultCode CAddressEditorDoc::OnSavePrinter()
 
 ResultCode CAddressEditorDoc::OnSaveAll()
 {
-    if (!IsDeviceConnection(m_connection.destType))
-        return OnSavePcFax();
+    if (!isDeviceConnection(m_connection.destType))
+        return onSavePcFax();
     CAdrData books;
     copyCurrent(books);
     CAdrData before;
@@ -151,7 +151,7 @@ ResultCode CAddressEditorDoc::OnSaveAll()
     if (printerResult == ResultCode::Ok)
         m_printerModified = false;
     else
-        ReportDeviceError(printerResult);
+        reportDeviceError(printerResult);
 
     const quint16 sections = savedSections(pcFaxResult, printerResult);
     if (sections != 0) {
@@ -167,7 +167,7 @@ ResultCode CAddressEditorDoc::OnSaveAll()
     return combinedResult(pcFaxResult, printerResult);
 }
 
-void CAddressEditorDoc::OnNewPcFaxFile()
+void CAddressEditorDoc::onNewPcFaxFile()
 {
     if (m_pcFaxModified
         && ShowMessageBox(LoadString(IDS_CONFIRM_NEW_PCFAX_FILE), MessageButtons::YesNo) == MessageAnswer::No)
@@ -179,7 +179,7 @@ void CAddressEditorDoc::OnNewPcFaxFile()
     loadSavedPcFaxBook(books);
 }
 
-void CAddressEditorDoc::OnOpenPcFaxFile()
+void CAddressEditorDoc::onOpenPcFaxFile()
 {
     if (m_pcFaxModified
         && ShowMessageBox(LoadString(IDS_CONFIRM_OPEN_PCFAX_FILE), MessageButtons::YesNo)
@@ -192,7 +192,7 @@ void CAddressEditorDoc::OnOpenPcFaxFile()
     request.defaultExtension = LoadString(IDS_PCFAX_EXTENSION);
     request.mustExist = true;
     QString path;
-    if (!m_ui.ChooseOpenFile(request, path))
+    if (!m_ui.chooseOpenFile(request, path))
         return;
     const ResultCode result = m_exchange.OpenPcFaxFile(&books, path, false);
     if (result == ResultCode::Cancelled)
@@ -212,10 +212,10 @@ void CAddressEditorDoc::loadSavedPcFaxBook(const CAdrData& books)
     refill();
 }
 
-void CAddressEditorDoc::OnEnvironmentalSettings()
+void CAddressEditorDoc::onEnvironmentalSettings()
 {
-    const bool changed = RunConfigurationCommand(
-        m_userInfo, [this](ConfigurationChoice& choice) { return m_ui.RunConfigurationDialog(choice); });
+    const bool changed = runConfigurationCommand(
+        m_userInfo, [this](ConfigurationChoice& choice) { return m_ui.runConfigurationDialog(choice); });
     // The settings decide how ids are handed out and shown; the views follow them.
     if (changed)
         refill();

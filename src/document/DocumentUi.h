@@ -22,19 +22,19 @@ struct ConnectionChoice
 // program's one message-box service (ShowMessageBox). The program's windows implement it; tests
 // script it.
 //
-// The exchange layer's prompts may be asked from the worker of RunDeviceWork: an implementation
+// The exchange layer's prompts may be asked from the worker of runDeviceWork: an implementation
 // shows them on the user-interface thread and hands the answer back.
 class IDocumentUi : public IExchangeUi, public ISharingPrompt
 {
 public:
     // "Starting Address Book Editor" (with "IP Address Settings" behind Network); false on Cancel.
-    virtual bool RunConnectionDialog(ConnectionChoice& choice) = 0;
+    virtual bool runConnectionDialog(ConnectionChoice& choice) = 0;
     // "Unable to connect to the device"; true when "Do not show this message again." was ticked.
-    virtual bool RunConnectCaution() = 0;
+    virtual bool runConnectCaution() = 0;
     // "Environmental Settings"; false on Cancel.
-    virtual bool RunConfigurationDialog(ConfigurationChoice& choice) = 0;
+    virtual bool runConfigurationDialog(ConfigurationChoice& choice) = 0;
     // Runs a device exchange off the user-interface thread and returns when it is done. Meanwhile
     // the window keeps repainting, shows activity, and takes no input that could change the
     // books.
-    virtual void RunDeviceWork(const QString& activity, const std::function<void()>& work) = 0;
+    virtual void runDeviceWork(const QString& activity, const std::function<void()>& work) = 0;
 };

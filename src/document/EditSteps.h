@@ -9,7 +9,7 @@
 class CAdrHistory;
 
 // A change the views and editors ask the document to make: the history's steps in order, kept
-// until the document applies them in one transaction (CAddressEditorDoc::ApplyEdit). Items are
+// until the document applies them in one transaction (CAddressEditorDoc::applyEdit). Items are
 // copied when added, so the caller's copies may go at once.
 class EditSteps
 {

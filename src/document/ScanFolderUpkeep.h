@@ -11,8 +11,8 @@ class IScanFolderUpkeep
 public:
     virtual ~IScanFolderUpkeep() = default;
     // Loads the scanner account and the sharing records into the history.
-    virtual void ReadScannerAccountFile(CAdrHistory& history) = 0;
-    virtual void WriteScannerAccountFile(const CAdrHistory& history) = 0;
+    virtual void readScannerAccountFile(CAdrHistory& history) = 0;
+    virtual void writeScannerAccountFile(const CAdrHistory& history) = 0;
     // After the printer address book was written: shares, unshares and creates accounts as the
     // server entries now require; before is the state before the save.
     virtual void RunSharingUpkeep(CAdrHistory& history, const CAdrData& before) = 0;

@@ -12,13 +12,13 @@ int32_t chooseImportFile(void* userData, void*, uint32_t targets, AbifChar* path
 {
     auto* exchange = static_cast<CAdrInputOutput*>(userData);
     const bool printerAvailable = (targets & (ABIF_IMPORT_FAX | ABIF_IMPORT_EMAIL)) != 0;
-    QString chosenPath = FromLibraryText(path);
+    QString chosenPath = fromLibraryText(path);
     ExchangeBook book = ExchangeBook::PcFax;
-    if (!exchange->Ui()->ChooseImport(printerAvailable, chosenPath, book))
+    if (!exchange->ui()->chooseImport(printerAvailable, chosenPath, book))
         return ABIF_E_CANCELLED;
-    exchange->NoteImportBook(book);
+    exchange->noteImportBook(book);
     LibraryText buffer;
-    if (!ToLibraryText(chosenPath, buffer))
+    if (!toLibraryText(chosenPath, buffer))
         return ABIF_E_READ;
     std::copy(buffer.begin(), buffer.end(), path);
     switch (book) {
@@ -42,16 +42,16 @@ void reportImport(void* userData, const AbifImportReport* report)
     summary.rowsImported = static_cast<int>(report->rowsImported);
     summary.rowsSkipped = static_cast<int>(report->rowsSkipped);
     summary.rowsOverLimit = static_cast<int>(report->rowsOverLimit);
-    static_cast<CAdrInputOutput*>(userData)->Ui()->ImportFinished(summary);
+    static_cast<CAdrInputOutput*>(userData)->ui()->importFinished(summary);
 }
 
 int32_t askPanelPassword(void* userData, const AbifChar*, AbifChar* password)
 {
     QString answer;
-    if (!static_cast<CAdrInputOutput*>(userData)->Ui()->AskPanelPassword(answer))
+    if (!static_cast<CAdrInputOutput*>(userData)->ui()->askPanelPassword(answer))
         return ABIF_E_CANCELLED;
     LibraryText buffer;
-    const bool fits = ToLibraryText(answer, buffer);
+    const bool fits = toLibraryText(answer, buffer);
     answer.fill(QLatin1Char(' '));
     if (!fits)
         return ABIF_E_PASSWORD;
@@ -81,8 +81,8 @@ CAdrInputOutput::~CAdrInputOutput()
         Abif_SetUiHooks(nullptr);
         registeredExchange = nullptr;
     }
-    ReplaceLibrarySet(pcFaxSet, 0);
-    ReplaceLibrarySet(printerSet, 0);
+    replaceLibrarySet(pcFaxSet, 0);
+    replaceLibrarySet(printerSet, 0);
     password.fill(0);
 }
 

@@ -34,7 +34,7 @@ public:
     static ResultCode MapLibraryResult(ResultCode defaultCode, quint32 libraryResult);
 
     // The program's help, for the library's own dialogs.
-    quint32 SetHelpFile(const QString& path);
+    quint32 setHelpFile(const QString& path);
 
     // Makes the device the target of the printer operations (a USB or network connection).
     quint32 SetDevice(ConnectionType connectionType, const QString& address);
@@ -47,7 +47,7 @@ public:
     // result is filled in.
     ResultCode WritePrinterBook(const CAdrData* data, AbifDestination* destinations, int count);
     // Whether the device has been read or written in this run.
-    bool HasDeviceImage() const { return printerSet != 0; }
+    bool hasDeviceImage() const { return printerSet != 0; }
 
     // The PC Fax address book file.
     static QString DefaultPcFaxPath();
@@ -65,12 +65,12 @@ public:
     ResultCode Backup(const CAdrData* data);
     ResultCode Restore(CAdrData* data);
 
-    IExchangeUi* Ui() const { return m_ui; }
+    IExchangeUi* ui() const { return m_ui; }
     // The clock imports stamp their entries with (seconds since 1970 UTC); the system's unless
     // set.
-    void SetClock(std::function<qint64()> clock) { m_clock = std::move(clock); }
+    void setClock(std::function<qint64()> clock) { m_clock = std::move(clock); }
     // The book the user chose in the library's import prompt.
-    void NoteImportBook(ExchangeBook book) { m_importBook = book; }
+    void noteImportBook(ExchangeBook book) { m_importBook = book; }
 
 private:
     ResultCode readDeviceInto(CAdrData& data);

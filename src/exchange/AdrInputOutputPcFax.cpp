@@ -38,7 +38,7 @@ bool CAdrInputOutput::EnsureDefaultPcFaxFile(QString& path)
 {
     const QString defaultPath = DefaultPcFaxPath();
     LibraryText buffer;
-    if (!ToLibraryText(defaultPath, buffer))
+    if (!toLibraryText(defaultPath, buffer))
         return false;
     if (QFileInfo::exists(defaultPath)) {
         if (!readsCleanly(buffer))
@@ -61,14 +61,14 @@ ResultCode CAdrInputOutput::ReadPcFaxFile(CAdrData* data, const QString& path)
     data->Clear(kKindPcFax | kKindPcFaxGroup);
     LibraryText buffer;
     LibrarySet set;
-    if (!ToLibraryText(path, buffer) || AbifGADFile_Read(buffer.data(), set.get(), 0) != ABIF_OK)
+    if (!toLibraryText(path, buffer) || AbifGADFile_Read(buffer.data(), set.get(), 0) != ABIF_OK)
         return ResultCode::ReadFailed;
     ResultCode result = FillPcFaxEntries(*data, set.get(), std::nullopt);
     if (result == ResultCode::Ok)
         result = FillPcFaxGroups(*data, set.get());
     if (result != ResultCode::Ok)
         return result;
-    ReplaceLibrarySet(pcFaxSet, set.release());
+    replaceLibrarySet(pcFaxSet, set.release());
     return ResultCode::Ok;
 }
 
@@ -101,9 +101,9 @@ ResultCode CAdrInputOutput::WritePcFaxFile(const CAdrData* data, const QString& 
     if (result != ResultCode::Ok)
         return result;
     LibraryText buffer;
-    if (!ToLibraryText(path, buffer) || AbifGADFile_Write(buffer.data(), set.get(), 0) != ABIF_OK)
+    if (!toLibraryText(path, buffer) || AbifGADFile_Write(buffer.data(), set.get(), 0) != ABIF_OK)
         return ResultCode::WriteFailed;
-    ReplaceLibrarySet(pcFaxSet, set.release());
+    replaceLibrarySet(pcFaxSet, set.release());
     return ResultCode::Ok;
 }
 
@@ -117,9 +117,9 @@ ResultCode CAdrInputOutput::UpdatePcFaxFile(const CAdrData* data, const QString&
     if (result != ResultCode::Ok)
         return result;
     LibraryText buffer;
-    if (!ToLibraryText(path, buffer)
+    if (!toLibraryText(path, buffer)
         || AbifGADFile_Update(buffer.data(), pcFaxSet, newSet.get(), resultSet.get(), 32) != ABIF_OK)
         return ResultCode::WriteFailed;
-    ReplaceLibrarySet(pcFaxSet, resultSet.release());
+    replaceLibrarySet(pcFaxSet, resultSet.release());
     return ResultCode::Ok;
 }

@@ -18,10 +18,10 @@ bool isReady(uint32_t status)
 }
 } // namespace
 
-quint32 CAdrInputOutput::SetHelpFile(const QString& path)
+quint32 CAdrInputOutput::setHelpFile(const QString& path)
 {
     LibraryText buffer;
-    if (!ToLibraryText(path, buffer))
+    if (!toLibraryText(path, buffer))
         return ABIF_E_INVALID_ARGUMENT;
     return static_cast<quint32>(Abif_SetHelpFileName(buffer.data()));
 }
@@ -29,7 +29,7 @@ quint32 CAdrInputOutput::SetHelpFile(const QString& path)
 quint32 CAdrInputOutput::SetDevice(ConnectionType connectionType, const QString& address)
 {
     LibraryText buffer;
-    if (!IsDeviceConnection(connectionType) || !ToLibraryText(address, buffer))
+    if (!isDeviceConnection(connectionType) || !toLibraryText(address, buffer))
         return ABIF_E_INVALID_ARGUMENT;
     const int32_t libraryType =
         connectionType == ConnectionType::Usb ? ABIF_CONNECTION_USB : ABIF_CONNECTION_NETWORK;
@@ -59,7 +59,7 @@ ResultCode CAdrInputOutput::ReadPrinterBook(CAdrData* data)
     const ResultCode filled = FillPrinterKinds(*data, set.get());
     if (filled != ResultCode::Ok)
         return filled;
-    ReplaceLibrarySet(printerSet, set.release());
+    replaceLibrarySet(printerSet, set.release());
     return ResultCode::Ok;
 }
 
@@ -77,7 +77,7 @@ ResultCode CAdrInputOutput::UpdatePrinterBook(CAdrData* data)
                                                      kUpdateOptions, password.data());
         if (result == ABIF_OK || result == ABIF_E_FAX_DELAYED) {
             // The device's answer is what it holds now, the base of the next update.
-            ReplaceLibrarySet(printerSet, resultSet.release());
+            replaceLibrarySet(printerSet, resultSet.release());
             data->Clear(kPrinterKinds);
             FillPrinterKinds(*data, printerSet);
             return MapLibraryResult(ResultCode::Ok, static_cast<quint32>(result));

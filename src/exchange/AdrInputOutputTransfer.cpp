@@ -72,7 +72,7 @@ ResultCode CAdrInputOutput::Export(const CAdrData* data, bool connected)
     if (!data)
         return ResultCode::InvalidCall;
     ExportChoice choice;
-    if (!m_ui->ChooseExport(connected, choice))
+    if (!m_ui->chooseExport(connected, choice))
         return ResultCode::Cancelled;
     const LibrarySet set;
     ResultCode result = ResultCode::Ok;
@@ -96,7 +96,7 @@ ResultCode CAdrInputOutput::Export(const CAdrData* data, bool connected)
     if (result != ResultCode::Ok)
         return result;
     LibraryText path;
-    if (!ToLibraryText(choice.fileName, path) || Abif_Export(path.data(), kind, set.get(), 0) != ABIF_OK)
+    if (!toLibraryText(choice.fileName, path) || Abif_Export(path.data(), kind, set.get(), 0) != ABIF_OK)
         return ResultCode::ExportFailed;
     return ResultCode::Ok;
 }
@@ -108,14 +108,14 @@ ResultCode CAdrInputOutput::Backup(const CAdrData* data)
     FileDialogRequest request = backupDialog();
     request.confirmOverwrite = true;
     QString chosen;
-    if (!m_ui->ChooseSaveFile(request, chosen))
+    if (!m_ui->chooseSaveFile(request, chosen))
         return ResultCode::Cancelled;
     const LibrarySet set;
     const ResultCode result = AddPrinterKinds(set.get(), *data);
     if (result != ResultCode::Ok)
         return result;
     LibraryText path;
-    if (!ToLibraryText(chosen, path))
+    if (!toLibraryText(chosen, path))
         return ResultCode::WriteFailed;
     const int32_t written = Abif_PabBackup(path.data(), set.get(), kBackupKinds);
     if (written == ABIF_E_CANCELLED)
@@ -130,10 +130,10 @@ ResultCode CAdrInputOutput::Restore(CAdrData* data)
     FileDialogRequest request = backupDialog();
     request.mustExist = true;
     QString chosen;
-    if (!m_ui->ChooseOpenFile(request, chosen))
+    if (!m_ui->chooseOpenFile(request, chosen))
         return ResultCode::Cancelled;
     LibraryText path;
-    if (!ToLibraryText(chosen, path))
+    if (!toLibraryText(chosen, path))
         return ResultCode::ReadFailed;
     const LibrarySet set;
     const int32_t read = Abif_PabRestore(path.data(), set.get(), kBackupKinds);

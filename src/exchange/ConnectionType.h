@@ -10,18 +10,18 @@ enum class ConnectionType : int {
 };
 
 // Whether the connection reaches a device at all.
-constexpr bool IsDeviceConnection(ConnectionType type)
+constexpr bool isDeviceConnection(ConnectionType type)
 {
     return type == ConnectionType::Usb || type == ConnectionType::Network;
 }
 
 // The number the settings store, and the type a stored number stands for (None for any other).
-constexpr int ConnectionNumber(ConnectionType type)
+constexpr int connectionNumber(ConnectionType type)
 {
     return static_cast<int>(type);
 }
 
-constexpr ConnectionType ConnectionFromNumber(int number)
+constexpr ConnectionType connectionFromNumber(int number)
 {
     return number >= 0 && number <= 2 ? static_cast<ConnectionType>(number) : ConnectionType::None;
 }

@@ -29,7 +29,7 @@ enum class ResultCode : quint16 {
 };
 
 // The number of a code, for messages and logs.
-constexpr int ResultNumber(ResultCode code)
+constexpr int resultNumber(ResultCode code)
 {
     return static_cast<int>(code);
 }

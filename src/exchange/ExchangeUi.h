@@ -39,13 +39,13 @@ class IExchangeUi
 public:
     virtual ~IExchangeUi() = default;
 
-    virtual bool ChooseSaveFile(const FileDialogRequest& request, QString& path) = 0;
-    virtual bool ChooseOpenFile(const FileDialogRequest& request, QString& path) = 0;
+    virtual bool chooseSaveFile(const FileDialogRequest& request, QString& path) = 0;
+    virtual bool chooseOpenFile(const FileDialogRequest& request, QString& path) = 0;
     // "Address Book to Export"; the printer's books are offered only when available.
-    virtual bool ChooseExport(bool printerAvailable, ExportChoice& choice) = 0;
+    virtual bool chooseExport(bool printerAvailable, ExportChoice& choice) = 0;
     // The file to import and the book to fill; the printer's books only when available.
-    virtual bool ChooseImport(bool printerAvailable, QString& path, ExchangeBook& book) = 0;
-    virtual void ImportFinished(const ImportSummary& summary) = 0;
+    virtual bool chooseImport(bool printerAvailable, QString& path, ExchangeBook& book) = 0;
+    virtual void importFinished(const ImportSummary& summary) = 0;
     // The device's panel lock password.
-    virtual bool AskPanelPassword(QString& password) = 0;
+    virtual bool askPanelPassword(QString& password) = 0;
 };

@@ -2,7 +2,6 @@
 #include "exchange/RecordConversion.h"
 #include "model/AdrData.h"
 
-
 using FillSupport::forEachRecord;
 using FillSupport::text;
 
@@ -53,14 +52,15 @@ ResultCode FillFaxEntries(CAdrData& data, AbifDataHandle set, bool importMode, b
 {
     return fillAddressEntries<AbifFaxRecord, CAdrMemberAioFax>(
         data, set, ABIFData_GetCount_Fax(set), ABIFData_GetAt_Fax, {BookKind::Fax, importMode, fromLargest},
-        ABIF_FAX_NUMBER, ABIF_FAX_NUMBER_CHARS, &CAdrMemberAioFax::SetPhoneNumber);
+        ABIF_FAX_NUMBER, ABIF_FAX_NUMBER_CHARS, &CAdrMemberAioFax::setPhoneNumber);
 }
 
 ResultCode FillMailEntries(CAdrData& data, AbifDataHandle set, bool importMode, bool fromLargest)
 {
     return fillAddressEntries<AbifEMailRecord, CAdrMemberAioEmail>(
-        data, set, ABIFData_GetCount_EMail(set), ABIFData_GetAt_EMail, {BookKind::Mail, importMode, fromLargest},
-        ABIF_EMAIL_ADDRESS, ABIF_EMAIL_ADDRESS_CHARS, &CAdrMemberAioEmail::SetMailAddress);
+        data, set, ABIFData_GetCount_EMail(set), ABIFData_GetAt_EMail,
+        {BookKind::Mail, importMode, fromLargest}, ABIF_EMAIL_ADDRESS, ABIF_EMAIL_ADDRESS_CHARS,
+        &CAdrMemberAioEmail::setMailAddress);
 }
 
 ResultCode FillPcFaxEntries(CAdrData& data, AbifDataHandle set, std::optional<qint64> importedAt)
@@ -75,11 +75,11 @@ ResultCode FillPcFaxEntries(CAdrData& data, AbifDataHandle set, std::optional<qi
             CAdrMemberPcFax entry;
             entry.SetId(id);
             entry.SetName(text(record, ABIF_MYFAX_NAME, ABIF_MYFAX_NAME_CHARS));
-            entry.SetPhoneNumber(text(record, ABIF_MYFAX_NUMBER, ABIF_MYFAX_NUMBER_CHARS));
-            entry.SetCompany(text(record, ABIF_MYFAX_COMPANY, ABIF_MYFAX_COMPANY_CHARS));
-            entry.SetNote(text(record, ABIF_MYFAX_NOTE, ABIF_MYFAX_NOTE_CHARS));
-            entry.SetCommMode(record[ABIF_MYFAX_COMM_MODE]);
-            entry.SetUpdatedOn(importMode ? *importedAt : abif::readI64(record, ABIF_MYFAX_UPDATED_ON));
+            entry.setPhoneNumber(text(record, ABIF_MYFAX_NUMBER, ABIF_MYFAX_NUMBER_CHARS));
+            entry.setCompany(text(record, ABIF_MYFAX_COMPANY, ABIF_MYFAX_COMPANY_CHARS));
+            entry.setNote(text(record, ABIF_MYFAX_NOTE, ABIF_MYFAX_NOTE_CHARS));
+            entry.setCommMode(record[ABIF_MYFAX_COMM_MODE]);
+            entry.setUpdatedOn(importMode ? *importedAt : abif::readI64(record, ABIF_MYFAX_UPDATED_ON));
             data.Put(&entry);
             return ResultCode::Ok;
         });
@@ -91,15 +91,15 @@ ResultCode FillServers(CAdrData& data, AbifDataHandle set)
         set, ABIFData_GetCount_ServerAddress(set), ABIFData_GetAt_ServerAddress, [&](const uint8_t* record) {
             CAdrMemberAioServer server;
             server.SetId(abif::readU16(record, ABIF_SERVER_ID));
-            server.SetServerType(record[ABIF_SERVER_TYPE]);
+            server.setServerType(record[ABIF_SERVER_TYPE]);
             server.SetName(text(record, ABIF_SERVER_NAME, ABIF_SERVER_NAME_CHARS));
-            server.SetServerAddress(text(record, ABIF_SERVER_ADDRESS, ABIF_SERVER_ADDRESS_CHARS));
-            server.SetPortNumber(abif::readU16(record, ABIF_SERVER_PORT));
-            server.SetLoginName(text(record, ABIF_SERVER_LOGIN_NAME, ABIF_SERVER_LOGIN_NAME_CHARS));
-            server.SetLoginPassword(
+            server.setServerAddress(text(record, ABIF_SERVER_ADDRESS, ABIF_SERVER_ADDRESS_CHARS));
+            server.setPortNumber(abif::readU16(record, ABIF_SERVER_PORT));
+            server.setLoginName(text(record, ABIF_SERVER_LOGIN_NAME, ABIF_SERVER_LOGIN_NAME_CHARS));
+            server.setLoginPassword(
                 text(record, ABIF_SERVER_LOGIN_PASSWORD, ABIF_SERVER_LOGIN_PASSWORD_CHARS));
-            server.SetPath(text(record, ABIF_SERVER_PATH, ABIF_SERVER_PATH_CHARS));
-            server.SetShareName(text(record, ABIF_SERVER_SHARE_NAME, ABIF_SERVER_SHARE_NAME_CHARS));
+            server.setPath(text(record, ABIF_SERVER_PATH, ABIF_SERVER_PATH_CHARS));
+            server.setShareName(text(record, ABIF_SERVER_SHARE_NAME, ABIF_SERVER_SHARE_NAME_CHARS));
             // The model refuses a type other than SMB or FTP when the server is stored.
             data.PutServer(&server, nullptr);
             return ResultCode::Ok;

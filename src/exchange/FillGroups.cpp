@@ -46,7 +46,7 @@ ResultCode FillPcFaxGroups(CAdrData& data, AbifDataHandle set)
         set, ABIFData_GetCount_MyFaxGroup(set), ABIFData_GetAt_MyFaxGroup, [&](const uint8_t* record) {
             CAdrGroupPcFax group;
             readGroup(record, abif::kMyFaxGroupLayout, group);
-            group.SetUpdatedOn(abif::readI64(record, ABIF_MYFAXGROUP_UPDATED_ON));
+            group.setUpdatedOn(abif::readI64(record, ABIF_MYFAXGROUP_UPDATED_ON));
             data.Put(&group);
             return ResultCode::Ok;
         });

@@ -16,7 +16,7 @@ AbifDataHandle LibrarySet::release()
     return handle;
 }
 
-void ReplaceLibrarySet(AbifDataHandle& owner, AbifDataHandle replacement)
+void replaceLibrarySet(AbifDataHandle& owner, AbifDataHandle replacement)
 {
     if (owner != 0 && owner != replacement)
         ABIFData_Delete(owner);

@@ -21,4 +21,4 @@ private:
 };
 
 // Replaces the set held in owner by the one given, deleting the one it replaces.
-void ReplaceLibrarySet(AbifDataHandle& owner, AbifDataHandle replacement);
+void replaceLibrarySet(AbifDataHandle& owner, AbifDataHandle replacement);

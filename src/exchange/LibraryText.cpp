@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-bool ToLibraryText(const QString& text, LibraryText& buffer)
+bool toLibraryText(const QString& text, LibraryText& buffer)
 {
     buffer.fill(0);
     if (text.size() >= static_cast<qsizetype>(buffer.size()))
@@ -11,7 +11,7 @@ bool ToLibraryText(const QString& text, LibraryText& buffer)
     return true;
 }
 
-QString FromLibraryText(const AbifChar* buffer)
+QString fromLibraryText(const AbifChar* buffer)
 {
     qsizetype length = 0;
     while (length < ABIF_TEXT_BUFFER_CHARS && buffer[length] != 0)

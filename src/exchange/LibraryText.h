@@ -11,5 +11,5 @@ using LibraryText = std::array<AbifChar, ABIF_TEXT_BUFFER_CHARS>;
 
 // Copies text into buffer. False, with the buffer emptied, when it does not fit: a path cut
 // short would name another file.
-bool ToLibraryText(const QString& text, LibraryText& buffer);
-QString FromLibraryText(const AbifChar* buffer);
+bool toLibraryText(const QString& text, LibraryText& buffer);
+QString fromLibraryText(const AbifChar* buffer);

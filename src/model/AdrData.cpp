@@ -7,7 +7,7 @@ namespace
 template <class T> void putCopy(CAdrMap<T>& map, const T* item)
 {
     if (!item)
-        ThrowModelError();
+        throwModelError();
     auto copy = std::make_shared<T>();
     copy->CopyFrom(item); // refuses an id out of range before anything is stored
     const quint16 id = copy->GetId();
@@ -28,19 +28,19 @@ template <class T> int getCopy(const CAdrMap<T>& map, quint16 id, T* out)
 // Stores every item of source into target; an empty target simply shares the source's table.
 template <class T> void copyItems(CAdrMap<T>& target, const CAdrMap<T>& source)
 {
-    if (target.IsEmpty()) {
+    if (target.isEmpty()) {
         target = source;
         return;
     }
-    for (quint16 id = 1; id < source.IdLimit(); ++id) {
-        if (auto item = source.LookupShared(id))
+    for (quint16 id = 1; id < source.idLimit(); ++id) {
+        if (auto item = source.lookupShared(id))
             target.SetAt(id, std::move(item));
     }
 }
 
 template <class T> bool sameItems(const CAdrMap<T>& mine, const CAdrMap<T>& theirs, quint16 maxId)
 {
-    if (mine.SharesTableWith(theirs))
+    if (mine.sharesTableWith(theirs))
         return true;
     try {
         for (quint16 id = 1; id <= maxId; ++id) {
@@ -61,13 +61,13 @@ template <class T> bool sameItems(const CAdrMap<T>& mine, const CAdrMap<T>& thei
 template <class T> std::shared_ptr<T> withMark(const T& item, qint32 mark)
 {
     auto copy = std::make_shared<T>(item);
-    copy->SetChanged(mark);
+    copy->setChanged(mark);
     return copy;
 }
 
 template <class T> void markDiffering(CAdrMap<T>& map, const CAdrMap<T>& reference, quint16 maxId)
 {
-    if (map.SharesTableWith(reference))
+    if (map.sharesTableWith(reference))
         return;
     for (quint16 id = 1; id <= maxId; ++id) {
         const T* here = map.Lookup(id);
@@ -81,7 +81,7 @@ template <class T> void clearMarks(CAdrMap<T>& map, quint16 maxId)
 {
     for (quint16 id = 1; id <= maxId; ++id) {
         const T* here = map.Lookup(id);
-        if (here && here->GetChanged() != 0)
+        if (here && here->getChanged() != 0)
             map.SetAt(id, withMark(*here, 0));
     }
 }
@@ -105,7 +105,7 @@ template <class T> quint16 nextFreeId(const CAdrMap<T>& map, bool fromLargest, q
 template <class T> int countFreeIds(const CAdrMap<T>& map, bool fromLargest, quint16 maxId)
 {
     if (!fromLargest)
-        return maxId - map.GetCount();
+        return maxId - map.getCount();
     for (quint16 id = maxId; id >= 1; --id) {
         if (map.Lookup(id))
             return maxId - id;
@@ -118,19 +118,19 @@ Result visitMapOfKind(const CAdrData& data, BookKind kind, Result fallback, Visi
 {
     switch (kind) {
     case BookKind::Fax:
-        return visit(data.FaxEntries());
+        return visit(data.faxEntryMap());
     case BookKind::Mail:
-        return visit(data.MailEntries());
+        return visit(data.mailEntryMap());
     case BookKind::Server:
-        return visit(data.ServerEntries());
+        return visit(data.serverEntryMap());
     case BookKind::PcFax:
-        return visit(data.PcFaxEntries());
+        return visit(data.pcFaxEntryMap());
     case BookKind::FaxGroup:
-        return visit(data.FaxGroups());
+        return visit(data.faxGroupMap());
     case BookKind::MailGroup:
-        return visit(data.MailGroups());
+        return visit(data.mailGroupMap());
     case BookKind::PcFaxGroup:
-        return visit(data.PcFaxGroups());
+        return visit(data.pcFaxGroupMap());
     case BookKind::SubComm:
         break;
     }
@@ -177,7 +177,7 @@ void CAdrData::PutServer(const CAdrMemberAioServer* server, const CAdrShareData*
         record->serverId = id;
         shareData.SetAt(id, std::move(record));
     } else {
-        shareData.RemoveKey(id);
+        shareData.removeKey(id);
     }
 }
 
@@ -225,26 +225,26 @@ void CAdrData::Remove(BookKind kind, quint16 id)
 {
     switch (kind) {
     case BookKind::Fax:
-        faxEntries.RemoveKey(id);
+        faxEntries.removeKey(id);
         break;
     case BookKind::Mail:
-        mailEntries.RemoveKey(id);
+        mailEntries.removeKey(id);
         break;
     case BookKind::Server:
-        serverEntries.RemoveKey(id);
-        shareData.RemoveKey(id);
+        serverEntries.removeKey(id);
+        shareData.removeKey(id);
         break;
     case BookKind::PcFax:
-        pcFaxEntries.RemoveKey(id);
+        pcFaxEntries.removeKey(id);
         break;
     case BookKind::FaxGroup:
-        faxGroups.RemoveKey(id);
+        faxGroups.removeKey(id);
         break;
     case BookKind::MailGroup:
-        mailGroups.RemoveKey(id);
+        mailGroups.removeKey(id);
         break;
     case BookKind::PcFaxGroup:
-        pcFaxGroups.RemoveKey(id);
+        pcFaxGroups.removeKey(id);
         break;
     case BookKind::SubComm:
         break;
@@ -254,41 +254,41 @@ void CAdrData::Remove(BookKind kind, quint16 id)
 void CAdrData::Clear(quint16 kinds)
 {
     if (kinds & kKindFax)
-        faxEntries.RemoveAll();
+        faxEntries.removeAll();
     if (kinds & kKindMail)
-        mailEntries.RemoveAll();
+        mailEntries.removeAll();
     if (kinds & kKindServer) {
-        serverEntries.RemoveAll();
-        shareData.RemoveAll();
+        serverEntries.removeAll();
+        shareData.removeAll();
     }
     if (kinds & kKindPcFax)
-        pcFaxEntries.RemoveAll();
+        pcFaxEntries.removeAll();
     if (kinds & kKindFaxGroup)
-        faxGroups.RemoveAll();
+        faxGroups.removeAll();
     if (kinds & kKindMailGroup)
-        mailGroups.RemoveAll();
+        mailGroups.removeAll();
     if (kinds & kKindPcFaxGroup)
-        pcFaxGroups.RemoveAll();
+        pcFaxGroups.removeAll();
 }
 
 void CAdrData::GetSubComm(CAdrSubComm* out) const
 {
     if (!out)
-        ThrowModelError();
+        throwModelError();
     *out = subComm;
 }
 
 void CAdrData::SetSubComm(const CAdrSubComm* in)
 {
     if (!in)
-        ThrowModelError();
+        throwModelError();
     subComm = *in;
 }
 
 void CAdrData::CopyFrom(const CAdrData* source, quint16 kinds)
 {
     if (!source)
-        ThrowModelError();
+        throwModelError();
     if (source == this)
         return;
     if (kinds & kKindFax)
@@ -298,14 +298,14 @@ void CAdrData::CopyFrom(const CAdrData* source, quint16 kinds)
     if (kinds & kKindServer) {
         // A sharing record is only ever held beside its server, under the server's id, so the
         // source's records travel with its servers and replace or drop the ones held here.
-        if (serverEntries.IsEmpty()) {
+        if (serverEntries.isEmpty()) {
             serverEntries = source->serverEntries;
             shareData = source->shareData;
         } else {
             for (quint16 id = 1; id <= CAdrMemberAioServer::kMaxId; ++id) {
-                if (auto server = source->serverEntries.LookupShared(id)) {
+                if (auto server = source->serverEntries.lookupShared(id)) {
                     serverEntries.SetAt(id, std::move(server));
-                    shareData.SetAt(id, source->shareData.LookupShared(id));
+                    shareData.SetAt(id, source->shareData.lookupShared(id));
                 }
             }
         }
@@ -352,14 +352,14 @@ bool CAdrData::IsEqualSubComm(const CAdrData* other) const
 
 quint16 CAdrData::NextFreeId(bool fromLargest, BookKind kind) const
 {
-    const quint16 maxId = MaxIdOfKind(kind);
+    const quint16 maxId = maxIdOfKind(kind);
     return visitMapOfKind(*this, kind, kNoFreeId,
                           [=](const auto& map) { return nextFreeId(map, fromLargest, maxId); });
 }
 
 int CAdrData::CountFreeIds(bool fromLargest, BookKind kind) const
 {
-    const quint16 maxId = MaxIdOfKind(kind);
+    const quint16 maxId = maxIdOfKind(kind);
     return visitMapOfKind(*this, kind, 0,
                           [=](const auto& map) { return countFreeIds(map, fromLargest, maxId); });
 }
@@ -367,14 +367,14 @@ int CAdrData::CountFreeIds(bool fromLargest, BookKind kind) const
 void CAdrData::MarkChanged(const CAdrData* reference)
 {
     if (!reference)
-        ThrowModelError();
+        throwModelError();
     markDiffering(faxEntries, reference->faxEntries, CAdrMemberAioFax::kMaxId);
     markDiffering(mailEntries, reference->mailEntries, CAdrMemberAioEmail::kMaxId);
     markDiffering(pcFaxEntries, reference->pcFaxEntries, CAdrMemberPcFax::kMaxId);
     markDiffering(faxGroups, reference->faxGroups, CAdrGroupAioFax::kMaxId);
     markDiffering(mailGroups, reference->mailGroups, CAdrGroupAioEmail::kMaxId);
     markDiffering(pcFaxGroups, reference->pcFaxGroups, CAdrGroupPcFax::kMaxId);
-    if (serverEntries.SharesTableWith(reference->serverEntries))
+    if (serverEntries.sharesTableWith(reference->serverEntries))
         return;
     // A server marked this way is stored back without its sharing record.
     for (quint16 id = 1; id <= CAdrMemberAioServer::kMaxId; ++id) {
@@ -382,7 +382,7 @@ void CAdrData::MarkChanged(const CAdrData* reference)
         const CAdrMemberAioServer* there = reference->serverEntries.Lookup(id);
         if (server && (!there || !server->IsEqual(there))) {
             serverEntries.SetAt(id, withMark(*server, 1));
-            shareData.RemoveKey(id);
+            shareData.removeKey(id);
         }
     }
 }

@@ -87,15 +87,15 @@ public:
     void ClearChanged(quint16 sections);
 
     // Read access for views and converters; items are never changed in place.
-    const CAdrMap<CAdrMemberAioFax>& FaxEntries() const { return faxEntries; }
-    const CAdrMap<CAdrMemberAioEmail>& MailEntries() const { return mailEntries; }
-    const CAdrMap<CAdrMemberAioServer>& ServerEntries() const { return serverEntries; }
-    const CAdrMap<CAdrMemberPcFax>& PcFaxEntries() const { return pcFaxEntries; }
-    const CAdrMap<CAdrGroupAioFax>& FaxGroups() const { return faxGroups; }
-    const CAdrMap<CAdrGroupAioEmail>& MailGroups() const { return mailGroups; }
-    const CAdrMap<CAdrGroupPcFax>& PcFaxGroups() const { return pcFaxGroups; }
-    const CAdrMap<CAdrShareData>& ShareData() const { return shareData; }
-    const CAdrSubComm& SubComm() const { return subComm; }
+    const CAdrMap<CAdrMemberAioFax>& faxEntryMap() const { return faxEntries; }
+    const CAdrMap<CAdrMemberAioEmail>& mailEntryMap() const { return mailEntries; }
+    const CAdrMap<CAdrMemberAioServer>& serverEntryMap() const { return serverEntries; }
+    const CAdrMap<CAdrMemberPcFax>& pcFaxEntryMap() const { return pcFaxEntries; }
+    const CAdrMap<CAdrGroupAioFax>& faxGroupMap() const { return faxGroups; }
+    const CAdrMap<CAdrGroupAioEmail>& mailGroupMap() const { return mailGroups; }
+    const CAdrMap<CAdrGroupPcFax>& pcFaxGroupMap() const { return pcFaxGroups; }
+    const CAdrMap<CAdrShareData>& shareDataMap() const { return shareData; }
+    const CAdrSubComm& subjectAndBody() const { return subComm; }
 
 private:
     CAdrMap<CAdrMemberAioFax> faxEntries;

@@ -4,22 +4,21 @@
 #include "model/ModelError.h"
 #include "resources/StringTable.h"
 
-
 void CAdrGroup::SetId(quint16 newId)
 {
-    if (!IsIdInRange(newId, MaxId()))
-        ThrowModelError();
+    if (!isIdInRange(newId, maxId()))
+        throwModelError();
     id = newId;
 }
 
 QString CAdrGroup::GetIdText() const
 {
-    return FormatIdText(id);
+    return formatIdText(id);
 }
 
 void CAdrGroup::AddMember(quint16 entryId)
 {
-    if (members.size() >= Capacity())
+    if (members.size() >= capacity())
         return;
     members.insert(entryId, 1);
 }
@@ -29,12 +28,12 @@ void CAdrGroup::RemoveMember(quint16 entryId)
     members.remove(entryId);
 }
 
-bool CAdrGroup::IsMember(quint16 entryId) const
+bool CAdrGroup::isMember(quint16 entryId) const
 {
     return members.value(entryId, 0) != 0;
 }
 
-QList<quint16> CAdrGroup::GetMemberIds() const
+QList<quint16> CAdrGroup::getMemberIds() const
 {
     QList<quint16> ids;
     ids.reserve(members.size());
@@ -55,7 +54,7 @@ int CAdrGroup::GetMemberCount() const
 
 QString CAdrGroup::GetMemberCountText() const
 {
-    return FormatResource(LoadString(IDS_MEMBER_COUNT), {QString::number(GetMemberCount())});
+    return formatResource(LoadString(IDS_MEMBER_COUNT), {QString::number(GetMemberCount())});
 }
 
 void CAdrGroup::DiffMembers(const CAdrGroup* other, QList<quint16>& ids) const
@@ -63,45 +62,45 @@ void CAdrGroup::DiffMembers(const CAdrGroup* other, QList<quint16>& ids) const
     if (!other)
         return;
     ids.clear();
-    for (const quint16 member : GetMemberIds()) {
-        if (!other->IsMember(member))
+    for (const quint16 member : getMemberIds()) {
+        if (!other->isMember(member))
             ids.append(member);
     }
-    for (const quint16 member : other->GetMemberIds()) {
-        if (!IsMember(member))
+    for (const quint16 member : other->getMemberIds()) {
+        if (!isMember(member))
             ids.append(member);
     }
 }
 
-void CAdrGroup::CopyGroupFrom(const CAdrGroup* source)
+void CAdrGroup::copyGroupFrom(const CAdrGroup* source)
 {
     if (!source)
-        ThrowModelError();
+        throwModelError();
     if (source == this)
         return;
     SetId(source->id);
     name = source->name;
     members.clear();
-    const quint16 maxMember = MaxMemberId();
+    const quint16 maxMember = maxMemberId();
     for (auto it = source->members.cbegin(); it != source->members.cend(); ++it) {
-        if (it.value() != 0 && IsIdInRange(it.key(), maxMember))
+        if (it.value() != 0 && isIdInRange(it.key(), maxMember))
             members.insert(it.key(), 1);
     }
     changed = source->changed;
 }
 
-bool CAdrGroup::IsGroupEqual(const CAdrGroup* other) const
+bool CAdrGroup::isGroupEqual(const CAdrGroup* other) const
 {
     if (!other)
-        ThrowModelError();
+        throwModelError();
     if (other == this)
         return true;
     if (id != other->id || name != other->name)
         return false;
     // Walk both member maps in id order, looking only at the members a copy would carry.
-    const quint16 maxMember = MaxMemberId();
+    const quint16 maxMember = maxMemberId();
     const auto counted = [maxMember](QMap<quint16, qint32>::const_iterator it) {
-        return it.value() != 0 && IsIdInRange(it.key(), maxMember);
+        return it.value() != 0 && isIdInRange(it.key(), maxMember);
     };
     auto mine = members.cbegin();
     auto theirs = other->members.cbegin();

@@ -5,10 +5,10 @@
 
 CAdrGroupAioEmail::CAdrGroupAioEmail(const CAdrGroupAioEmail& source) : CAdrGroup()
 {
-    CopyOrKeepDefaults(*this, source);
+    copyOrKeepDefaults(*this, source);
 }
 
-BookKind CAdrGroupAioEmail::Kind() const
+BookKind CAdrGroupAioEmail::kind() const
 {
     return BookKind::MailGroup;
 }

@@ -5,10 +5,10 @@
 
 CAdrGroupAioFax::CAdrGroupAioFax(const CAdrGroupAioFax& source) : CAdrGroup()
 {
-    CopyOrKeepDefaults(*this, source);
+    copyOrKeepDefaults(*this, source);
 }
 
-BookKind CAdrGroupAioFax::Kind() const
+BookKind CAdrGroupAioFax::kind() const
 {
     return BookKind::FaxGroup;
 }

@@ -13,11 +13,11 @@ public:
     CAdrGroupAioFax() = default;
     CAdrGroupAioFax(const CAdrGroupAioFax& source);
 
-    BookKind Kind() const override;
-    quint16 MaxId() const override { return kMaxId; }
-    quint16 MaxMemberId() const override { return kMaxMemberId; }
-    int Capacity() const override { return kCapacity; }
+    BookKind kind() const override;
+    quint16 maxId() const override { return kMaxId; }
+    quint16 maxMemberId() const override { return kMaxMemberId; }
+    int capacity() const override { return kCapacity; }
 
-    void CopyFrom(const CAdrGroupAioFax* source) { CopyGroupFrom(source); }
-    bool IsEqual(const CAdrGroupAioFax* other) const { return IsGroupEqual(other); }
+    void CopyFrom(const CAdrGroupAioFax* source) { copyGroupFrom(source); }
+    bool IsEqual(const CAdrGroupAioFax* other) const { return isGroupEqual(other); }
 };

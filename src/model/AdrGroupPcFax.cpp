@@ -6,21 +6,21 @@
 
 CAdrGroupPcFax::CAdrGroupPcFax(const CAdrGroupPcFax& source) : CAdrGroup()
 {
-    CopyOrKeepDefaults(*this, source);
+    copyOrKeepDefaults(*this, source);
 }
 
-BookKind CAdrGroupPcFax::Kind() const
+BookKind CAdrGroupPcFax::kind() const
 {
     return BookKind::PcFaxGroup;
 }
 
 void CAdrGroupPcFax::CopyFrom(const CAdrGroupPcFax* source)
 {
-    CopyGroupFrom(source);
+    copyGroupFrom(source);
     updatedOn = source->updatedOn;
 }
 
 QString CAdrGroupPcFax::GetUpdatedOnText() const
 {
-    return FormatUpdatedOn(updatedOn);
+    return formatUpdatedOn(updatedOn);
 }

@@ -13,19 +13,19 @@ public:
     CAdrGroupPcFax() = default;
     CAdrGroupPcFax(const CAdrGroupPcFax& source);
 
-    BookKind Kind() const override;
-    quint16 MaxId() const override { return kMaxId; }
-    quint16 MaxMemberId() const override { return kMaxMemberId; }
-    int Capacity() const override { return kCapacity; }
+    BookKind kind() const override;
+    quint16 maxId() const override { return kMaxId; }
+    quint16 maxMemberId() const override { return kMaxMemberId; }
+    int capacity() const override { return kCapacity; }
 
     // Copies as every group does, and the update time.
     void CopyFrom(const CAdrGroupPcFax* source);
     // The update time takes no part.
-    bool IsEqual(const CAdrGroupPcFax* other) const { return IsGroupEqual(other); }
+    bool IsEqual(const CAdrGroupPcFax* other) const { return isGroupEqual(other); }
 
     QString GetUpdatedOnText() const;
-    qint64 GetUpdatedOn() const { return updatedOn; }
-    void SetUpdatedOn(qint64 secondsSinceEpoch) { updatedOn = secondsSinceEpoch; }
+    qint64 getUpdatedOn() const { return updatedOn; }
+    void setUpdatedOn(qint64 secondsSinceEpoch) { updatedOn = secondsSinceEpoch; }
 
 private:
     qint64 updatedOn = 0;

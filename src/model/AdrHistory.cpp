@@ -10,10 +10,10 @@ namespace
 template <class T> std::unique_ptr<T> markedCopy(const T* item)
 {
     if (!item)
-        ThrowModelError();
+        throwModelError();
     auto copy = std::make_unique<T>();
     copy->CopyFrom(item);
-    copy->SetChanged(1);
+    copy->setChanged(1);
     return copy;
 }
 
@@ -23,11 +23,11 @@ void dropMemberFromGroups(CAdrData& data, const CAdrMap<Group>& groups, quint16 
 {
     for (quint16 groupId = 1; groupId <= Group::kMaxId; ++groupId) {
         const Group* group = groups.Lookup(groupId);
-        if (!group || !group->IsMember(entryId))
+        if (!group || !group->isMember(entryId))
             continue;
         Group changedGroup(*group);
         changedGroup.RemoveMember(entryId);
-        changedGroup.SetChanged(1);
+        changedGroup.setChanged(1);
         data.Put(&changedGroup);
     }
 }
@@ -37,10 +37,10 @@ template <class Entry> void markMembers(CAdrData& data, const CAdrMap<Entry>& en
 {
     if (!group)
         return;
-    for (const quint16 member : group->GetMemberIds()) {
+    for (const quint16 member : group->getMemberIds()) {
         if (const Entry* entry = entries.Lookup(member)) {
             Entry changedEntry(*entry);
-            changedEntry.SetChanged(1);
+            changedEntry.setChanged(1);
             data.Put(&changedEntry);
         }
     }
@@ -78,7 +78,7 @@ const CAdrData* CAdrHistory::GetCurrent() const
     return current >= 0 ? snapshots.at(current).get() : nullptr;
 }
 
-const CTblMap* CAdrHistory::GetCurrentShareTable() const
+const CTblMap* CAdrHistory::getCurrentShareTable() const
 {
     return current >= 0 ? &shareTables.at(current) : nullptr;
 }
@@ -112,7 +112,7 @@ bool CAdrHistory::Begin()
     pendingTable = std::make_unique<CTblMap>();
     if (const CAdrData* state = GetCurrent()) {
         pending->CopyFrom(state, kKindAll);
-        pendingTable->CopyFrom(GetCurrentShareTable());
+        pendingTable->CopyFrom(getCurrentShareTable());
     }
     openCount = 1;
     syncSections = 0;
@@ -124,7 +124,7 @@ bool CAdrHistory::Commit(CAdrData* before)
     if (openCount == 0)
         return false;
     if (openCount == 1) {
-        Rollback();
+        rollback();
         return false;
     }
     if (before) {
@@ -157,7 +157,7 @@ bool CAdrHistory::Commit(CAdrData* before)
     return true;
 }
 
-void CAdrHistory::Rollback()
+void CAdrHistory::rollback()
 {
     pending.reset();
     pendingTable.reset();
@@ -304,7 +304,7 @@ bool CAdrHistory::ChangeServerId(const CAdrMemberAioServer* server, const CAdrMe
 {
     return runStep([&] {
         if (!oldServer)
-            ThrowModelError();
+            throwModelError();
         const auto stored = markedCopy(server);
         const quint16 newId = stored->GetId();
         const quint16 oldId = oldServer->GetId();
@@ -332,35 +332,35 @@ bool CAdrHistory::Delete(BookKind kind, quint16 id)
         const CAdrData* state = GetCurrent();
         if (!state)
             return false;
-        const CAdrShareData* record = state->ShareData().Lookup(id);
+        const CAdrShareData* record = state->shareDataMap().Lookup(id);
         if (record && record->serverId != 0 && record->shareActive) {
             const SharingAnswer answer =
-                m_prompt ? m_prompt->AskCancelSharing(record->folder, record->shareName) : SharingAnswer::No;
+                m_prompt ? m_prompt->askCancelSharing(record->folder, record->shareName) : SharingAnswer::No;
             if (answer == SharingAnswer::Cancel)
                 return false;
             if (answer == SharingAnswer::No)
-                pendingTable->AddExtra(record->number);
+                pendingTable->addExtra(record->number);
         }
     }
     return runStep([&] {
         switch (kind) {
         case BookKind::Fax:
-            dropMemberFromGroups(*pending, pending->FaxGroups(), id);
+            dropMemberFromGroups(*pending, pending->faxGroupMap(), id);
             break;
         case BookKind::Mail:
-            dropMemberFromGroups(*pending, pending->MailGroups(), id);
+            dropMemberFromGroups(*pending, pending->mailGroupMap(), id);
             break;
         case BookKind::PcFax:
-            dropMemberFromGroups(*pending, pending->PcFaxGroups(), id);
+            dropMemberFromGroups(*pending, pending->pcFaxGroupMap(), id);
             break;
         case BookKind::FaxGroup:
-            markMembers(*pending, pending->FaxEntries(), pending->FaxGroups().Lookup(id));
+            markMembers(*pending, pending->faxEntryMap(), pending->faxGroupMap().Lookup(id));
             break;
         case BookKind::MailGroup:
-            markMembers(*pending, pending->MailEntries(), pending->MailGroups().Lookup(id));
+            markMembers(*pending, pending->mailEntryMap(), pending->mailGroupMap().Lookup(id));
             break;
         case BookKind::PcFaxGroup:
-            markMembers(*pending, pending->PcFaxEntries(), pending->PcFaxGroups().Lookup(id));
+            markMembers(*pending, pending->pcFaxEntryMap(), pending->pcFaxGroupMap().Lookup(id));
             break;
         case BookKind::Server:
         case BookKind::SubComm:
@@ -373,7 +373,7 @@ bool CAdrHistory::Delete(BookKind kind, quint16 id)
 bool CAdrHistory::ReplaceSections(const CAdrData* source, quint16 sections, ReplaceMode mode)
 {
     return runStep([&] {
-        pending->CopyFrom(source, KindsOfSections(sections));
+        pending->CopyFrom(source, kindsOfSections(sections));
         if (mode == ReplaceMode::MarkChanged && GetCurrent())
             pending->MarkChanged(GetCurrent());
         else if (mode == ReplaceMode::ClearChanged)
@@ -401,9 +401,9 @@ template <class Item> bool CAdrHistory::assignId(Item* item, bool fromLargest)
 {
     if (!pending || !item)
         return false;
-    const BookKind kind = item->Kind();
+    const BookKind kind = item->kind();
     const quint16 id = pending->NextFreeId(fromLargest, kind);
-    if (!IsIdInRange(id, MaxIdOfKind(kind)))
+    if (!isIdInRange(id, maxIdOfKind(kind)))
         return false;
     item->SetId(id);
     return true;
@@ -464,14 +464,14 @@ bool CAdrHistory::RenumberShareRecords(CAdrData* data)
             record->number = ++number;
     }
     for (quint16 id = 1; id <= CAdrMemberAioServer::kMaxId; ++id) {
-        const CAdrMemberAioServer* server = data->ServerEntries().Lookup(id);
+        const CAdrMemberAioServer* server = data->serverEntryMap().Lookup(id);
         if (!server)
             continue;
         const CAdrShareData* match = nullptr;
         for (const auto& record : shareRecords) {
-            if (record && record->serverId == id && record->shareName == server->GetShareName()
-                && record->path == server->GetPath() && record->loginName == server->GetLoginName()
-                && record->loginPassword == server->GetLoginPassword()) {
+            if (record && record->serverId == id && record->shareName == server->getShareName()
+                && record->path == server->getPath() && record->loginName == server->getLoginName()
+                && record->loginPassword == server->getLoginPassword()) {
                 match = &*record;
                 break;
             }

@@ -38,21 +38,21 @@ public:
 
     // Who answers the question before a shared server entry is deleted. Without one, the
     // sharing is kept.
-    void SetSharingPrompt(ISharingPrompt* prompt) { m_prompt = prompt; }
+    void setSharingPrompt(ISharingPrompt* prompt) { m_prompt = prompt; }
 
     // Reading.
     const CAdrData* GetCurrent() const;
-    const CTblMap* GetCurrentShareTable() const;
+    const CTblMap* getCurrentShareTable() const;
     bool CopyCurrentTo(CAdrData* out) const;
     bool CanUndo() const { return current > 0; }
     bool CanRedo() const { return current + 1 < static_cast<int>(snapshots.size()); }
     void Undo();
     void Redo();
-    int StateCount() const { return static_cast<int>(snapshots.size()); }
-    int CurrentIndex() const { return current; }
-    bool IsTransactionOpen() const { return openCount != 0; }
+    int stateCount() const { return static_cast<int>(snapshots.size()); }
+    int currentIndex() const { return current; }
+    bool isTransactionOpen() const { return openCount != 0; }
     // The working copy of the open transaction, or null.
-    const CAdrData* GetPending() const { return pending.get(); }
+    const CAdrData* getPending() const { return pending.get(); }
 
     // Transactions. Prefer Transaction (below), which never leaves one open.
     [[nodiscard]] bool Begin();
@@ -60,7 +60,7 @@ public:
     // given, receives the state as it was. False when nothing was committed.
     [[nodiscard]] bool Commit(CAdrData* before = nullptr);
     // Drops the open transaction's working copy; the states stay as they were.
-    void Rollback();
+    void rollback();
     void Reset();
 
     // One transaction for the length of a scope: begun on construction, rolled back when the
@@ -72,13 +72,13 @@ public:
         ~Transaction()
         {
             if (m_open)
-                m_history.Rollback();
+                m_history.rollback();
         }
         Transaction(const Transaction&) = delete;
         Transaction& operator=(const Transaction&) = delete;
 
         // False when another transaction was open: nothing may be changed then.
-        bool IsOpen() const { return m_open; }
+        bool isOpen() const { return m_open; }
         [[nodiscard]] bool Commit(CAdrData* before = nullptr)
         {
             if (!m_open)

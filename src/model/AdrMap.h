@@ -16,13 +16,13 @@ public:
     // The item held under id, or null.
     const T* Lookup(quint16 id) const { return id < m_slots.size() ? m_slots.at(id).get() : nullptr; }
     // The shared handle of the item held under id, or null; storing it elsewhere shares the item.
-    ItemPtr LookupShared(quint16 id) const { return id < m_slots.size() ? m_slots.at(id) : ItemPtr(); }
+    ItemPtr lookupShared(quint16 id) const { return id < m_slots.size() ? m_slots.at(id) : ItemPtr(); }
 
     // Stores item under id, replacing what was held there.
     void SetAt(quint16 id, ItemPtr item)
     {
         if (!item) {
-            RemoveKey(id);
+            removeKey(id);
             return;
         }
         if (id >= m_slots.size())
@@ -31,28 +31,28 @@ public:
             ++m_count;
         m_slots[id] = std::move(item);
     }
-    void RemoveKey(quint16 id)
+    void removeKey(quint16 id)
     {
         if (id < m_slots.size() && m_slots.at(id)) {
             m_slots[id].reset();
             --m_count;
         }
     }
-    void RemoveAll()
+    void removeAll()
     {
         m_slots.clear();
         m_count = 0;
     }
 
-    int GetCount() const { return m_count; }
-    bool IsEmpty() const { return m_count == 0; }
+    int getCount() const { return m_count; }
+    bool isEmpty() const { return m_count == 0; }
     // True when both maps still share one table, and so hold the very same items.
-    bool SharesTableWith(const CAdrMap& other) const
+    bool sharesTableWith(const CAdrMap& other) const
     {
         return m_slots.constData() == other.m_slots.constData() && m_slots.size() == other.m_slots.size();
     }
     // One past the largest id the table has room for; ids at or above it hold nothing.
-    quint16 IdLimit() const { return static_cast<quint16>(m_slots.size()); }
+    quint16 idLimit() const { return static_cast<quint16>(m_slots.size()); }
 
 private:
     QList<ItemPtr> m_slots;

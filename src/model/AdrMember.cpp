@@ -4,29 +4,29 @@
 
 void CAdrMember::SetId(quint16 newId)
 {
-    if (!IsIdInRange(newId, MaxId()))
-        ThrowModelError();
+    if (!isIdInRange(newId, maxId()))
+        throwModelError();
     id = newId;
 }
 
 QString CAdrMember::GetIdText() const
 {
-    return FormatIdText(id);
+    return formatIdText(id);
 }
 
-void CAdrMember::CopyBaseFrom(const CAdrMember& source)
+void CAdrMember::copyBaseFrom(const CAdrMember& source)
 {
     SetId(source.id);
     name = source.name;
     changed = source.changed;
 }
 
-bool CAdrMember::IsBaseEqual(const CAdrMember& other) const
+bool CAdrMember::isBaseEqual(const CAdrMember& other) const
 {
     return id == other.id && name == other.name;
 }
 
-QString FormatIdText(quint16 id)
+QString formatIdText(quint16 id)
 {
     return QStringLiteral("%1").arg(id, 3, 10, QLatin1Char('0'));
 }

@@ -12,11 +12,11 @@ public:
     virtual ~CAdrMember() = default;
 
     // The kind code of the entry (kKindFax, kKindMail, kKindServer or kKindPcFax).
-    virtual BookKind Kind() const = 0;
+    virtual BookKind kind() const = 0;
     // The largest id of the kind; ids run from 1 to it.
-    virtual quint16 MaxId() const = 0;
+    virtual quint16 maxId() const = 0;
 
-    // Stores the id, or raises the model error when it lies outside 1..MaxId().
+    // Stores the id, or raises the model error when it lies outside 1..maxId().
     void SetId(quint16 newId);
     quint16 GetId() const { return id; }
     // The id as three zero-padded digits ("007").
@@ -25,8 +25,8 @@ public:
     void SetName(const QString& newName) { name = newName; }
     QString GetName() const { return name; }
 
-    qint32 GetChanged() const { return changed; }
-    void SetChanged(qint32 mark) { changed = mark; }
+    qint32 getChanged() const { return changed; }
+    void setChanged(qint32 mark) { changed = mark; }
 
 protected:
     CAdrMember() = default;
@@ -34,8 +34,8 @@ protected:
     CAdrMember& operator=(const CAdrMember&) = delete;
 
     // Copies the fields every kind has; the id goes through SetId.
-    void CopyBaseFrom(const CAdrMember& source);
-    bool IsBaseEqual(const CAdrMember& other) const;
+    void copyBaseFrom(const CAdrMember& source);
+    bool isBaseEqual(const CAdrMember& other) const;
 
 private:
     qint32 changed = 0;
@@ -44,10 +44,10 @@ private:
 };
 
 // Whether an id lies in 1..maxId; 0 and every value above the maximum are refused.
-inline bool IsIdInRange(quint16 id, quint16 maxId)
+inline bool isIdInRange(quint16 id, quint16 maxId)
 {
     return static_cast<quint16>(id - 1) < maxId;
 }
 
 // The three-digit form in which ids are shown.
-QString FormatIdText(quint16 id);
+QString formatIdText(quint16 id);

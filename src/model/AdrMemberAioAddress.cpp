@@ -2,19 +2,19 @@
 
 #include "model/ModelError.h"
 
-void CAdrMemberAioAddress::CopyAddressFrom(const CAdrMemberAioAddress* source)
+void CAdrMemberAioAddress::copyAddressFrom(const CAdrMemberAioAddress* source)
 {
     if (!source)
-        ThrowModelError();
+        throwModelError();
     if (source == this)
         return;
-    CopyBaseFrom(*source);
-    address = source->address;
+    copyBaseFrom(*source);
+    m_address = source->m_address;
 }
 
-bool CAdrMemberAioAddress::IsAddressEqual(const CAdrMemberAioAddress* other) const
+bool CAdrMemberAioAddress::isAddressEqual(const CAdrMemberAioAddress* other) const
 {
     if (!other)
         return false;
-    return other == this || (IsBaseEqual(*other) && address == other->address);
+    return other == this || (isBaseEqual(*other) && m_address == other->m_address);
 }

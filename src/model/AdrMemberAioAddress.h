@@ -10,9 +10,9 @@ protected:
     CAdrMemberAioAddress() = default;
 
     // Raises the model error for a null source; copying onto itself does nothing.
-    void CopyAddressFrom(const CAdrMemberAioAddress* source);
+    void copyAddressFrom(const CAdrMemberAioAddress* source);
     // False for a null argument, true for the same object.
-    bool IsAddressEqual(const CAdrMemberAioAddress* other) const;
+    bool isAddressEqual(const CAdrMemberAioAddress* other) const;
 
-    QString address;
+    QString m_address;
 };

@@ -5,10 +5,10 @@
 
 CAdrMemberAioEmail::CAdrMemberAioEmail(const CAdrMemberAioEmail& source) : CAdrMemberAioAddress()
 {
-    CopyOrKeepDefaults(*this, source);
+    copyOrKeepDefaults(*this, source);
 }
 
-BookKind CAdrMemberAioEmail::Kind() const
+BookKind CAdrMemberAioEmail::kind() const
 {
     return BookKind::Mail;
 }

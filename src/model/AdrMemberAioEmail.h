@@ -11,14 +11,14 @@ public:
     CAdrMemberAioEmail() = default;
     CAdrMemberAioEmail(const CAdrMemberAioEmail& source);
 
-    BookKind Kind() const override;
-    quint16 MaxId() const override { return kMaxId; }
+    BookKind kind() const override;
+    quint16 maxId() const override { return kMaxId; }
 
     // Copies every field including the change mark; a null source raises the model error.
-    void CopyFrom(const CAdrMemberAioEmail* source) { CopyAddressFrom(source); }
+    void CopyFrom(const CAdrMemberAioEmail* source) { copyAddressFrom(source); }
     // Equal in id, name and address; the change mark takes no part.
-    bool IsEqual(const CAdrMemberAioEmail* other) const { return IsAddressEqual(other); }
+    bool IsEqual(const CAdrMemberAioEmail* other) const { return isAddressEqual(other); }
 
-    QString GetMailAddress() const { return address; }
-    void SetMailAddress(const QString& mailAddress) { address = mailAddress; }
+    QString getMailAddress() const { return m_address; }
+    void setMailAddress(const QString& mailAddress) { m_address = mailAddress; }
 };

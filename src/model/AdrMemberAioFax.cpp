@@ -5,10 +5,10 @@
 
 CAdrMemberAioFax::CAdrMemberAioFax(const CAdrMemberAioFax& source) : CAdrMemberAioAddress()
 {
-    CopyOrKeepDefaults(*this, source);
+    copyOrKeepDefaults(*this, source);
 }
 
-BookKind CAdrMemberAioFax::Kind() const
+BookKind CAdrMemberAioFax::kind() const
 {
     return BookKind::Fax;
 }

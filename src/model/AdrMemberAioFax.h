@@ -11,14 +11,14 @@ public:
     CAdrMemberAioFax() = default;
     CAdrMemberAioFax(const CAdrMemberAioFax& source);
 
-    BookKind Kind() const override;
-    quint16 MaxId() const override { return kMaxId; }
+    BookKind kind() const override;
+    quint16 maxId() const override { return kMaxId; }
 
     // Copies every field including the change mark; a null source raises the model error.
-    void CopyFrom(const CAdrMemberAioFax* source) { CopyAddressFrom(source); }
+    void CopyFrom(const CAdrMemberAioFax* source) { copyAddressFrom(source); }
     // Equal in id, name and number; the change mark takes no part.
-    bool IsEqual(const CAdrMemberAioFax* other) const { return IsAddressEqual(other); }
+    bool IsEqual(const CAdrMemberAioFax* other) const { return isAddressEqual(other); }
 
-    QString GetPhoneNumber() const { return address; }
-    void SetPhoneNumber(const QString& number) { address = number; }
+    QString getPhoneNumber() const { return m_address; }
+    void setPhoneNumber(const QString& number) { m_address = number; }
 };

@@ -6,10 +6,10 @@
 
 CAdrMemberAioServer::CAdrMemberAioServer(const CAdrMemberAioServer& source) : CAdrMember()
 {
-    CopyOrKeepDefaults(*this, source);
+    copyOrKeepDefaults(*this, source);
 }
 
-BookKind CAdrMemberAioServer::Kind() const
+BookKind CAdrMemberAioServer::kind() const
 {
     return BookKind::Server;
 }
@@ -17,12 +17,12 @@ BookKind CAdrMemberAioServer::Kind() const
 void CAdrMemberAioServer::CopyFrom(const CAdrMemberAioServer* source)
 {
     if (!source)
-        ThrowModelError();
+        throwModelError();
     if (source == this)
         return;
     if (source->serverType != kServerTypeFtp && source->serverType != kServerTypeSmb)
-        ThrowModelError();
-    CopyBaseFrom(*source);
+        throwModelError();
+    copyBaseFrom(*source);
     serverType = source->serverType;
     serverAddress = source->serverAddress;
     loginName = source->loginName;
@@ -38,7 +38,7 @@ bool CAdrMemberAioServer::IsEqual(const CAdrMemberAioServer* other) const
         return false;
     if (other == this)
         return true;
-    return IsBaseEqual(*other) && serverType == other->serverType && serverAddress == other->serverAddress
+    return isBaseEqual(*other) && serverType == other->serverType && serverAddress == other->serverAddress
            && loginName == other->loginName && loginPassword == other->loginPassword && path == other->path
            && shareName == other->shareName && portNumber == other->portNumber;
 }

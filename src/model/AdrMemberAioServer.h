@@ -14,8 +14,8 @@ public:
     CAdrMemberAioServer() = default;
     CAdrMemberAioServer(const CAdrMemberAioServer& source);
 
-    BookKind Kind() const override;
-    quint16 MaxId() const override { return kMaxId; }
+    BookKind kind() const override;
+    quint16 maxId() const override { return kMaxId; }
 
     // Copies every field including the change mark. A null source, or one whose server type is
     // neither FTP nor SMB, raises the model error and leaves this entry as it was.
@@ -27,20 +27,20 @@ public:
     QString GetServerTypeText() const;
     QString GetPortText() const;
 
-    quint16 GetServerType() const { return serverType; }
-    void SetServerType(quint16 type) { serverType = type; }
-    QString GetServerAddress() const { return serverAddress; }
-    void SetServerAddress(const QString& address) { serverAddress = address; }
-    QString GetLoginName() const { return loginName; }
-    void SetLoginName(const QString& login) { loginName = login; }
-    QString GetLoginPassword() const { return loginPassword; }
-    void SetLoginPassword(const QString& password) { loginPassword = password; }
-    QString GetPath() const { return path; }
-    void SetPath(const QString& folderPath) { path = folderPath; }
-    QString GetShareName() const { return shareName; }
-    void SetShareName(const QString& share) { shareName = share; }
-    quint16 GetPortNumber() const { return portNumber; }
-    void SetPortNumber(quint16 port) { portNumber = port; }
+    quint16 getServerType() const { return serverType; }
+    void setServerType(quint16 type) { serverType = type; }
+    QString getServerAddress() const { return serverAddress; }
+    void setServerAddress(const QString& address) { serverAddress = address; }
+    QString getLoginName() const { return loginName; }
+    void setLoginName(const QString& login) { loginName = login; }
+    QString getLoginPassword() const { return loginPassword; }
+    void setLoginPassword(const QString& password) { loginPassword = password; }
+    QString getPath() const { return path; }
+    void setPath(const QString& folderPath) { path = folderPath; }
+    QString getShareName() const { return shareName; }
+    void setShareName(const QString& share) { shareName = share; }
+    quint16 getPortNumber() const { return portNumber; }
+    void setPortNumber(quint16 port) { portNumber = port; }
 
 private:
     quint16 serverType = kServerTypeSmb;

@@ -9,10 +9,10 @@
 
 CAdrMemberPcFax::CAdrMemberPcFax(const CAdrMemberPcFax& source) : CAdrMember()
 {
-    CopyOrKeepDefaults(*this, source);
+    copyOrKeepDefaults(*this, source);
 }
 
-BookKind CAdrMemberPcFax::Kind() const
+BookKind CAdrMemberPcFax::kind() const
 {
     return BookKind::PcFax;
 }
@@ -20,10 +20,10 @@ BookKind CAdrMemberPcFax::Kind() const
 void CAdrMemberPcFax::CopyFrom(const CAdrMemberPcFax* source)
 {
     if (!source)
-        ThrowModelError();
+        throwModelError();
     if (source == this)
         return;
-    CopyBaseFrom(*source);
+    copyBaseFrom(*source);
     phoneNumber = source->phoneNumber;
     company = source->company;
     note = source->note;
@@ -37,16 +37,16 @@ bool CAdrMemberPcFax::IsEqual(const CAdrMemberPcFax* other) const
         return false;
     if (other == this)
         return true;
-    return IsBaseEqual(*other) && phoneNumber == other->phoneNumber && company == other->company
+    return isBaseEqual(*other) && phoneNumber == other->phoneNumber && company == other->company
            && note == other->note && commMode == other->commMode;
 }
 
 QString CAdrMemberPcFax::GetUpdatedOnText() const
 {
-    return FormatUpdatedOn(updatedOn);
+    return formatUpdatedOn(updatedOn);
 }
 
-QString FormatUpdatedOn(qint64 secondsSinceEpoch)
+QString formatUpdatedOn(qint64 secondsSinceEpoch)
 {
     if (secondsSinceEpoch == 0)
         return QString();

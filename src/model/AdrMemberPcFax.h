@@ -11,8 +11,8 @@ public:
     CAdrMemberPcFax() = default;
     CAdrMemberPcFax(const CAdrMemberPcFax& source);
 
-    BookKind Kind() const override;
-    quint16 MaxId() const override { return kMaxId; }
+    BookKind kind() const override;
+    quint16 maxId() const override { return kMaxId; }
 
     // Copies every field including the change mark and the update time.
     void CopyFrom(const CAdrMemberPcFax* source);
@@ -23,16 +23,16 @@ public:
     // Empty when the time was never set; otherwise local short date and time without seconds.
     QString GetUpdatedOnText() const;
 
-    QString GetPhoneNumber() const { return phoneNumber; }
-    void SetPhoneNumber(const QString& number) { phoneNumber = number; }
-    QString GetCompany() const { return company; }
-    void SetCompany(const QString& text) { company = text; }
-    QString GetNote() const { return note; }
-    void SetNote(const QString& text) { note = text; }
-    quint16 GetCommMode() const { return commMode; }
-    void SetCommMode(quint16 mode) { commMode = mode; }
-    qint64 GetUpdatedOn() const { return updatedOn; }
-    void SetUpdatedOn(qint64 secondsSinceEpoch) { updatedOn = secondsSinceEpoch; }
+    QString getPhoneNumber() const { return phoneNumber; }
+    void setPhoneNumber(const QString& number) { phoneNumber = number; }
+    QString getCompany() const { return company; }
+    void setCompany(const QString& text) { company = text; }
+    QString getNote() const { return note; }
+    void setNote(const QString& text) { note = text; }
+    quint16 getCommMode() const { return commMode; }
+    void setCommMode(quint16 mode) { commMode = mode; }
+    qint64 getUpdatedOn() const { return updatedOn; }
+    void setUpdatedOn(qint64 secondsSinceEpoch) { updatedOn = secondsSinceEpoch; }
 
 private:
     QString phoneNumber;
@@ -43,4 +43,4 @@ private:
 };
 
 // The "Updated On" text of PC Fax entries and groups.
-QString FormatUpdatedOn(qint64 secondsSinceEpoch);
+QString formatUpdatedOn(qint64 secondsSinceEpoch);

@@ -5,6 +5,6 @@
 bool CAdrSubComm::IsEqual(const CAdrSubComm* other) const
 {
     if (!other)
-        ThrowModelError();
+        throwModelError();
     return subject == other->subject && body == other->body;
 }

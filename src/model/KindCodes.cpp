@@ -2,12 +2,12 @@
 
 #include "model/ModelError.h"
 
-void ThrowModelError()
+void throwModelError()
 {
     throw kModelErrorInvalidArgument;
 }
 
-quint16 MaxIdOfKind(BookKind kind)
+quint16 maxIdOfKind(BookKind kind)
 {
     switch (kind) {
     case BookKind::Fax:
@@ -30,7 +30,7 @@ quint16 MaxIdOfKind(BookKind kind)
     return 0;
 }
 
-quint16 KindsOfSections(quint16 sections)
+quint16 kindsOfSections(quint16 sections)
 {
     if (sections == kSectionAll)
         return kKindAll;

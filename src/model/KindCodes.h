@@ -15,20 +15,20 @@ enum class BookKind : quint16 {
     PcFaxGroup = 0x0800, // PC Fax group
 };
 
-constexpr quint16 KindBit(BookKind kind)
+constexpr quint16 kindBit(BookKind kind)
 {
     return static_cast<quint16>(kind);
 }
 
 // Kind sets: which kinds an operation covers (the bits of the kinds).
-constexpr quint16 kKindFax = KindBit(BookKind::Fax);
-constexpr quint16 kKindMail = KindBit(BookKind::Mail);
-constexpr quint16 kKindServer = KindBit(BookKind::Server);
-constexpr quint16 kKindPcFax = KindBit(BookKind::PcFax);
-constexpr quint16 kKindSubComm = KindBit(BookKind::SubComm);
-constexpr quint16 kKindFaxGroup = KindBit(BookKind::FaxGroup);
-constexpr quint16 kKindMailGroup = KindBit(BookKind::MailGroup);
-constexpr quint16 kKindPcFaxGroup = KindBit(BookKind::PcFaxGroup);
+constexpr quint16 kKindFax = kindBit(BookKind::Fax);
+constexpr quint16 kKindMail = kindBit(BookKind::Mail);
+constexpr quint16 kKindServer = kindBit(BookKind::Server);
+constexpr quint16 kKindPcFax = kindBit(BookKind::PcFax);
+constexpr quint16 kKindSubComm = kindBit(BookKind::SubComm);
+constexpr quint16 kKindFaxGroup = kindBit(BookKind::FaxGroup);
+constexpr quint16 kKindMailGroup = kindBit(BookKind::MailGroup);
+constexpr quint16 kKindPcFaxGroup = kindBit(BookKind::PcFaxGroup);
 constexpr quint16 kKindAll = 0xFFFF;
 
 // Section codes: the parts of the address books a command works on.
@@ -43,7 +43,7 @@ constexpr quint16 kSectionAll = 0x0701;
 constexpr quint16 kNoFreeId = 0xFFFF;
 
 // The largest id of an entry or group kind; 0 for subject and body.
-quint16 MaxIdOfKind(BookKind kind);
+quint16 maxIdOfKind(BookKind kind);
 
 // The kinds a section code covers; subject and body go with every printer section.
-quint16 KindsOfSections(quint16 sections);
+quint16 kindsOfSections(quint16 sections);

@@ -6,11 +6,11 @@ enum ModelError : int {
     kModelErrorInvalidArgument = 2, // a null source, or an id outside its kind's range
 };
 
-[[noreturn]] void ThrowModelError();
+[[noreturn]] void throwModelError();
 
 // The copy constructors of entries and groups: a copy that the model refuses leaves the
 // default-constructed object in place and reports nothing.
-template <class T> void CopyOrKeepDefaults(T& target, const T& source)
+template <class T> void copyOrKeepDefaults(T& target, const T& source)
 {
     try {
         target.CopyFrom(&source);

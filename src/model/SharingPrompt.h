@@ -16,5 +16,5 @@ class ISharingPrompt
 public:
     virtual ~ISharingPrompt() = default;
     // folder is shared as shareName; may the deletion cancel the sharing?
-    virtual SharingAnswer AskCancelSharing(const QString& folder, const QString& shareName) = 0;
+    virtual SharingAnswer askCancelSharing(const QString& folder, const QString& shareName) = 0;
 };

@@ -11,7 +11,7 @@ CTblMap::CTblMap()
 void CTblMap::CopyFrom(const CTblMap* source)
 {
     if (!source)
-        ThrowModelError();
+        throwModelError();
     if (source == this)
         return;
     slotCount = source->slotCount;
@@ -59,7 +59,7 @@ void CTblMap::SetAt(quint16 key, quint16 value)
     m_values.insert(key, value);
 }
 
-void CTblMap::AddExtra(quint16 value)
+void CTblMap::addExtra(quint16 value)
 {
     SetAt(static_cast<quint16>(firstExtraKey + extraCount), value);
     ++extraCount;

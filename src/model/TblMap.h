@@ -20,7 +20,7 @@ public:
     bool Lookup(quint16 key, quint16& value) const;
     void SetAt(quint16 key, quint16 value);
     // Stores value under the next extra key and counts it.
-    void AddExtra(quint16 value);
+    void addExtra(quint16 value);
 
     quint16 slotCount = kSlotCount;
     quint16 firstExtraKey = kSlotCount + 1;

@@ -59,14 +59,14 @@ void BookSummaryWindow::createFileMenu()
         QAction* action = file->addAction(LoadString(entry.text));
         const int command = entry.command;
         action->setData(command);
-        connect(action, &QAction::triggered, this, [this, command] { m_document.RunCommand(command); });
+        connect(action, &QAction::triggered, this, [this, command] { m_document.runCommand(command); });
     }
     file->addSeparator();
     connect(file->addAction(LoadString(IDS_MENU_EXIT)), &QAction::triggered, this, &QWidget::close);
     connect(file, &QMenu::aboutToShow, this, [this, file] {
         for (QAction* action : file->actions()) {
             if (action->data().isValid())
-                action->setEnabled(m_document.IsCommandEnabled(action->data().toInt()));
+                action->setEnabled(m_document.isCommandEnabled(action->data().toInt()));
         }
     });
 }
@@ -79,25 +79,26 @@ void BookSummaryWindow::UpdateConnectionState()
 void BookSummaryWindow::Fill()
 {
     m_tree->clear();
-    const CAdrData* state = m_document.History().GetCurrent();
+    const CAdrData* state = m_document.history().GetCurrent();
     auto* books = new QTreeWidgetItem(m_tree, {LoadString(IDS_NODE_ADDRESS_BOOKS)});
     auto* printer = new QTreeWidgetItem(books, {LoadString(IDS_NODE_PRINTER_BOOK)});
     auto* pcFax = new QTreeWidgetItem(books, {LoadString(IDS_NODE_PCFAX_BOOK)});
-    if (state && m_document.IsDeviceOnline()) {
-        addCategory(printer, LoadString(IDS_NODE_FAX), state->FaxEntries(), CAdrMemberAioFax::kMaxId,
-                    [](const CAdrMemberAioFax& fax) { return fax.GetPhoneNumber(); });
-        addCategory(printer, LoadString(IDS_NODE_EMAIL), state->MailEntries(), CAdrMemberAioEmail::kMaxId,
-                    [](const CAdrMemberAioEmail& mail) { return mail.GetMailAddress(); });
-        addCategory(printer, LoadString(IDS_NODE_SERVER), state->ServerEntries(), CAdrMemberAioServer::kMaxId,
-                    [](const CAdrMemberAioServer& server) { return server.GetServerAddress(); });
+    if (state && m_document.isDeviceOnline()) {
+        addCategory(printer, LoadString(IDS_NODE_FAX), state->faxEntryMap(), CAdrMemberAioFax::kMaxId,
+                    [](const CAdrMemberAioFax& fax) { return fax.getPhoneNumber(); });
+        addCategory(printer, LoadString(IDS_NODE_EMAIL), state->mailEntryMap(), CAdrMemberAioEmail::kMaxId,
+                    [](const CAdrMemberAioEmail& mail) { return mail.getMailAddress(); });
+        addCategory(printer, LoadString(IDS_NODE_SERVER), state->serverEntryMap(),
+                    CAdrMemberAioServer::kMaxId,
+                    [](const CAdrMemberAioServer& server) { return server.getServerAddress(); });
     }
     if (state) {
         for (quint16 id = 1; id <= CAdrMemberPcFax::kMaxId; ++id) {
-            if (const CAdrMemberPcFax* entry = state->PcFaxEntries().Lookup(id))
-                new QTreeWidgetItem(pcFax, {QString(), entry->GetName(), entry->GetPhoneNumber()});
+            if (const CAdrMemberPcFax* entry = state->pcFaxEntryMap().Lookup(id))
+                new QTreeWidgetItem(pcFax, {QString(), entry->GetName(), entry->getPhoneNumber()});
         }
     }
-    const QString file = m_document.PcFaxFileName();
+    const QString file = m_document.pcFaxFileName();
     pcFax->setText(2, file.isEmpty() ? LoadString(IDS_STATUS_NEW_FILE) : file);
     m_tree->expandToDepth(2);
     m_tree->resizeColumnToContents(0);
@@ -110,7 +111,7 @@ void BookSummaryWindow::RefreshChanged(const CAdrData&, const CAdrData&)
 
 void BookSummaryWindow::closeEvent(QCloseEvent* event)
 {
-    if (m_document.CanClose())
+    if (m_document.canClose())
         event->accept();
     else
         event->ignore();

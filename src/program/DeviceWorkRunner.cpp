@@ -47,7 +47,7 @@ protected:
 };
 } // namespace
 
-void RunOffGuiThread(QWidget* parent, const QString& activity, const std::function<void()>& work)
+void runOffGuiThread(QWidget* parent, const QString& activity, const std::function<void()>& work)
 {
     const InputBlocker blocker;
     QApplication::setOverrideCursor(Qt::BusyCursor);
@@ -75,7 +75,7 @@ void RunOffGuiThread(QWidget* parent, const QString& activity, const std::functi
     QApplication::restoreOverrideCursor();
 }
 
-void RunOnGuiThread(const std::function<void()>& task)
+void runOnGuiThread(const std::function<void()>& task)
 {
     if (QThread::currentThread() == qApp->thread()) {
         task();

@@ -23,7 +23,7 @@ QString withDefaultExtension(const QString& path, const QString& extension)
 }
 } // namespace
 
-QString ToDialogFilter(const QString& resourceFilter)
+QString toDialogFilter(const QString& resourceFilter)
 {
     const QStringList parts = resourceFilter.split(QLatin1Char('|'), Qt::SkipEmptyParts);
     QStringList filters;
@@ -33,51 +33,51 @@ QString ToDialogFilter(const QString& resourceFilter)
     return filters.join(QStringLiteral(";;"));
 }
 
-bool QtDocumentUi::ChooseSaveFile(const FileDialogRequest& request, QString& path)
+bool QtDocumentUi::chooseSaveFile(const FileDialogRequest& request, QString& path)
 {
     QFileDialog::Options options;
     if (!request.confirmOverwrite)
         options |= QFileDialog::DontConfirmOverwrite;
     const QString chosen = QFileDialog::getSaveFileName(m_parent, QString(), path,
-                                                        ToDialogFilter(request.filter), nullptr, options);
+                                                        toDialogFilter(request.filter), nullptr, options);
     if (chosen.isEmpty())
         return false;
     path = withDefaultExtension(chosen, request.defaultExtension);
     return true;
 }
 
-bool QtDocumentUi::ChooseOpenFile(const FileDialogRequest& request, QString& path)
+bool QtDocumentUi::chooseOpenFile(const FileDialogRequest& request, QString& path)
 {
     // The open dialog only offers existing files.
     const QString chosen =
-        QFileDialog::getOpenFileName(m_parent, QString(), path, ToDialogFilter(request.filter));
+        QFileDialog::getOpenFileName(m_parent, QString(), path, toDialogFilter(request.filter));
     if (chosen.isEmpty())
         return false;
     path = chosen;
     return true;
 }
 
-bool QtDocumentUi::ChooseExport(bool, ExportChoice&)
+bool QtDocumentUi::chooseExport(bool, ExportChoice&)
 {
     // The "Address Book to Export" dialog arrives with the Export command; nothing calls this yet.
     return false;
 }
 
-bool QtDocumentUi::ChooseImport(bool, QString&, ExchangeBook&)
+bool QtDocumentUi::chooseImport(bool, QString&, ExchangeBook&)
 {
     // The import dialog arrives with the Import command; nothing calls this yet.
     return false;
 }
 
-void QtDocumentUi::ImportFinished(const ImportSummary&)
+void QtDocumentUi::importFinished(const ImportSummary&)
 {}
 
-bool QtDocumentUi::AskPanelPassword(QString& password)
+bool QtDocumentUi::askPanelPassword(QString& password)
 {
     // The library asks while the device is being read, on the device worker.
     bool accepted = false;
     QString answer;
-    RunOnGuiThread([&] {
+    runOnGuiThread([&] {
         answer =
             QInputDialog::getText(m_parent, LoadString(IDS_APP_TITLE), LoadString(IDS_PANEL_PASSWORD_LABEL),
                                   QLineEdit::Password, QString(), &accepted);
@@ -88,24 +88,24 @@ bool QtDocumentUi::AskPanelPassword(QString& password)
     return true;
 }
 
-SharingAnswer QtDocumentUi::AskCancelSharing(const QString&, const QString&)
+SharingAnswer QtDocumentUi::askCancelSharing(const QString&, const QString&)
 {
     // Deleting server entries arrives with the Edit commands; until then sharing is always kept.
     return SharingAnswer::No;
 }
 
-bool QtDocumentUi::RunConnectionDialog(ConnectionChoice& choice)
+bool QtDocumentUi::runConnectionDialog(ConnectionChoice& choice)
 {
     bool accepted = false;
     CUserInfo settings;
-    RunSearchCriteriaCommand(settings, [&](DiscoverySettings& searchCriteria) {
-        CDlgConnectionType dialog(ConnectionNumber(choice.destType), choice.address, choice.save,
+    runSearchCriteriaCommand(settings, [&](DiscoverySettings& searchCriteria) {
+        CDlgConnectionType dialog(connectionNumber(choice.destType), choice.address, choice.save,
                                   searchCriteria, m_parent);
         accepted = dialog.exec() == QDialog::Accepted;
         if (accepted) {
-            choice.destType = ConnectionFromNumber(dialog.Choice());
-            choice.address = dialog.Address();
-            choice.save = dialog.SaveChoice();
+            choice.destType = connectionFromNumber(dialog.choice());
+            choice.address = dialog.address();
+            choice.save = dialog.saveChoice();
         }
         searchCriteria = dialog.searchCriteria();
         return dialog.searchCriteriaChanged();
@@ -113,23 +113,23 @@ bool QtDocumentUi::RunConnectionDialog(ConnectionChoice& choice)
     return accepted;
 }
 
-bool QtDocumentUi::RunConnectCaution()
+bool QtDocumentUi::runConnectCaution()
 {
     // The choice counts only when the user confirmed it with OK.
     CDlgConnectCaution dialog(m_parent);
-    return dialog.exec() == QDialog::Accepted && dialog.DoNotShowAgain();
+    return dialog.exec() == QDialog::Accepted && dialog.doNotShowAgain();
 }
 
-bool QtDocumentUi::RunConfigurationDialog(ConfigurationChoice& choice)
+bool QtDocumentUi::runConfigurationDialog(ConfigurationChoice& choice)
 {
     CDlgConfiguration dialog(choice, m_parent);
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    choice = dialog.Choice();
+    choice = dialog.choice();
     return true;
 }
 
-void QtDocumentUi::RunDeviceWork(const QString& activity, const std::function<void()>& work)
+void QtDocumentUi::runDeviceWork(const QString& activity, const std::function<void()>& work)
 {
-    RunOffGuiThread(m_parent, activity, work);
+    runOffGuiThread(m_parent, activity, work);
 }

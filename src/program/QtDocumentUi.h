@@ -9,19 +9,19 @@ class QtDocumentUi : public IDocumentUi
 {
 public:
     // The window the dialogs belong to; none before the main window exists.
-    void SetParentWindow(QWidget* window) { m_parent = window; }
+    void setParentWindow(QWidget* window) { m_parent = window; }
 
-    bool ChooseSaveFile(const FileDialogRequest& request, QString& path) override;
-    bool ChooseOpenFile(const FileDialogRequest& request, QString& path) override;
-    bool ChooseExport(bool printerAvailable, ExportChoice& choice) override;
-    bool ChooseImport(bool printerAvailable, QString& path, ExchangeBook& book) override;
-    void ImportFinished(const ImportSummary& summary) override;
-    bool AskPanelPassword(QString& password) override;
-    SharingAnswer AskCancelSharing(const QString& folder, const QString& shareName) override;
-    bool RunConnectionDialog(ConnectionChoice& choice) override;
-    bool RunConnectCaution() override;
-    bool RunConfigurationDialog(ConfigurationChoice& choice) override;
-    void RunDeviceWork(const QString& activity, const std::function<void()>& work) override;
+    bool chooseSaveFile(const FileDialogRequest& request, QString& path) override;
+    bool chooseOpenFile(const FileDialogRequest& request, QString& path) override;
+    bool chooseExport(bool printerAvailable, ExportChoice& choice) override;
+    bool chooseImport(bool printerAvailable, QString& path, ExchangeBook& book) override;
+    void importFinished(const ImportSummary& summary) override;
+    bool askPanelPassword(QString& password) override;
+    SharingAnswer askCancelSharing(const QString& folder, const QString& shareName) override;
+    bool runConnectionDialog(ConnectionChoice& choice) override;
+    bool runConnectCaution() override;
+    bool runConfigurationDialog(ConfigurationChoice& choice) override;
+    void runDeviceWork(const QString& activity, const std::function<void()>& work) override;
 
 private:
     QWidget* m_parent = nullptr;
@@ -29,4 +29,4 @@ private:
 
 // A filter of the resources' form, "Text (*.x)|*.x|All Files (*.*)|*.*||", in the form of the
 // file dialogs, "Text (*.x);;All Files (*.*)".
-QString ToDialogFilter(const QString& resourceFilter);
+QString toDialogFilter(const QString& resourceFilter);

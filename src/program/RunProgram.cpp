@@ -6,34 +6,34 @@
 #include "program/BookSummaryWindow.h"
 #include "program/QtDocumentUi.h"
 
-int RunAddressBookEditor(CAddressEditorApp& app)
+int runAddressBookEditor(CAddressEditorApp& app)
 {
     CUserInfo settings;
     QtDocumentUi ui;
     StartUpRequest request;
     request.connectionType = app.cmdConnectionType;
     request.address = app.cmdAddress;
-    request.pcFaxFile = app.cmdFileName;
-    request.languageId = app.resourceModule.LanguageId();
+    request.pcFaxFile = app.m_cmdFileName;
+    request.languageId = app.resourceModule.languageId();
     request.helpFile = QStringLiteral("qrc:/help/index.html");
     CAddressEditorDoc document(settings, ui, request);
     if (!document.StartUp())
         return 1;
 
     BookSummaryWindow window(document);
-    ui.SetParentWindow(&window);
-    document.SetViews(&window);
-    app.SetMainWindow(&window);
+    ui.setParentWindow(&window);
+    document.setViews(&window);
+    app.setMainWindow(&window);
     // An external close request closes only when nothing would be lost.
-    app.SetCloseRequestHandler([&document, &window] {
-        if (document.IsBusy() || document.IsPcFaxModified() || document.IsPrinterModified())
+    app.setCloseRequestHandler([&document, &window] {
+        if (document.isBusy() || document.isPcFaxModified() || document.isPrinterModified())
             return 0;
         window.close();
         return 1;
     });
     window.show();
     const int exitCode = app.exec();
-    document.SetViews(nullptr);
-    document.StoreSettings();
+    document.setViews(nullptr);
+    document.storeSettings();
     return exitCode;
 }

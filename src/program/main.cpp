@@ -5,6 +5,6 @@ int main(int argc, char** argv)
 {
     CAddressEditorApp app(argc, argv);
     if (!app.StartUp())
-        return app.ExitCode();
-    return RunAddressBookEditor(app);
+        return app.exitCode();
+    return runAddressBookEditor(app);
 }

@@ -18,21 +18,21 @@ const StringEntry* findIn(StringTableRange table, StringId id)
 
 QString LoadString(StringId id)
 {
-    if (const StringEntry* entry = findIn(TranslatedStrings(), id))
+    if (const StringEntry* entry = findIn(translatedStrings(), id))
         return QCoreApplication::translate("StringTable", entry->english);
-    const StringEntry* fixed = findIn(FixedStrings(), id);
+    const StringEntry* fixed = findIn(fixedStrings(), id);
     return fixed ? QString::fromUtf8(fixed->english) : QString();
 }
 
-QString LoadEnglishString(StringId id)
+QString loadEnglishString(StringId id)
 {
-    const StringEntry* entry = findIn(TranslatedStrings(), id);
+    const StringEntry* entry = findIn(translatedStrings(), id);
     if (!entry)
-        entry = findIn(FixedStrings(), id);
+        entry = findIn(fixedStrings(), id);
     return entry ? QString::fromUtf8(entry->english) : QString();
 }
 
-QString FormatResource(const QString& format, const QStringList& values)
+QString formatResource(const QString& format, const QStringList& values)
 {
     QString result;
     result.reserve(format.size() + 16);

@@ -11,9 +11,9 @@
 QString LoadString(StringId id);
 
 // The English text of a string resource, untranslated.
-QString LoadEnglishString(StringId id);
+QString loadEnglishString(StringId id);
 
 // Fills the printf-style placeholders of a resource text (%s, %d, %u, %03d ...) in order with
 // values that are already text; "%%" stands for a percent sign. Translations keep the
 // placeholders of the English text, so the resource formats stay as they are.
-QString FormatResource(const QString& format, const QStringList& values);
+QString formatResource(const QString& format, const QStringList& values);

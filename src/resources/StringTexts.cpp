@@ -424,12 +424,12 @@ static_assert(isSortedById(std::begin(kTranslated), std::end(kTranslated)), "the
 static_assert(isSortedById(std::begin(kFixed), std::end(kFixed)), "the table is searched by id");
 } // namespace
 
-StringTableRange TranslatedStrings()
+StringTableRange translatedStrings()
 {
     return {std::begin(kTranslated), std::end(kTranslated)};
 }
 
-StringTableRange FixedStrings()
+StringTableRange fixedStrings()
 {
     return {std::begin(kFixed), std::end(kFixed)};
 }

@@ -16,6 +16,6 @@ struct StringTableRange
 };
 
 // Texts shown to the user, translated through the loaded translator.
-StringTableRange TranslatedStrings();
+StringTableRange translatedStrings();
 // Names that must not change with the language: settings values, files, keys.
-StringTableRange FixedStrings();
+StringTableRange fixedStrings();

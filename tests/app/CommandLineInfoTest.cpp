@@ -20,11 +20,11 @@ TEST_P(CommandLineInfoTest, ParsesSwitchesAddressAndFile)
 {
     const CommandLineCase& c = GetParam();
     CABECommandLineInfo info;
-    info.ParseCommandLine(c.parameters);
+    info.parseCommandLine(c.parameters);
     EXPECT_EQ(info.connectionType, c.connectionType);
     EXPECT_EQ(info.address, c.address);
-    EXPECT_EQ(info.fileName, c.fileName);
-    EXPECT_EQ(info.shellCommand,
+    EXPECT_EQ(info.m_fileName, c.fileName);
+    EXPECT_EQ(info.m_shellCommand,
               c.fileName.isEmpty() ? CABECommandLineInfo::FileNew : CABECommandLineInfo::FileOpen);
 }
 
@@ -77,6 +77,6 @@ TEST(CommandLineInfoParameterTest, FlagArgumentTellsSwitchFromText)
     CABECommandLineInfo info;
     info.ParseParameter(QStringLiteral("NET"), false, true);
     EXPECT_EQ(info.connectionType, ConnectionType::None);
-    EXPECT_EQ(info.fileName, QStringLiteral("NET"));
+    EXPECT_EQ(info.m_fileName, QStringLiteral("NET"));
 }
 } // namespace

@@ -16,7 +16,7 @@ protected:
     // without an edit the dialog is cancelled.
     bool run(const std::function<void(ConfigurationChoice&)>& edit)
     {
-        return RunConfigurationCommand(info, [this, &edit](ConfigurationChoice& choice) {
+        return runConfigurationCommand(info, [this, &edit](ConfigurationChoice& choice) {
             opened = choice;
             if (!edit)
                 return false;
@@ -67,8 +67,8 @@ TEST_F(ConfigurationCommandTest, ResetIsOfferedWhileTheCautionIsSuppressed)
 TEST_F(ConfigurationCommandTest, CancelWritesNothing)
 {
     EXPECT_FALSE(run({}));
-    EXPECT_FALSE(OpenUserSettings()->contains(QStringLiteral("Config")));
-    EXPECT_FALSE(OpenUserSettings()->contains(QStringLiteral("ConTypeSave")));
+    EXPECT_FALSE(openUserSettings()->contains(QStringLiteral("Config")));
+    EXPECT_FALSE(openUserSettings()->contains(QStringLiteral("ConTypeSave")));
 }
 
 TEST_F(ConfigurationCommandTest, OkStoresTheChoicesAndKeepsTheRest)

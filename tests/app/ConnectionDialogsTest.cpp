@@ -144,8 +144,8 @@ TEST_F(ConnectionDialogsTest, HelpOpensTheDialogsPage)
                 help = qobject_cast<HelpWindow*>(window);
         }
         ASSERT_NE(help, nullptr);
-        EXPECT_EQ(help->Browser()->source(), QUrl(QLatin1String(c.page)));
-        EXPECT_EQ(help->Browser()->documentTitle(), QLatin1String(c.title));
+        EXPECT_EQ(help->browser()->source(), QUrl(QLatin1String(c.page)));
+        EXPECT_EQ(help->browser()->documentTitle(), QLatin1String(c.title));
         EXPECT_TRUE(dialog->isVisible());
         help->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -187,11 +187,11 @@ TEST_F(ConnectionDialogsTest, UsbAndOfflineCloseWithoutAskingForAnAddress)
         const ModalRefuser asked;
         QTest::mouseClick(child<QPushButton>(dialog, "okButton"), Qt::LeftButton);
         QCoreApplication::processEvents();
-        EXPECT_EQ(asked.Refused(), 0);
+        EXPECT_EQ(asked.refused(), 0);
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
-        EXPECT_EQ(dialog.Choice(), c.choice);
-        EXPECT_TRUE(dialog.SaveChoice());
-        EXPECT_EQ(dialog.Address(), QStringLiteral("192.168.0.5"));
+        EXPECT_EQ(dialog.choice(), c.choice);
+        EXPECT_TRUE(dialog.saveChoice());
+        EXPECT_EQ(dialog.address(), QStringLiteral("192.168.0.5"));
     }
 }
 
@@ -214,7 +214,7 @@ TEST_F(ConnectionDialogsTest, NetworkAsksTheAddressAndCancelThereKeepsTheDialogO
     EXPECT_EQ(shown, QStringLiteral("fe80::1"));
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
-    EXPECT_EQ(dialog.Address(), QStringLiteral("[fe80::1]"));
+    EXPECT_EQ(dialog.address(), QStringLiteral("[fe80::1]"));
 
     // A second try with OK there takes the new address and closes both.
     driveModal([ok] { QTest::mouseClick(ok, Qt::LeftButton); },
@@ -224,9 +224,9 @@ TEST_F(ConnectionDialogsTest, NetworkAsksTheAddressAndCancelThereKeepsTheDialogO
                });
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(dialog.Choice(), 1);
-    EXPECT_FALSE(dialog.SaveChoice());
-    EXPECT_EQ(dialog.Address(), QStringLiteral("10.0.0.7"));
+    EXPECT_EQ(dialog.choice(), 1);
+    EXPECT_FALSE(dialog.saveChoice());
+    EXPECT_EQ(dialog.address(), QStringLiteral("10.0.0.7"));
     EXPECT_FALSE(dialog.searchCriteriaChanged());
 }
 
@@ -339,12 +339,12 @@ TEST_F(SearchCriteriaTest, RefusedValuesKeepTheDialogOpenAndChangeNothing)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.subnet);
-        const qsizetype boxes = messages.ShownBoxes().size();
+        const qsizetype boxes = messages.shownBoxes().size();
         retype(subnet, QLatin1String(c.subnet));
         retype(searchTime, QLatin1String(c.seconds));
         pressOk();
-        ASSERT_EQ(messages.ShownBoxes().size(), boxes + 1);
-        EXPECT_EQ(messages.ShownBoxes().last().text, QLatin1String(c.message));
+        ASSERT_EQ(messages.shownBoxes().size(), boxes + 1);
+        EXPECT_EQ(messages.shownBoxes().last().text, QLatin1String(c.message));
         EXPECT_TRUE(criteria->isVisible());
         EXPECT_EQ(subnet->text(), QLatin1String(c.subnet));
         EXPECT_EQ(searchTime->text(), QLatin1String(c.shownSeconds));
@@ -371,7 +371,7 @@ TEST_F(SearchCriteriaTest, OkReturnsTheThreeCriteriaAndAnEmptySubnetIsAccepted)
         retype(searchTime, QLatin1String(c.seconds));
         retype(community, QStringLiteral("kvorna2"));
         pressOk();
-        EXPECT_TRUE(messages.ShownBoxes().isEmpty());
+        EXPECT_TRUE(messages.shownBoxes().isEmpty());
         EXPECT_EQ(criteria->result(), QDialog::Accepted);
         EXPECT_EQ(criteria->criteria().subnet, QLatin1String(c.subnet));
         EXPECT_EQ(criteria->criteria().discoveryTimeOut, c.returned);
@@ -406,7 +406,7 @@ TEST_F(ConnectionDialogsTest, CautionShowsTheWarningAndReturnsTheBoxState)
             click(child<QCheckBox>(dialog, "doNotShowAgain"));
         QTest::mouseClick(child<QPushButton>(dialog, "okButton"), Qt::LeftButton);
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
-        EXPECT_EQ(dialog.DoNotShowAgain(), tick);
+        EXPECT_EQ(dialog.doNotShowAgain(), tick);
     }
 }
 

@@ -93,7 +93,7 @@ TEST_F(IPAddrDlgTest, OpensOnTheAddressWithoutBracketsAllSelected)
         EXPECT_TRUE(searchAll->isEnabled());
         EXPECT_FALSE(list->isEnabled());
         EXPECT_FALSE(searchAgain->isEnabled());
-        EXPECT_EQ(dialog->Address(), QLatin1String(c.address));
+        EXPECT_EQ(dialog->address(), QLatin1String(c.address));
     }
 }
 
@@ -120,9 +120,9 @@ TEST_F(IPAddrDlgTest, OkReturnsTheTypedAddressWithAnIpv6AddressInBrackets)
             pressOk();
         EXPECT_EQ(dialog->result(), QDialog::Accepted);
         EXPECT_FALSE(dialog->isVisible());
-        EXPECT_EQ(dialog->Address(), QLatin1String(c.returned));
+        EXPECT_EQ(dialog->address(), QLatin1String(c.returned));
     }
-    EXPECT_TRUE(messages.ShownBoxes().isEmpty());
+    EXPECT_TRUE(messages.shownBoxes().isEmpty());
 }
 
 TEST_F(IPAddrDlgTest, InvalidAddressIsRefusedAndTheOpeningAddressComesBack)
@@ -141,18 +141,18 @@ TEST_F(IPAddrDlgTest, InvalidAddressIsRefusedAndTheOpeningAddressComesBack)
         SCOPED_TRACE(c.typed);
         open(QLatin1String(c.address));
         QSignalSpy finished(dialog.get(), &QDialog::finished);
-        const qsizetype boxes = messages.ShownBoxes().size();
+        const qsizetype boxes = messages.shownBoxes().size();
         retype(QLatin1String(c.typed));
         pressOk();
-        ASSERT_EQ(messages.ShownBoxes().size(), boxes + 1);
-        EXPECT_EQ(messages.ShownBoxes().last().text, QStringLiteral("Invalid IP Address.Please re-enter."));
-        EXPECT_EQ(messages.ShownBoxes().last().icon, MessageIcon::Information);
+        ASSERT_EQ(messages.shownBoxes().size(), boxes + 1);
+        EXPECT_EQ(messages.shownBoxes().last().text, QStringLiteral("Invalid IP Address.Please re-enter."));
+        EXPECT_EQ(messages.shownBoxes().last().icon, MessageIcon::Information);
         EXPECT_TRUE(dialog->isVisible());
         EXPECT_EQ(finished.count(), 0);
         EXPECT_EQ(edit->text(), QLatin1String(c.shownAfter));
         EXPECT_EQ(edit->selectedText(), QLatin1String(c.shownAfter));
         EXPECT_TRUE(edit->hasFocus());
-        EXPECT_EQ(dialog->Address(), QLatin1String(c.address));
+        EXPECT_EQ(dialog->address(), QLatin1String(c.address));
     }
 }
 
@@ -188,25 +188,25 @@ TEST_F(IPAddrDlgTest, OkWhileASearchRunsStopsTheSearchFirst)
         SCOPED_TRACE(c.typed);
         open(QStringLiteral("192.168.0.5"));
         click(searchAll);
-        ASSERT_TRUE(search->IsRunning());
+        ASSERT_TRUE(search->isRunning());
         EXPECT_FALSE(searchAll->isEnabled());
         EXPECT_FALSE(searchAgain->isEnabled());
         EXPECT_TRUE(list->isEnabled());
         bool runningWhenClosed = true;
-        QObject::connect(dialog.get(), &QDialog::finished, [&] { runningWhenClosed = search->IsRunning(); });
+        QObject::connect(dialog.get(), &QDialog::finished, [&] { runningWhenClosed = search->isRunning(); });
         retype(QLatin1String(c.typed));
         pressOk();
-        EXPECT_FALSE(search->IsRunning());
+        EXPECT_FALSE(search->isRunning());
         EXPECT_EQ(dialog->isVisible(), !c.closes);
         if (c.closes) {
             EXPECT_FALSE(runningWhenClosed);
-            EXPECT_EQ(dialog->Address(), QLatin1String(c.typed));
+            EXPECT_EQ(dialog->address(), QLatin1String(c.typed));
         } else {
             // Still open: the search can be started again.
             EXPECT_TRUE(searchAll->isEnabled());
             EXPECT_TRUE(searchAgain->isEnabled());
             QTest::mouseClick(searchAgain, Qt::LeftButton);
-            EXPECT_TRUE(search->IsRunning());
+            EXPECT_TRUE(search->isRunning());
         }
     }
 }
@@ -242,11 +242,11 @@ TEST_F(IPAddrDlgTest, ClosingWhileASearchRunsStopsIt)
         SCOPED_TRACE(c.how);
         open(QStringLiteral("192.168.0.5"));
         click(searchAll);
-        ASSERT_TRUE(search->IsRunning());
+        ASSERT_TRUE(search->isRunning());
         const QPointer<DeviceSearch> watched(search);
         c.close();
         if (dialog) {
-            EXPECT_FALSE(search->IsRunning());
+            EXPECT_FALSE(search->isRunning());
             EXPECT_FALSE(dialog->isVisible());
             EXPECT_EQ(dialog->result(), QDialog::Rejected);
         } else {
@@ -263,10 +263,10 @@ protected:
     {
         IPAddrDlgTest::SetUp();
         QString error;
-        ASSERT_TRUE(fleet.Start(SimulatorFleet::LoopbackDevices(3), &error)) << error.toStdString();
+        ASSERT_TRUE(fleet.start(SimulatorFleet::loopbackDevices(3), &error)) << error.toStdString();
         criteria.subnet = QStringLiteral("127.0.0.0");
         criteria.discoveryTimeOut = kDeviceSearchSeconds;
-        criteria.snmpPort = fleet.SnmpPort();
+        criteria.snmpPort = fleet.snmpPort();
         open(QString());
     }
 
@@ -276,7 +276,7 @@ protected:
         QSignalSpy found(search, &DeviceSearch::deviceFound);
         QSignalSpy ended(search, &DeviceSearch::searchEnded);
         action();
-        ASSERT_TRUE(search->IsRunning());
+        ASSERT_TRUE(search->isRunning());
         EXPECT_FALSE(searchAll->isEnabled());
         EXPECT_FALSE(searchAgain->isEnabled());
         ASSERT_TRUE(waitForDevices(found, expected));
@@ -327,7 +327,7 @@ TEST_F(IPAddrDlgSearchTest, SearchListsThePrintersAndDoubleClickCopiesTheAddress
     list->setCurrentItem(list->findItems(QStringLiteral("127.0.0.4"), Qt::MatchExactly, 2).value(0));
     QTest::keyClick(list, Qt::Key_Return);
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
-    EXPECT_EQ(dialog->Address(), QStringLiteral("127.0.0.4"));
+    EXPECT_EQ(dialog->address(), QStringLiteral("127.0.0.4"));
 }
 
 TEST_F(IPAddrDlgSearchTest, NewSearchCriteriaStartANewSearchWhileTheBoxIsTicked)
@@ -348,7 +348,7 @@ TEST_F(IPAddrDlgSearchTest, NewSearchCriteriaStartANewSearchWhileTheBoxIsTicked)
         1);
     EXPECT_TRUE(dialog->searchCriteriaChanged());
     EXPECT_EQ(dialog->searchCriteria().subnet, QStringLiteral("127.0.0.4"));
-    EXPECT_EQ(dialog->searchCriteria().snmpPort, fleet.SnmpPort());
+    EXPECT_EQ(dialog->searchCriteria().snmpPort, fleet.snmpPort());
     EXPECT_EQ(rows().keys(), QStringList{QStringLiteral("127.0.0.4")});
     // The criteria window took the activation; the focus waits in the dialog for its return.
     EXPECT_EQ(dialog->focusWidget(), criteriaButton);
@@ -360,7 +360,7 @@ TEST_F(IPAddrDlgSearchTest, NewSearchCriteriaStartANewSearchWhileTheBoxIsTicked)
     driveModal(
         [criteriaButton] { QTest::mouseClick(criteriaButton, Qt::LeftButton); },
         [](QWidget& modal) { QTest::mouseClick(child<QPushButton>(modal, "okButton"), Qt::LeftButton); });
-    EXPECT_FALSE(search->IsRunning());
+    EXPECT_FALSE(search->isRunning());
 }
 
 TEST_F(IPAddrDlgSearchTest, DeletingTheDialogWhileItHandlesAPrinterIsSafe)

@@ -8,18 +8,18 @@ namespace
 TEST(MessageBoxTest, ScriptedAnswersAreGivenInTurnAndBoxesRecorded)
 {
     ScriptedMessageBox boxes;
-    boxes.QueueAnswer(MessageAnswer::No);
-    boxes.QueueAnswer(MessageAnswer::Yes);
+    boxes.queueAnswer(MessageAnswer::No);
+    boxes.queueAnswer(MessageAnswer::Yes);
     EXPECT_EQ(ShowMessageBox(QStringLiteral("first"), MessageButtons::YesNoCancel, MessageIcon::Question),
               MessageAnswer::No);
     EXPECT_EQ(ShowMessageBox(QStringLiteral("second"), MessageButtons::YesNo), MessageAnswer::Yes);
     // With the script used up, a box is answered as if it had been closed.
     EXPECT_EQ(ShowMessageBox(QStringLiteral("third"), MessageButtons::OkCancel), MessageAnswer::Cancel);
-    EXPECT_EQ(boxes.ShownTexts(),
+    EXPECT_EQ(boxes.shownTexts(),
               (QStringList{QStringLiteral("first"), QStringLiteral("second"), QStringLiteral("third")}));
-    ASSERT_EQ(boxes.ShownBoxes().size(), 3);
-    EXPECT_EQ(boxes.ShownBoxes().at(0).buttons, MessageButtons::YesNoCancel);
-    EXPECT_EQ(boxes.ShownBoxes().at(0).icon, MessageIcon::Question);
+    ASSERT_EQ(boxes.shownBoxes().size(), 3);
+    EXPECT_EQ(boxes.shownBoxes().at(0).buttons, MessageButtons::YesNoCancel);
+    EXPECT_EQ(boxes.shownBoxes().at(0).icon, MessageIcon::Question);
 }
 
 TEST(MessageBoxTest, InnerScriptGivesBackTheOuterOne)
@@ -28,10 +28,10 @@ TEST(MessageBoxTest, InnerScriptGivesBackTheOuterOne)
     {
         ScriptedMessageBox inner;
         ShowMessageBox(QStringLiteral("inner"));
-        EXPECT_EQ(inner.ShownTexts(), QStringList{QStringLiteral("inner")});
+        EXPECT_EQ(inner.shownTexts(), QStringList{QStringLiteral("inner")});
     }
     ShowMessageBox(QStringLiteral("outer"));
-    EXPECT_EQ(outer.ShownTexts(), QStringList{QStringLiteral("outer")});
+    EXPECT_EQ(outer.shownTexts(), QStringList{QStringLiteral("outer")});
 }
 
 TEST(MessageBoxTest, WithoutAServiceBoxesAreAnsweredAsClosed)

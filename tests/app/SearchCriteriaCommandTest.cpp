@@ -27,7 +27,7 @@ protected:
     // whether the criteria changed.
     bool run(bool changed, const std::function<void(DiscoverySettings&)>& edit = {})
     {
-        return RunSearchCriteriaCommand(settings, [&](DiscoverySettings& criteria) {
+        return runSearchCriteriaCommand(settings, [&](DiscoverySettings& criteria) {
             opened = criteria;
             if (edit)
                 edit(criteria);
@@ -74,7 +74,7 @@ TEST_F(SearchCriteriaCommandTest, ChangedCriteriaAreStoredAndAnEmptySubnetToo)
         }));
         expectStored(QLatin1String(c.subnet), c.seconds, QStringLiteral("kvorna2"));
     }
-    EXPECT_TRUE(messages.ShownBoxes().isEmpty());
+    EXPECT_TRUE(messages.shownBoxes().isEmpty());
 }
 
 TEST_F(SearchCriteriaCommandTest, CriteriaNotConfirmedAreNotStored)
@@ -87,12 +87,12 @@ TEST_F(SearchCriteriaCommandTest, CriteriaNotConfirmedAreNotStored)
 TEST_F(SearchCriteriaCommandTest, CriteriaThatCannotBeWrittenAreReported)
 {
     // A folder where the settings file should be: every write fails, whoever runs the test.
-    const QString file = OpenUserSettings()->fileName();
+    const QString file = openUserSettings()->fileName();
     ASSERT_TRUE(QFile::remove(file));
     ASSERT_TRUE(QDir().mkpath(file));
     EXPECT_FALSE(
         run(true, [](DiscoverySettings& criteria) { criteria.subnet = QStringLiteral("10.1.1.0"); }));
-    ASSERT_EQ(messages.ShownTexts(), QStringList{QStringLiteral("The settings could not be saved.")});
-    EXPECT_EQ(messages.ShownBoxes().first().icon, MessageIcon::Warning);
+    ASSERT_EQ(messages.shownTexts(), QStringList{QStringLiteral("The settings could not be saved.")});
+    EXPECT_EQ(messages.shownBoxes().first().icon, MessageIcon::Warning);
 }
 } // namespace

@@ -32,7 +32,7 @@ namespace
 {
 void setLanguage(const char* code)
 {
-    OpenMachineSettings()->setValue(QStringLiteral("ABELANG_QL518"), QLatin1String(code));
+    openMachineSettings()->setValue(QStringLiteral("ABELANG_QL518"), QLatin1String(code));
 }
 
 struct LanguageCase
@@ -58,7 +58,7 @@ TEST(DlgConfigurationLanguageTest, ShowsTheTextsOfTheChosenLanguage)
     for (const LanguageCase& c : cases) {
         SCOPED_TRACE(c.stored);
         setLanguage(c.stored);
-        EXPECT_EQ(language.Load(QCoreApplication::applicationDirPath()), c.loaded);
+        EXPECT_EQ(language.load(QCoreApplication::applicationDirPath()), c.loaded);
         CDlgConfiguration dialog(ConfigurationChoice{});
         EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8(c.title));
         EXPECT_EQ(child<QGroupBox>(dialog, "speedDialGroup")->title(), QString::fromUtf8(c.speedDialGroup));
@@ -73,14 +73,14 @@ protected:
     // Runs the command with the real dialog, driven by drive before it is closed by closeButton.
     bool run(const std::function<void(CDlgConfiguration&)>& drive, const char* closeButton)
     {
-        return RunConfigurationCommand(info, [&](ConfigurationChoice& choice) {
+        return runConfigurationCommand(info, [&](ConfigurationChoice& choice) {
             CDlgConfiguration dialog(choice);
             dialog.show();
             drive(dialog);
             QTest::mouseClick(child<QPushButton>(dialog, closeButton), Qt::LeftButton);
             if (dialog.result() != QDialog::Accepted)
                 return false;
-            choice = dialog.Choice();
+            choice = dialog.choice();
             return true;
         });
     }
@@ -130,7 +130,7 @@ TEST_F(DlgConfigurationTest, CancelAfterResetStoresNothing)
         },
         "cancelButton"));
     EXPECT_EQ(info.GetConTypeSave(), 1);
-    EXPECT_FALSE(OpenUserSettings()->contains(QStringLiteral("Config")));
+    EXPECT_FALSE(openUserSettings()->contains(QStringLiteral("Config")));
 }
 
 TEST_F(DlgConfigurationTest, HelpShowsTheDialogsPage)
@@ -144,13 +144,13 @@ TEST_F(DlgConfigurationTest, HelpShowsTheDialogsPage)
             help = qobject_cast<HelpWindow*>(window);
     }
     ASSERT_NE(help, nullptr);
-    EXPECT_EQ(help->Browser()->source(), QUrl(QStringLiteral("qrc:/help/1010.html")));
-    EXPECT_EQ(help->Browser()->documentTitle(), QStringLiteral("Environmental Settings"));
+    EXPECT_EQ(help->browser()->source(), QUrl(QStringLiteral("qrc:/help/1010.html")));
+    EXPECT_EQ(help->browser()->documentTitle(), QStringLiteral("Environmental Settings"));
     // A second request reuses the window.
-    EXPECT_EQ(HelpWindow::ShowHelp(kHelpContents), help);
-    EXPECT_EQ(help->Browser()->source(), QUrl(QStringLiteral("qrc:/help/index.html")));
-    EXPECT_EQ(HelpWindow::ShowHelp(4242), help);
-    EXPECT_EQ(help->Browser()->toPlainText(), LoadString(IDS_HELP_NOT_FOUND));
+    EXPECT_EQ(HelpWindow::showHelp(kHelpContents), help);
+    EXPECT_EQ(help->browser()->source(), QUrl(QStringLiteral("qrc:/help/index.html")));
+    EXPECT_EQ(HelpWindow::showHelp(4242), help);
+    EXPECT_EQ(help->browser()->toPlainText(), LoadString(IDS_HELP_NOT_FOUND));
     help->close();
 }
 
@@ -174,7 +174,7 @@ TEST(QtMessageBoxTest, ShowsTheProgramsCaptionAndReturnsTheChosenButton)
         std::optional<MessageAnswer> answer;
         driveModal(
             [&] {
-                answer = service.Show(QStringLiteral("Do you want to delete the selected data?"), c.buttons,
+                answer = service.show(QStringLiteral("Do you want to delete the selected data?"), c.buttons,
                                       MessageIcon::Question);
             },
             [&](QWidget& modal) {
@@ -201,9 +201,9 @@ TEST(BringToFrontTest, SecondStartOfTheProgramRestoresTheMinimisedWindow)
         window.showMinimized();
         ASSERT_TRUE(window.isMinimized());
         SingleInstance instance(CAddressEditorApp::instanceName);
-        ASSERT_EQ(instance.Start(), SingleInstance::Role::First);
+        ASSERT_EQ(instance.start(), SingleInstance::Role::First);
         QObject::connect(&instance, &SingleInstance::activationRequested, &window,
-                         [&window] { BringToFront(&window); });
+                         [&window] { bringToFront(&window); });
 
         QProcess second;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

@@ -128,7 +128,7 @@ TEST_F(SingleInstanceTest, SocketOfACrashedInstanceDoesNotBlockTheNextStart)
     ASSERT_TRUE(waitForOutput(crashed, output, "listening"));
     crashed.kill();
     finish(crashed);
-    ASSERT_TRUE(QFileInfo::exists(SingleInstance::ServerName(kInstanceName)));
+    ASSERT_TRUE(QFileInfo::exists(SingleInstance::serverName(kInstanceName)));
 
     QProcess& next = start({});
     QByteArray nextOutput;
@@ -149,7 +149,7 @@ TEST_F(SingleInstanceTest, CloseRequestWithoutAnInstanceAnswersZero)
 TEST_F(SingleInstanceTest, CloseRequestGetsTheRunningInstancesAnswer)
 {
     SingleInstance instance(kInstanceName);
-    ASSERT_EQ(instance.Start(), SingleInstance::Role::First);
+    ASSERT_EQ(instance.start(), SingleInstance::Role::First);
     const struct
     {
         int answer;
@@ -158,7 +158,7 @@ TEST_F(SingleInstanceTest, CloseRequestGetsTheRunningInstancesAnswer)
     } cases[] = {{SingleInstance::kNotClosing, "0", 1}, {SingleInstance::kClosing, "1", 0}};
     for (const auto& c : cases) {
         int asked = 0;
-        instance.SetCloseRequestHandler([&asked, &c] {
+        instance.setCloseRequestHandler([&asked, &c] {
             ++asked;
             return c.answer;
         });
@@ -172,7 +172,7 @@ TEST_F(SingleInstanceTest, CloseRequestGetsTheRunningInstancesAnswer)
 TEST_F(SingleInstanceTest, ProgramStartedAgainAsksTheInstanceToComeToTheFront)
 {
     SingleInstance instance(kInstanceName);
-    ASSERT_EQ(instance.Start(), SingleInstance::Role::First);
+    ASSERT_EQ(instance.start(), SingleInstance::Role::First);
     QSignalSpy activations(&instance, &SingleInstance::activationRequested);
     QProcess& second = start({});
     const QByteArray output = finish(second);
@@ -188,6 +188,6 @@ TEST_F(SingleInstanceTest, StartInThisProcessSeesTheProgramRunning)
     ASSERT_TRUE(waitForOutput(first, output, "listening"));
     // The program answers only from its event loop, which runs while this one blocks.
     SingleInstance instance(kInstanceName);
-    EXPECT_EQ(instance.Start(), SingleInstance::Role::Other);
+    EXPECT_EQ(instance.start(), SingleInstance::Role::Other);
 }
 } // namespace

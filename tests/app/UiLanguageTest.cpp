@@ -25,7 +25,7 @@ TEST_P(UiLanguageTest, ReadsTheMachineWideChoice)
 {
     const LanguageCase& c = GetParam();
     if (c.stored)
-        OpenMachineSettings()->setValue(QStringLiteral("ABELANG_QL518"), QString::fromUtf8(c.stored));
+        openMachineSettings()->setValue(QStringLiteral("ABELANG_QL518"), QString::fromUtf8(c.stored));
     QString code;
     EXPECT_EQ(GetUiLanguage(&code), c.languageId);
     EXPECT_EQ(code, QString::fromUtf8(c.code));
@@ -52,20 +52,20 @@ TEST(LanguageResourcePathTest, PathsOf259CharactersOrMoreAreNotLoaded)
 {
     // "/AddressEditorRes_kor.qm" takes 24 characters.
     const QString shortEnough = QLatin1Char('/') + QString(233, QLatin1Char('d'));
-    const QString path = LanguageResourcePath(shortEnough, QStringLiteral("kor"));
+    const QString path = languageResourcePath(shortEnough, QStringLiteral("kor"));
     EXPECT_EQ(path.size(), 258);
     EXPECT_TRUE(path.endsWith(QStringLiteral("/AddressEditorRes_kor.qm")));
-    EXPECT_EQ(LanguageResourcePath(shortEnough + QLatin1Char('d'), QStringLiteral("kor")), QString());
+    EXPECT_EQ(languageResourcePath(shortEnough + QLatin1Char('d'), QStringLiteral("kor")), QString());
 }
 
 TEST(LanguageResourceTest, MissingTranslationKeepsEnglish)
 {
     SettingsSandbox sandbox;
-    OpenMachineSettings()->setValue(QStringLiteral("ABELANG_QL518"), QStringLiteral("kor"));
+    openMachineSettings()->setValue(QStringLiteral("ABELANG_QL518"), QStringLiteral("kor"));
     LanguageResource resource;
-    EXPECT_FALSE(resource.Load(sandbox.UserFolder()));
-    EXPECT_FALSE(resource.IsLoaded());
-    EXPECT_EQ(resource.Code(), QStringLiteral("kor"));
-    EXPECT_EQ(resource.LanguageId(), 1042);
+    EXPECT_FALSE(resource.load(sandbox.userFolder()));
+    EXPECT_FALSE(resource.isLoaded());
+    EXPECT_EQ(resource.code(), QStringLiteral("kor"));
+    EXPECT_EQ(resource.languageId(), 1042);
 }
 } // namespace

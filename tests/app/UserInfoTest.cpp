@@ -12,21 +12,21 @@ namespace
 class UserInfoTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(sandbox.IsValid()); }
+    void SetUp() override { ASSERT_TRUE(sandbox.isValid()); }
 
     static void setUser(const char* name, const QVariant& value)
     {
-        auto settings = OpenUserSettings();
+        auto settings = openUserSettings();
         settings->setValue(QLatin1String(name), value);
     }
 
     static void setMachine(const char* name, const QVariant& value)
     {
-        auto settings = OpenMachineSettings();
-        settings->setValue(MachineDeviceGroup() + QLatin1Char('/') + QLatin1String(name), value);
+        auto settings = openMachineSettings();
+        settings->setValue(machineDeviceGroup() + QLatin1Char('/') + QLatin1String(name), value);
     }
 
-    static QVariant userValue(const char* name) { return OpenUserSettings()->value(QLatin1String(name)); }
+    static QVariant userValue(const char* name) { return openUserSettings()->value(QLatin1String(name)); }
 
     SettingsSandbox sandbox;
     CUserInfo info;
@@ -51,7 +51,7 @@ TEST_F(UserInfoTest, ValuesGoUnderTheProgramsUserKey)
     ASSERT_TRUE(info.SetDestType(1));
     ASSERT_TRUE(info.SetSubnet(QStringLiteral("192.168.1.0")));
     const QString file =
-        QDir(sandbox.UserFolder()).filePath(QStringLiteral("Pelmora/Quillon518/Address Book Editor.conf"));
+        QDir(sandbox.userFolder()).filePath(QStringLiteral("Pelmora/Quillon518/Address Book Editor.conf"));
     EXPECT_TRUE(QFileInfo::exists(file)) << file.toStdString();
     EXPECT_EQ(userValue("DestType").toInt(), 1);
     EXPECT_EQ(userValue("Subnet").toString(), QStringLiteral("192.168.1.0"));

@@ -256,7 +256,7 @@ TEST_F(DeviceCallsTest, UpdateSendsOnlyTheChangedEntry)
 {
     ASSERT_TRUE(startSimulator(m_device, {}));
     CAdrData full;
-    FillFullBooks(full);
+    fillFullBooks(full);
     ScopedSet fullSet;
     ASSERT_EQ(ResultCode::Ok, AddPrinterKinds(fullSet, full));
     AbifDestinationList destinations;

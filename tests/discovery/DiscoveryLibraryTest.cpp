@@ -1,5 +1,5 @@
-#include "support/FailingAllocations.h"
 #include "discovery/PswApi.h"
+#include "support/FailingAllocations.h"
 #include "support/Simulators.h"
 
 #include <gtest/gtest.h>
@@ -43,13 +43,13 @@ class DiscoveryLibraryTest : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        QList<SimulatedDevice> devices = SimulatorFleet::LoopbackDevices(4);
+        QList<SimulatedDevice> devices = SimulatorFleet::loopbackDevices(4);
         devices[1].name = kLongName;
         devices[2].model = QStringLiteral("Other Printer 9000");
         devices[3].community = QStringLiteral("secret");
         fleet = new SimulatorFleet;
         QString error;
-        started = fleet->Start(devices, &error);
+        started = fleet->start(devices, &error);
         ASSERT_TRUE(started) << error.toStdString();
     }
 
@@ -64,7 +64,7 @@ protected:
         ASSERT_TRUE(started);
         ASSERT_EQ(PSWInit(&session), kPswOk);
         ASSERT_NE(session, 0u);
-        ASSERT_EQ(command(PSW_CMD_SET_PORT, std::to_string(fleet->SnmpPort())), kPswOk);
+        ASSERT_EQ(command(PSW_CMD_SET_PORT, std::to_string(fleet->snmpPort())), kPswOk);
     }
 
     void TearDown() override { PSWUnInit(session); }
@@ -176,7 +176,7 @@ TEST_F(DiscoveryLibraryTest, CommunityAndPortChooseWhoAnswers)
     // The option block's port wins over the session's; nobody listens on the standard port here.
     ASSERT_EQ(command(PSW_CMD_SET_PORT, "161"), kPswOk);
     PswSearchOptions options = defaultOptions();
-    options.port = fleet->SnmpPort();
+    options.port = fleet->snmpPort();
     options.maxAnswers = 1;
     ASSERT_EQ(PSWFindDeviceSNMPEx(session, "127.0.0.5", kPswIpVersion4, kPswKindSnmpV1, options,
                                   kAnswerCeilingMs, 0, &count),

@@ -29,14 +29,14 @@ class DeviceSearchTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        QList<SimulatedDevice> devices = SimulatorFleet::LoopbackDevices(4);
+        QList<SimulatedDevice> devices = SimulatorFleet::loopbackDevices(4);
         devices[1].name = QStringLiteral("Büro Ost");
         devices[3].model = QStringLiteral("Other Printer 9000");
         for (SimulatedDevice& device : devices) {
             device.community = QStringLiteral("kvorna");
         }
         QString error;
-        ASSERT_TRUE(fleet.Start(devices, &error)) << error.toStdString();
+        ASSERT_TRUE(fleet.start(devices, &error)) << error.toStdString();
         QObject::connect(&search, &DeviceSearch::deviceFound,
                          [this](int index, const DiscoveredDevice& device) {
                              reports.push_back({index, device});
@@ -49,7 +49,7 @@ protected:
         wanted.discoveryTimeOut = searchSeconds;
         wanted.communityName = QStringLiteral("kvorna");
         wanted.subnet = subnet;
-        wanted.snmpPort = fleet.SnmpPort();
+        wanted.snmpPort = fleet.snmpPort();
         return wanted;
     }
 
@@ -57,10 +57,10 @@ protected:
     void run(const DiscoverySettings& wanted)
     {
         QSignalSpy ended(&search, &DeviceSearch::searchEnded);
-        ASSERT_TRUE(search.Start(wanted));
+        ASSERT_TRUE(search.start(wanted));
         ASSERT_TRUE(ended.wait(kSearchCeilingMs));
         EXPECT_EQ(ended.count(), 1);
-        EXPECT_FALSE(search.IsRunning());
+        EXPECT_FALSE(search.isRunning());
     }
 
     // Runs a search until the expected devices are reported, then ends it.
@@ -68,11 +68,11 @@ protected:
     {
         QSignalSpy found(&search, &DeviceSearch::deviceFound);
         QSignalSpy ended(&search, &DeviceSearch::searchEnded);
-        ASSERT_TRUE(search.Start(wanted));
+        ASSERT_TRUE(search.start(wanted));
         ASSERT_TRUE(waitForDevices(found, expected));
         ASSERT_TRUE(endSearch(search, ended));
         EXPECT_EQ(ended.count(), 1);
-        EXPECT_FALSE(search.IsRunning());
+        EXPECT_FALSE(search.isRunning());
     }
 
     std::vector<QString> addresses() const
@@ -126,9 +126,9 @@ TEST_F(DeviceSearchTest, WrongCommunityFindsNothingAndEnds)
 TEST_F(DeviceSearchTest, OneSearchAtATime)
 {
     QSignalSpy ended(&search, &DeviceSearch::searchEnded);
-    ASSERT_TRUE(search.Start(settings(QStringLiteral("127.0.0.2"))));
-    EXPECT_TRUE(search.IsRunning());
-    EXPECT_FALSE(search.Start(settings(QStringLiteral("127.0.0.3"))));
+    ASSERT_TRUE(search.start(settings(QStringLiteral("127.0.0.2"))));
+    EXPECT_TRUE(search.isRunning());
+    EXPECT_FALSE(search.start(settings(QStringLiteral("127.0.0.3"))));
     ASSERT_TRUE(ended.wait(kSearchCeilingMs));
     EXPECT_EQ(addresses(), std::vector<QString>{QStringLiteral("127.0.0.2")});
 }
@@ -137,16 +137,16 @@ TEST_F(DeviceSearchTest, CancelEndsAWaitingSearchLongBeforeItsTime)
 {
     // Each find of this search would wait 15 seconds.
     QSignalSpy ended(&search, &DeviceSearch::searchEnded);
-    ASSERT_TRUE(search.Start(settings(QStringLiteral("127.0.0.0"), 60)));
-    search.Cancel();
+    ASSERT_TRUE(search.start(settings(QStringLiteral("127.0.0.0"), 60)));
+    search.cancel();
     ASSERT_TRUE(ended.wait(10000));
     EXPECT_TRUE(reports.empty());
-    EXPECT_FALSE(search.IsRunning());
+    EXPECT_FALSE(search.isRunning());
 }
 
 TEST_F(DeviceSearchTest, CancelWhileHandlingADeviceStopsFurtherReports)
 {
-    QObject::connect(&search, &DeviceSearch::deviceFound, &search, &DeviceSearch::Cancel);
+    QObject::connect(&search, &DeviceSearch::deviceFound, &search, &DeviceSearch::cancel);
     run(settings(QStringLiteral("127.0.0.0")));
     EXPECT_EQ(reports.size(), 1u);
 }
@@ -155,16 +155,16 @@ TEST(DeviceSearchCloseTest, DeletingARunningSearchStopsItAtAnyPoint)
 {
     SimulatorFleet fleet;
     QString error;
-    ASSERT_TRUE(fleet.Start(SimulatorFleet::LoopbackDevices(3), &error)) << error.toStdString();
+    ASSERT_TRUE(fleet.start(SimulatorFleet::loopbackDevices(3), &error)) << error.toStdString();
     DiscoverySettings settings;
     settings.discoveryTimeOut = kDeviceSearchSeconds;
     settings.communityName = QStringLiteral("public");
     settings.subnet = QStringLiteral("127.0.0.0");
-    settings.snmpPort = fleet.SnmpPort();
+    settings.snmpPort = fleet.snmpPort();
 
     // Closed while the library loads or the first find waits.
     auto* early = new DeviceSearch;
-    ASSERT_TRUE(early->Start(settings));
+    ASSERT_TRUE(early->start(settings));
     delete early;
 
     // Closed from the handler of the first device, while the worker waits for it.
@@ -175,7 +175,7 @@ TEST(DeviceSearchCloseTest, DeletingARunningSearchStopsItAtAnyPoint)
         delete inReport.data();
     });
     QSignalSpy destroyed(inReport.data(), &QObject::destroyed);
-    ASSERT_TRUE(inReport->Start(settings));
+    ASSERT_TRUE(inReport->start(settings));
     ASSERT_TRUE(destroyed.wait(kSearchCeilingMs));
     EXPECT_TRUE(inReport.isNull());
     EXPECT_EQ(handled, 1);

@@ -29,8 +29,8 @@ public:
         EXPECT_TRUE(configure && m_log);
         configure(script);
         EXPECT_TRUE(engine.Bind(*module));
-        engine.Retain(std::move(module));
-        EXPECT_TRUE(engine.Open());
+        engine.retain(std::move(module));
+        EXPECT_TRUE(engine.open());
     }
 
     // The calls made so far whose lines start with prefix.
@@ -55,7 +55,7 @@ private:
 class RecordingNotify : public IDiscoveryNotify
 {
 public:
-    void DeviceFound(int reported, const DiscoveredDevice& device) override
+    void deviceFound(int reported, const DiscoveredDevice& device) override
     {
         indexes.push_back(reported);
         devices.push_back(device);
@@ -86,7 +86,7 @@ QString find(int ipVersion, int kind, const QString& target, int timeoutMs)
 
 QStringList ipv6Finds(const QString& target, int timeoutMs)
 {
-    if (!IsIpv6Available()) {
+    if (!isIpv6Available()) {
         return {};
     }
     return {find(5, 0, target, timeoutMs), find(5, 2, target, timeoutMs)};
@@ -154,7 +154,7 @@ TEST(FindDevicesTest, ReportsEachAddressOnceIgnoringCaseAndOnlyWhenItCanBeQuerie
     QStringList expected = {QStringLiteral("10.0.0.5"), QStringLiteral("10.0.0.6")};
     QStringList queries = {QStringLiteral("query 10.0.0.5 1 0 4"), QStringLiteral("query 10.0.0.9 1 0 4"),
                            QStringLiteral("query 10.0.0.6 1 2 4")};
-    if (IsIpv6Available()) {
+    if (isIpv6Available()) {
         expected.append(QStringLiteral("FE80::1"));
         queries.append(QStringLiteral("query FE80::1 5 0 4"));
     }
@@ -196,7 +196,7 @@ TEST(FindDevicesTest, PortIsSetOnlyWhenItIsNotTheStandardOne)
 
 TEST(FindDevicesTest, FailedFirstIpv6FindLeavesOutTheSecondOnlyWhenItCouldNotBeMade)
 {
-    if (!IsIpv6Available()) {
+    if (!isIpv6Available()) {
         GTEST_SKIP() << "no IPv6 address on this machine";
     }
     const QString target = QStringLiteral("fe80::1");
@@ -214,7 +214,7 @@ TEST(FindDevicesTest, CancelStopsReportsAndFinds)
 {
     ScriptedEngine scripted("answer 1 0 10.0.0.5\nanswer 1 0 10.0.0.6\nanswer 1 2 10.0.0.7\n");
     RecordingNotify notify;
-    notify.onReport = [&] { scripted.engine.Cancel(); };
+    notify.onReport = [&] { scripted.engine.cancel(); };
     FindDevices(notify, scripted.engine, 4, QStringLiteral("public"), QString());
     EXPECT_EQ(notify.Addresses(), QStringList(QStringLiteral("10.0.0.5")));
     EXPECT_EQ(scripted.Calls(QStringLiteral("find")).size(), 1);
@@ -223,7 +223,7 @@ TEST(FindDevicesTest, CancelStopsReportsAndFinds)
 
     // A cancel that comes while the library is still being loaded is not lost.
     ScriptedEngine early("answer 1 0 10.0.0.5\n");
-    early.engine.Cancel();
+    early.engine.cancel();
     RecordingNotify none;
     FindDevices(none, early.engine, 4, QStringLiteral("public"), QString());
     EXPECT_TRUE(early.Calls(QStringLiteral("find")).isEmpty());

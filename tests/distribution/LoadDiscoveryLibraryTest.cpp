@@ -40,8 +40,8 @@ TEST_F(ProgramFolderTest, FolderWithoutTheDiscoveryLibraryBindsNothing)
 {
     CVantor engine;
     EXPECT_FALSE(LoadDiscoveryLibrary(folder.path(), &engine));
-    EXPECT_FALSE(engine.HasModule());
-    EXPECT_FALSE(engine.Open());
+    EXPECT_FALSE(engine.hasModule());
+    EXPECT_FALSE(engine.open());
 }
 
 TEST_F(ProgramFolderTest, TheLibraryWithAllTenExportsIsBound)
@@ -49,24 +49,24 @@ TEST_F(ProgramFolderTest, TheLibraryWithAllTenExportsIsBound)
     ASSERT_TRUE(QFile::copy(QStringLiteral(ABE_DISCOVERY_LIBRARY_PATH), path("libvendor.so")));
     CVantor engine;
     ASSERT_TRUE(LoadDiscoveryLibrary(folder.path(), &engine));
-    EXPECT_EQ(engine.ModuleFileName(), path("libvendor.so"));
-    EXPECT_TRUE(engine.Open());
-    EXPECT_TRUE(engine.IsOpen());
+    EXPECT_EQ(engine.moduleFileName(), path("libvendor.so"));
+    EXPECT_TRUE(engine.open());
+    EXPECT_TRUE(engine.isOpen());
 }
 
 TEST_F(ProgramFolderTest, SearchWithoutTheDiscoveryLibraryFindsNothingAndStillEnds)
 {
     DeviceSearch search;
-    search.SetLibraryFolder(folder.path());
+    search.setLibraryFolder(folder.path());
     int devices = 0;
     QObject::connect(&search, &DeviceSearch::deviceFound, [&devices] { ++devices; });
     QSignalSpy ended(&search, &DeviceSearch::searchEnded);
     DiscoverySettings settings;
     settings.subnet = QStringLiteral("127.0.0.0");
-    ASSERT_TRUE(search.Start(settings));
+    ASSERT_TRUE(search.start(settings));
     ASSERT_TRUE(ended.wait(kSearchEndTimeoutMs));
     EXPECT_EQ(ended.count(), 1);
     EXPECT_EQ(devices, 0);
-    EXPECT_FALSE(search.IsRunning());
+    EXPECT_FALSE(search.isRunning());
 }
 } // namespace

@@ -31,7 +31,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(home.isValid());
-        ASSERT_TRUE(settings.IsValid());
+        ASSERT_TRUE(settings.isValid());
     }
 
     void TearDown() override
@@ -52,7 +52,7 @@ protected:
     // A stored network connection to the device that is not asked for again.
     void storeConnection(const QString& address)
     {
-        ASSERT_TRUE(userInfo.SetDestType(ConnectionNumber(kNetwork)));
+        ASSERT_TRUE(userInfo.SetDestType(connectionNumber(kNetwork)));
         ASSERT_TRUE(userInfo.SetDeviceUri(address));
         ASSERT_TRUE(userInfo.SetConTypeSave(1));
     }
@@ -69,7 +69,7 @@ protected:
     bool startDocument(const StartUpRequest& request = StartUpRequest())
     {
         document = std::make_unique<CAddressEditorDoc>(userInfo, ui, request);
-        document->SetViews(&ui);
+        document->setViews(&ui);
         return document->StartUp();
     }
 
@@ -79,19 +79,19 @@ protected:
         startDevice(options);
         storeConnection(device.address());
         ASSERT_TRUE(startDocument());
-        ASSERT_TRUE(document->IsDeviceOnline());
+        ASSERT_TRUE(document->isDeviceOnline());
     }
 
-    const CAdrData& current() const { return *document->History().GetCurrent(); }
+    const CAdrData& current() const { return *document->history().GetCurrent(); }
 
     // One edit of a printer fax entry and one of a PC Fax entry, as the editing commands make them.
     void editFax(quint16 id, const QString& name)
     {
-        CAdrMemberAioFax fax(*current().FaxEntries().Lookup(id));
+        CAdrMemberAioFax fax(*current().faxEntryMap().Lookup(id));
         fax.SetName(name);
         EditSteps steps;
         steps.put(fax);
-        ASSERT_TRUE(document->ApplyEdit(steps));
+        ASSERT_TRUE(document->applyEdit(steps));
     }
     void addPcFax(quint16 id, const QString& name)
     {
@@ -100,7 +100,7 @@ protected:
         entry.SetName(name);
         EditSteps steps;
         steps.put(entry);
-        ASSERT_TRUE(document->ApplyEdit(steps));
+        ASSERT_TRUE(document->applyEdit(steps));
     }
 
     // An edit made while the device works: the document refuses it.
@@ -111,7 +111,7 @@ protected:
         entry.SetName(QStringLiteral("while busy"));
         EditSteps steps;
         steps.put(entry);
-        EXPECT_FALSE(document->ApplyEdit(steps));
+        EXPECT_FALSE(document->applyEdit(steps));
     }
 
     // The fax entry as the device holds it now, read on a second connection.
@@ -156,13 +156,13 @@ TEST_F(DocumentTest, AStoredConnectionToADeadDeviceAsksToRetryAndCancelEndsThePr
     startDevice();
     storeConnection(device.address());
     device.stop();
-    messages.QueueAnswer(MessageAnswer::Yes);
-    messages.QueueAnswer(MessageAnswer::Cancel);
+    messages.queueAnswer(MessageAnswer::Yes);
+    messages.queueAnswer(MessageAnswer::Cancel);
     EXPECT_FALSE(startDocument());
     EXPECT_TRUE(ui.shownConnections.isEmpty()) << "the stored connection is used without asking";
-    EXPECT_EQ((QStringList{retryQuestion(), retryQuestion()}), messages.ShownTexts());
-    EXPECT_EQ(MessageButtons::YesNoCancel, messages.ShownBoxes().at(0).buttons);
-    EXPECT_EQ(MessageIcon::Warning, messages.ShownBoxes().at(0).icon);
+    EXPECT_EQ((QStringList{retryQuestion(), retryQuestion()}), messages.shownTexts());
+    EXPECT_EQ(MessageButtons::YesNoCancel, messages.shownBoxes().at(0).buttons);
+    EXPECT_EQ(MessageIcon::Warning, messages.shownBoxes().at(0).icon);
 }
 
 TEST_F(DocumentTest, AfterNoTheConnectionDialogMayChooseOffline)
@@ -170,15 +170,15 @@ TEST_F(DocumentTest, AfterNoTheConnectionDialogMayChooseOffline)
     startDevice();
     storeConnection(device.address());
     device.stop();
-    messages.QueueAnswer(MessageAnswer::No);
+    messages.queueAnswer(MessageAnswer::No);
     ui.connectionChoices = {choice(kOffline)};
     ASSERT_TRUE(startDocument());
     ASSERT_EQ(1, ui.shownConnections.size());
     EXPECT_EQ(kNetwork, ui.shownConnections.at(0).destType);
-    EXPECT_EQ(kOffline, document->DestType());
-    EXPECT_FALSE(document->IsDeviceOnline());
-    EXPECT_TRUE(current().FaxEntries().IsEmpty());
-    EXPECT_EQ(ConnectionNumber(kOffline), userInfo.GetDestType()) << "saved because the box was ticked";
+    EXPECT_EQ(kOffline, document->destType());
+    EXPECT_FALSE(document->isDeviceOnline());
+    EXPECT_TRUE(current().faxEntryMap().isEmpty());
+    EXPECT_EQ(connectionNumber(kOffline), userInfo.GetDestType()) << "saved because the box was ticked";
 }
 
 TEST_F(DocumentTest, OfflineStartsWithThePcFaxBookOnly)
@@ -187,13 +187,13 @@ TEST_F(DocumentTest, OfflineStartsWithThePcFaxBookOnly)
     ASSERT_TRUE(startDocument());
     EXPECT_EQ(1, ui.shownConnections.size());
     EXPECT_EQ(ConnectionType::None, ui.shownConnections.at(0).destType) << "nothing chosen yet";
-    EXPECT_FALSE(document->IsDeviceOnline());
-    EXPECT_FALSE(document->IsPrinterLoaded());
-    EXPECT_EQ(1, document->History().StateCount());
-    EXPECT_EQ(QDir(home.path()).filePath(QStringLiteral("Documents/default.abd")), document->PcFaxFileName());
-    EXPECT_TRUE(messages.ShownTexts().isEmpty());
-    EXPECT_FALSE(document->IsCommandEnabled(kCmdCheckForUpdate));
-    EXPECT_FALSE(document->IsCommandEnabled(kCmdSavePrinter));
+    EXPECT_FALSE(document->isDeviceOnline());
+    EXPECT_FALSE(document->isPrinterLoaded());
+    EXPECT_EQ(1, document->history().stateCount());
+    EXPECT_EQ(QDir(home.path()).filePath(QStringLiteral("Documents/default.abd")), document->pcFaxFileName());
+    EXPECT_TRUE(messages.shownTexts().isEmpty());
+    EXPECT_FALSE(document->isCommandEnabled(kCmdCheckForUpdate));
+    EXPECT_FALSE(document->isCommandEnabled(kCmdSavePrinter));
 }
 
 TEST_F(DocumentTest, CancellingTheConnectionDialogEndsTheProgram)
@@ -207,14 +207,14 @@ TEST_F(DocumentTest, ANetworkConnectionReadsTheDeviceAndIsRemembered)
     startDevice();
     ui.connectionChoices = {choice(kNetwork, device.address())};
     ASSERT_TRUE(startDocument());
-    EXPECT_TRUE(document->IsDeviceOnline());
-    EXPECT_TRUE(document->IsPrinterLoaded());
-    EXPECT_FALSE(current().FaxEntries().IsEmpty());
-    EXPECT_EQ(0, current().FaxEntries().Lookup(1)->GetChanged());
-    EXPECT_EQ(ConnectionNumber(kNetwork), userInfo.GetDestType());
+    EXPECT_TRUE(document->isDeviceOnline());
+    EXPECT_TRUE(document->isPrinterLoaded());
+    EXPECT_FALSE(current().faxEntryMap().isEmpty());
+    EXPECT_EQ(0, current().faxEntryMap().Lookup(1)->getChanged());
+    EXPECT_EQ(connectionNumber(kNetwork), userInfo.GetDestType());
     EXPECT_EQ(device.address(), userInfo.GetDeviceUri());
     EXPECT_EQ(1, userInfo.GetConTypeSave());
-    EXPECT_FALSE(document->History().CanUndo());
+    EXPECT_FALSE(document->history().CanUndo());
 }
 
 TEST_F(DocumentTest, TheCommandLineConnectionSkipsTheDialog)
@@ -225,25 +225,25 @@ TEST_F(DocumentTest, TheCommandLineConnectionSkipsTheDialog)
     request.address = device.address();
     ASSERT_TRUE(startDocument(request));
     EXPECT_TRUE(ui.shownConnections.isEmpty());
-    EXPECT_TRUE(document->IsDeviceOnline());
+    EXPECT_TRUE(document->isDeviceOnline());
 }
 
 TEST_F(DocumentTest, SaveAllOfflineSavesOnlyThePcFaxBookAskingForAName)
 {
     ui.connectionChoices = {choice(kOffline)};
     ASSERT_TRUE(startDocument());
-    document->OnNewPcFaxFile();
-    EXPECT_TRUE(document->PcFaxFileName().isEmpty());
+    document->onNewPcFaxFile();
+    EXPECT_TRUE(document->pcFaxFileName().isEmpty());
     addPcFax(1, QStringLiteral("new entry"));
     const QString chosen = home.filePath(QStringLiteral("saved.abd"));
-    ui.exchange.fileToSave = chosen;
+    ui.exchange.m_fileToSave = chosen;
     EXPECT_EQ(ResultCode::Ok, document->OnSaveAll());
     EXPECT_EQ(1, ui.saveDialogs);
-    EXPECT_EQ(chosen, document->PcFaxFileName());
-    EXPECT_FALSE(document->IsPcFaxModified());
+    EXPECT_EQ(chosen, document->pcFaxFileName());
+    EXPECT_FALSE(document->isPcFaxModified());
     EXPECT_TRUE(QFile::exists(chosen));
-    EXPECT_EQ(0, current().PcFaxEntries().Lookup(1)->GetChanged());
-    EXPECT_FALSE(document->History().CanUndo());
+    EXPECT_EQ(0, current().pcFaxEntryMap().Lookup(1)->getChanged());
+    EXPECT_FALSE(document->history().CanUndo());
 }
 
 TEST_F(DocumentTest, SaveAllWritesTheDeviceAndTheFile)
@@ -252,30 +252,30 @@ TEST_F(DocumentTest, SaveAllWritesTheDeviceAndTheFile)
     editFax(1, QStringLiteral("Renamed"));
     addPcFax(2, QStringLiteral("pc entry"));
     EXPECT_EQ(ResultCode::Ok, document->OnSaveAll());
-    EXPECT_FALSE(document->IsPrinterModified());
-    EXPECT_FALSE(document->IsPcFaxModified());
+    EXPECT_FALSE(document->isPrinterModified());
+    EXPECT_FALSE(document->isPcFaxModified());
     EXPECT_EQ(QStringLiteral("Renamed"), faxNameOnDevice(1));
-    EXPECT_EQ(1, document->History().StateCount());
-    EXPECT_TRUE(messages.ShownTexts().isEmpty());
+    EXPECT_EQ(1, document->history().stateCount());
+    EXPECT_TRUE(messages.shownTexts().isEmpty());
 }
 
 TEST_F(DocumentTest, DelayedStartFaxesDuringSaveAllShowTheMessageOnceAndKeepTheMark)
 {
     startOnDevice({QStringLiteral("--delayed-fax-ids"), QStringLiteral("1")});
     editFax(1, QStringLiteral("waits"));
-    CAdrMemberAioEmail mail(*current().MailEntries().Lookup(1));
+    CAdrMemberAioEmail mail(*current().mailEntryMap().Lookup(1));
     mail.SetName(QStringLiteral("mail saved"));
     EditSteps steps;
     steps.put(mail);
-    ASSERT_TRUE(document->ApplyEdit(steps));
+    ASSERT_TRUE(document->applyEdit(steps));
 
     EXPECT_EQ(ResultCode::FaxDelayed, document->OnSaveAll());
-    EXPECT_EQ((QStringList{LoadString(IDS_DELAYED_START_NOT_SAVED)}), messages.ShownTexts());
-    EXPECT_TRUE(document->IsPrinterModified());
-    EXPECT_EQ(0, current().MailEntries().Lookup(1)->GetChanged()) << "the e-mail section is saved";
-    EXPECT_EQ(QStringLiteral("waits"), current().FaxEntries().Lookup(1)->GetName())
+    EXPECT_EQ((QStringList{LoadString(IDS_DELAYED_START_NOT_SAVED)}), messages.shownTexts());
+    EXPECT_TRUE(document->isPrinterModified());
+    EXPECT_EQ(0, current().mailEntryMap().Lookup(1)->getChanged()) << "the e-mail section is saved";
+    EXPECT_EQ(QStringLiteral("waits"), current().faxEntryMap().Lookup(1)->GetName())
         << "the unsaved fax change stays in the program";
-    EXPECT_EQ(1, current().FaxEntries().Lookup(1)->GetChanged());
+    EXPECT_EQ(1, current().faxEntryMap().Lookup(1)->getChanged());
 }
 
 TEST_F(DocumentTest, CloseWithUnsavedChangesAndCancelKeepsTheWindow)
@@ -283,11 +283,11 @@ TEST_F(DocumentTest, CloseWithUnsavedChangesAndCancelKeepsTheWindow)
     ui.connectionChoices = {choice(kOffline)};
     ASSERT_TRUE(startDocument());
     addPcFax(1, QStringLiteral("unsaved"));
-    messages.QueueAnswer(MessageAnswer::Cancel);
-    EXPECT_FALSE(document->CanClose());
-    EXPECT_EQ(MessageIcon::Question, messages.ShownBoxes().at(0).icon);
-    messages.QueueAnswer(MessageAnswer::No);
-    EXPECT_TRUE(document->CanClose());
+    messages.queueAnswer(MessageAnswer::Cancel);
+    EXPECT_FALSE(document->canClose());
+    EXPECT_EQ(MessageIcon::Question, messages.shownBoxes().at(0).icon);
+    messages.queueAnswer(MessageAnswer::No);
+    EXPECT_TRUE(document->canClose());
 }
 
 TEST_F(DocumentTest, CloseWithYesKeepsTheWindowWhenTheSaveFails)
@@ -295,26 +295,26 @@ TEST_F(DocumentTest, CloseWithYesKeepsTheWindowWhenTheSaveFails)
     startOnDevice();
     editFax(2, QStringLiteral("not written"));
     device.stop();
-    messages.QueueAnswer(MessageAnswer::Yes);
-    EXPECT_FALSE(document->CanClose()) << "the device could not be written: nothing may be lost";
-    EXPECT_TRUE(document->IsPrinterModified());
-    messages.QueueAnswer(MessageAnswer::No);
-    EXPECT_TRUE(document->CanClose());
+    messages.queueAnswer(MessageAnswer::Yes);
+    EXPECT_FALSE(document->canClose()) << "the device could not be written: nothing may be lost";
+    EXPECT_TRUE(document->isPrinterModified());
+    messages.queueAnswer(MessageAnswer::No);
+    EXPECT_TRUE(document->canClose());
 }
 
 TEST_F(DocumentTest, CloseWithYesAndNoFileNamedWritesThePrinterChangesToo)
 {
     startOnDevice();
-    document->OnNewPcFaxFile();
+    document->onNewPcFaxFile();
     addPcFax(1, QStringLiteral("pc"));
     editFax(3, QStringLiteral("written on close"));
-    ui.exchange.fileToSave = home.filePath(QStringLiteral("closing.abd"));
-    messages.QueueAnswer(MessageAnswer::Yes);
-    EXPECT_TRUE(document->CanClose());
+    ui.exchange.m_fileToSave = home.filePath(QStringLiteral("closing.abd"));
+    messages.queueAnswer(MessageAnswer::Yes);
+    EXPECT_TRUE(document->canClose());
     EXPECT_EQ(1, ui.saveDialogs);
     EXPECT_TRUE(QFile::exists(home.filePath(QStringLiteral("closing.abd"))));
     EXPECT_EQ(QStringLiteral("written on close"), faxNameOnDevice(3));
-    EXPECT_FALSE(document->IsPrinterModified());
+    EXPECT_FALSE(document->isPrinterModified());
 }
 
 TEST_F(DocumentTest, DebugFlagReadsAndWritesWithoutTheDevice)
@@ -323,16 +323,16 @@ TEST_F(DocumentTest, DebugFlagReadsAndWritesWithoutTheDevice)
     const QString address = device.address();
     device.stop();
     storeConnection(address);
-    OpenUserSettings()->setValue(QStringLiteral("DebugFlag"), 1);
+    openUserSettings()->setValue(QStringLiteral("DebugFlag"), 1);
     ASSERT_TRUE(startDocument());
-    EXPECT_TRUE(document->IsDeviceOnline());
-    EXPECT_TRUE(document->IsPrinterLoaded());
-    EXPECT_TRUE(current().FaxEntries().IsEmpty()) << "nothing was read";
+    EXPECT_TRUE(document->isDeviceOnline());
+    EXPECT_TRUE(document->isPrinterLoaded());
+    EXPECT_TRUE(current().faxEntryMap().isEmpty()) << "nothing was read";
     addPcFax(1, QStringLiteral("pc"));
-    EXPECT_EQ(ResultCode::Ok, document->OnSavePrinter());
-    EXPECT_TRUE(current().FaxEntries().IsEmpty()) << "nothing was written or read back";
-    EXPECT_EQ(QStringLiteral("pc"), current().PcFaxEntries().Lookup(1)->GetName());
-    EXPECT_TRUE(messages.ShownTexts().isEmpty());
+    EXPECT_EQ(ResultCode::Ok, document->onSavePrinter());
+    EXPECT_TRUE(current().faxEntryMap().isEmpty()) << "nothing was written or read back";
+    EXPECT_EQ(QStringLiteral("pc"), current().pcFaxEntryMap().Lookup(1)->GetName());
+    EXPECT_TRUE(messages.shownTexts().isEmpty());
 }
 
 TEST_F(DocumentTest, OpeningAFileWithUnsavedChangesAndNoChangesNothing)
@@ -340,14 +340,14 @@ TEST_F(DocumentTest, OpeningAFileWithUnsavedChangesAndNoChangesNothing)
     ui.connectionChoices = {choice(kOffline)};
     ASSERT_TRUE(startDocument());
     addPcFax(1, QStringLiteral("unsaved"));
-    const QString before = document->PcFaxFileName();
-    messages.QueueAnswer(MessageAnswer::No);
-    ui.exchange.fileToOpen = home.filePath(QStringLiteral("other.abd"));
-    document->OnOpenPcFaxFile();
-    EXPECT_EQ(before, document->PcFaxFileName());
-    EXPECT_TRUE(document->IsPcFaxModified());
-    EXPECT_EQ(QStringLiteral("unsaved"), current().PcFaxEntries().Lookup(1)->GetName());
-    EXPECT_EQ((QStringList{LoadString(IDS_CONFIRM_OPEN_PCFAX_FILE)}), messages.ShownTexts());
+    const QString before = document->pcFaxFileName();
+    messages.queueAnswer(MessageAnswer::No);
+    ui.exchange.m_fileToOpen = home.filePath(QStringLiteral("other.abd"));
+    document->onOpenPcFaxFile();
+    EXPECT_EQ(before, document->pcFaxFileName());
+    EXPECT_TRUE(document->isPcFaxModified());
+    EXPECT_EQ(QStringLiteral("unsaved"), current().pcFaxEntryMap().Lookup(1)->GetName());
+    EXPECT_EQ((QStringList{LoadString(IDS_CONFIRM_OPEN_PCFAX_FILE)}), messages.shownTexts());
 }
 
 TEST_F(DocumentTest, OpeningAnUnreadableFileReportsIt)
@@ -358,10 +358,10 @@ TEST_F(DocumentTest, OpeningAnUnreadableFileReportsIt)
     ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
     damaged.write("no address book");
     damaged.close();
-    ui.exchange.fileToOpen = damaged.fileName();
-    document->OnOpenPcFaxFile();
-    EXPECT_EQ((QStringList{LoadString(IDS_CANNOT_READ_FILE)}), messages.ShownTexts());
-    EXPECT_NE(damaged.fileName(), document->PcFaxFileName());
+    ui.exchange.m_fileToOpen = damaged.fileName();
+    document->onOpenPcFaxFile();
+    EXPECT_EQ((QStringList{LoadString(IDS_CANNOT_READ_FILE)}), messages.shownTexts());
+    EXPECT_NE(damaged.fileName(), document->pcFaxFileName());
 }
 
 TEST_F(DocumentTest, ADeviceNotReadyAfterStartShowsTheCautionUntilTicked)
@@ -369,11 +369,11 @@ TEST_F(DocumentTest, ADeviceNotReadyAfterStartShowsTheCautionUntilTicked)
     startOnDevice();
     ASSERT_TRUE(device.setFaults(R"({"notReady": true})"));
     ui.tickDoNotShow = true;
-    document->OnCheckForUpdate();
+    document->onCheckForUpdate();
     EXPECT_EQ(1, ui.cautions);
-    EXPECT_FALSE(document->IsDeviceOnline());
+    EXPECT_FALSE(document->isDeviceOnline());
     EXPECT_TRUE(userInfo.GetConfig().flags & ConfigRecord::kFlagNoConnectCaution);
-    document->OnCheckForUpdate();
+    document->onCheckForUpdate();
     EXPECT_EQ(1, ui.cautions) << "not shown again";
 }
 
@@ -381,48 +381,48 @@ TEST_F(DocumentTest, ABusyScannerIsReportedTwiceOnCheckForUpdate)
 {
     startOnDevice();
     ASSERT_TRUE(device.setFaults(R"({"scannerBusy": true})"));
-    document->OnCheckForUpdate();
+    document->onCheckForUpdate();
     EXPECT_EQ((QStringList{LoadString(IDS_SCANNER_IN_USE), LoadString(IDS_SCANNER_IN_USE)}),
-              messages.ShownTexts());
+              messages.shownTexts());
 }
 
 TEST_F(DocumentTest, ASaveDuringTheLockOutTellsTheLockOut)
 {
     device.setPanelPassword(QStringLiteral("1234"));
-    ui.exchange.panelPasswords = {QStringLiteral("1234")};
+    ui.exchange.m_panelPasswords = {QStringLiteral("1234")};
     startOnDevice();
     lockPanel(device.deviceId());
     editFax(1, QStringLiteral("waits for the panel"));
-    ui.exchange.panelPasswords = {QStringLiteral("1234")};
+    ui.exchange.m_panelPasswords = {QStringLiteral("1234")};
 
-    EXPECT_EQ(ResultCode::PanelLocked, document->OnSavePrinter());
-    EXPECT_EQ((QStringList{LoadString(IDS_PANEL_LOCKED)}), messages.ShownTexts());
-    EXPECT_TRUE(document->IsPrinterModified());
-    EXPECT_EQ(1, ui.exchange.panelPasswords.size()) << "no password asked for";
+    EXPECT_EQ(ResultCode::PanelLocked, document->onSavePrinter());
+    EXPECT_EQ((QStringList{LoadString(IDS_PANEL_LOCKED)}), messages.shownTexts());
+    EXPECT_TRUE(document->isPrinterModified());
+    EXPECT_EQ(1, ui.exchange.m_panelPasswords.size()) << "no password asked for";
 }
 
 TEST_F(DocumentTest, ConnectingToAnotherDeviceOfflineDropsThePrinterBookAndTheUndoSteps)
 {
     startOnDevice();
     editFax(1, QStringLiteral("edited"));
-    messages.QueueAnswer(MessageAnswer::Yes);
+    messages.queueAnswer(MessageAnswer::Yes);
     ui.connectionChoices = {choice(kOffline)};
-    document->OnConnectToAnotherDevice();
-    EXPECT_EQ((QStringList{LoadString(IDS_CONFIRM_RETRIEVE)}), messages.ShownTexts());
-    EXPECT_EQ(1, document->History().StateCount());
-    EXPECT_TRUE(current().FaxEntries().IsEmpty());
-    EXPECT_FALSE(document->IsDeviceOnline());
-    EXPECT_FALSE(document->IsPrinterModified());
+    document->onConnectToAnotherDevice();
+    EXPECT_EQ((QStringList{LoadString(IDS_CONFIRM_RETRIEVE)}), messages.shownTexts());
+    EXPECT_EQ(1, document->history().stateCount());
+    EXPECT_TRUE(current().faxEntryMap().isEmpty());
+    EXPECT_FALSE(document->isDeviceOnline());
+    EXPECT_FALSE(document->isPrinterModified());
 }
 
 TEST_F(DocumentTest, CancellingConnectToAnotherDeviceKeepsTheConnection)
 {
     startOnDevice();
-    document->OnConnectToAnotherDevice();
-    EXPECT_EQ(kNetwork, document->DestType());
-    EXPECT_EQ(device.address(), document->DeviceUri());
-    EXPECT_TRUE(document->IsDeviceOnline());
-    EXPECT_FALSE(current().FaxEntries().IsEmpty());
+    document->onConnectToAnotherDevice();
+    EXPECT_EQ(kNetwork, document->destType());
+    EXPECT_EQ(device.address(), document->deviceUri());
+    EXPECT_TRUE(document->isDeviceOnline());
+    EXPECT_FALSE(current().faxEntryMap().isEmpty());
 }
 
 TEST_F(DocumentTest, AnEditIsOneUndoStepThatRefreshesOnlyItsRows)
@@ -433,18 +433,18 @@ TEST_F(DocumentTest, AnEditIsOneUndoStepThatRefreshesOnlyItsRows)
     addPcFax(1, QStringLiteral("new entry"));
     EXPECT_EQ(1, ui.refreshes);
     EXPECT_EQ(fillsAtStart, ui.fills) << "an edit refreshes rows, it does not rebuild the list";
-    EXPECT_TRUE(document->IsPcFaxModified());
-    EXPECT_FALSE(document->IsPrinterModified()) << "only the book the edit touched is marked";
-    EXPECT_EQ(1, document->GetChangedMark(BookKind::PcFax, 1));
-    ASSERT_TRUE(document->IsCommandEnabled(kCmdUndo));
-    EXPECT_FALSE(document->IsCommandEnabled(kCmdRedo));
+    EXPECT_TRUE(document->isPcFaxModified());
+    EXPECT_FALSE(document->isPrinterModified()) << "only the book the edit touched is marked";
+    EXPECT_EQ(1, document->getChangedMark(BookKind::PcFax, 1));
+    ASSERT_TRUE(document->isCommandEnabled(kCmdUndo));
+    EXPECT_FALSE(document->isCommandEnabled(kCmdRedo));
 
-    ASSERT_TRUE(document->RunCommand(kCmdUndo));
-    EXPECT_EQ(nullptr, current().PcFaxEntries().Lookup(1));
+    ASSERT_TRUE(document->runCommand(kCmdUndo));
+    EXPECT_EQ(nullptr, current().pcFaxEntryMap().Lookup(1));
     EXPECT_EQ(fillsAtStart + 1, ui.fills);
-    EXPECT_TRUE(document->IsPcFaxModified()) << "undo leaves the modified marks as they are";
-    ASSERT_TRUE(document->RunCommand(kCmdRedo));
-    EXPECT_EQ(QStringLiteral("new entry"), current().PcFaxEntries().Lookup(1)->GetName());
+    EXPECT_TRUE(document->isPcFaxModified()) << "undo leaves the modified marks as they are";
+    ASSERT_TRUE(document->runCommand(kCmdRedo));
+    EXPECT_EQ(QStringLiteral("new entry"), current().pcFaxEntryMap().Lookup(1)->GetName());
     EXPECT_EQ(fillsAtStart + 2, ui.fills);
     EXPECT_EQ(1, ui.refreshes);
 }
@@ -460,12 +460,12 @@ TEST_F(DocumentTest, AnEditWithARefusedStepChangesNothing)
     EditSteps steps;
     steps.put(valid);
     steps.put(unnumbered);
-    EXPECT_FALSE(document->ApplyEdit(steps));
-    EXPECT_FALSE(document->ApplyEdit(EditSteps())) << "no step, no change";
-    EXPECT_EQ(1, document->History().StateCount());
-    EXPECT_FALSE(document->History().IsTransactionOpen());
-    EXPECT_EQ(nullptr, current().PcFaxEntries().Lookup(1)) << "the valid step went with the refused one";
-    EXPECT_FALSE(document->IsPcFaxModified());
+    EXPECT_FALSE(document->applyEdit(steps));
+    EXPECT_FALSE(document->applyEdit(EditSteps())) << "no step, no change";
+    EXPECT_EQ(1, document->history().stateCount());
+    EXPECT_FALSE(document->history().isTransactionOpen());
+    EXPECT_EQ(nullptr, current().pcFaxEntryMap().Lookup(1)) << "the valid step went with the refused one";
+    EXPECT_FALSE(document->isPcFaxModified());
     EXPECT_EQ(0, ui.refreshes);
 }
 
@@ -476,11 +476,11 @@ TEST_F(DocumentTest, DeviceWorkIsShownAndTheViewsFollowTheSave)
     editFax(1, QStringLiteral("Renamed"));
     const int fills = ui.fills;
     const int connectionUpdates = ui.connectionUpdates;
-    EXPECT_EQ(ResultCode::Ok, document->OnSavePrinter());
+    EXPECT_EQ(ResultCode::Ok, document->onSavePrinter());
     EXPECT_EQ(LoadString(IDS_BUSY_WRITING_DEVICE), ui.deviceActivities.last());
     EXPECT_EQ(fills + 1, ui.fills);
     EXPECT_EQ(connectionUpdates + 1, ui.connectionUpdates);
-    EXPECT_EQ(0, document->GetChangedMark(BookKind::Fax, 1));
+    EXPECT_EQ(0, document->getChangedMark(BookKind::Fax, 1));
 }
 
 TEST_F(DocumentTest, DistributionSendsTheCurrentBookToEveryDevice)
@@ -493,11 +493,11 @@ TEST_F(DocumentTest, DistributionSendsTheCurrentBookToEveryDevice)
     AbifDestinationList destinations;
     ASSERT_TRUE(destinations.add(0, device.address().toStdU16String(), ABIF_NO_PASSWORD));
     ASSERT_TRUE(destinations.add(1, other.address().toStdU16String(), ABIF_NO_PASSWORD));
-    EXPECT_EQ(ResultCode::Ok, document->DistributePrinterBook(destinations.records(), destinations.count()));
+    EXPECT_EQ(ResultCode::Ok, document->distributePrinterBook(destinations.records(), destinations.count()));
     EXPECT_EQ(LoadString(IDS_BUSY_DISTRIBUTING), ui.deviceActivities.last());
     EXPECT_EQ(QStringLiteral("to every device"), faxNameOn(other, 1));
     EXPECT_EQ(QStringLiteral("to every device"), faxNameOnDevice(1));
-    EXPECT_TRUE(document->IsPrinterModified()) << "distribution is no save of the connected device's book";
+    EXPECT_TRUE(document->isPrinterModified()) << "distribution is no save of the connected device's book";
 }
 
 TEST_F(DocumentTest, NothingChangesTheBooksWhileTheDeviceWorks)
@@ -506,18 +506,18 @@ TEST_F(DocumentTest, NothingChangesTheBooksWhileTheDeviceWorks)
     editFax(1, QStringLiteral("pending"));
     bool closable = true;
     ui.duringDeviceWork = [&] {
-        EXPECT_TRUE(document->IsBusy());
-        EXPECT_TRUE(document->RunCommand(kCmdUndo)) << "taken, and dropped";
-        EXPECT_FALSE(document->IsCommandEnabled(kCmdSaveAll));
+        EXPECT_TRUE(document->isBusy());
+        EXPECT_TRUE(document->runCommand(kCmdUndo)) << "taken, and dropped";
+        EXPECT_FALSE(document->isCommandEnabled(kCmdSaveAll));
         addPcFaxRefused();
-        closable = document->CanClose();
+        closable = document->canClose();
     };
-    EXPECT_EQ(ResultCode::Ok, document->OnSavePrinter());
+    EXPECT_EQ(ResultCode::Ok, document->onSavePrinter());
     EXPECT_FALSE(closable);
-    EXPECT_FALSE(document->IsBusy());
-    EXPECT_EQ(QStringLiteral("pending"), current().FaxEntries().Lookup(1)->GetName()) << "no undo ran";
+    EXPECT_FALSE(document->isBusy());
+    EXPECT_EQ(QStringLiteral("pending"), current().faxEntryMap().Lookup(1)->GetName()) << "no undo ran";
     EXPECT_EQ(QStringLiteral("pending"), faxNameOnDevice(1));
-    EXPECT_EQ(nullptr, current().PcFaxEntries().Lookup(77));
+    EXPECT_EQ(nullptr, current().pcFaxEntryMap().Lookup(77));
 }
 
 TEST_F(DocumentTest, TheViewsFollowConfirmedEnvironmentalSettings)
@@ -525,11 +525,11 @@ TEST_F(DocumentTest, TheViewsFollowConfirmedEnvironmentalSettings)
     ui.connectionChoices = {choice(kOffline)};
     ASSERT_TRUE(startDocument());
     const int fills = ui.fills;
-    document->OnEnvironmentalSettings();
+    document->onEnvironmentalSettings();
     EXPECT_EQ(fills, ui.fills) << "cancelled: nothing to show anew";
     ui.configurationAccepted = true;
     ui.configuration.fromLargest = true;
-    document->OnEnvironmentalSettings();
+    document->onEnvironmentalSettings();
     EXPECT_EQ(fills + 1, ui.fills);
 }
 
@@ -537,8 +537,8 @@ TEST_F(DocumentTest, ThePcFaxFileInUseIsRememberedForTheNextRun)
 {
     ui.connectionChoices = {choice(kOffline)};
     ASSERT_TRUE(startDocument());
-    const QString inUse = document->PcFaxFileName();
-    document->StoreSettings();
+    const QString inUse = document->pcFaxFileName();
+    document->storeSettings();
     EXPECT_EQ(inUse, userInfo.GetLastFileName());
 }
 } // namespace

@@ -12,30 +12,30 @@ class ScriptedDocumentUi : public IDocumentUi, public IDocumentViews
 {
 public:
     // The exchange layer's questions, answered by `exchange`.
-    bool ChooseSaveFile(const FileDialogRequest& request, QString& path) override
+    bool chooseSaveFile(const FileDialogRequest& request, QString& path) override
     {
         ++saveDialogs;
-        return exchange.ChooseSaveFile(request, path);
+        return exchange.chooseSaveFile(request, path);
     }
-    bool ChooseOpenFile(const FileDialogRequest& request, QString& path) override
+    bool chooseOpenFile(const FileDialogRequest& request, QString& path) override
     {
-        return exchange.ChooseOpenFile(request, path);
+        return exchange.chooseOpenFile(request, path);
     }
-    bool ChooseExport(bool printerAvailable, ExportChoice& choice) override
+    bool chooseExport(bool printerAvailable, ExportChoice& choice) override
     {
-        return exchange.ChooseExport(printerAvailable, choice);
+        return exchange.chooseExport(printerAvailable, choice);
     }
-    bool ChooseImport(bool printerAvailable, QString& path, ExchangeBook& book) override
+    bool chooseImport(bool printerAvailable, QString& path, ExchangeBook& book) override
     {
-        return exchange.ChooseImport(printerAvailable, path, book);
+        return exchange.chooseImport(printerAvailable, path, book);
     }
-    void ImportFinished(const ImportSummary& summary) override { exchange.ImportFinished(summary); }
-    bool AskPanelPassword(QString& password) override { return exchange.AskPanelPassword(password); }
+    void importFinished(const ImportSummary& summary) override { exchange.importFinished(summary); }
+    bool askPanelPassword(QString& password) override { return exchange.askPanelPassword(password); }
 
-    SharingAnswer AskCancelSharing(const QString&, const QString&) override { return sharingAnswer; }
+    SharingAnswer askCancelSharing(const QString&, const QString&) override { return sharingAnswer; }
 
     // The connection dialog takes the next scripted choice; none left cancels it.
-    bool RunConnectionDialog(ConnectionChoice& choice) override
+    bool runConnectionDialog(ConnectionChoice& choice) override
     {
         shownConnections.append(choice);
         if (connectionChoices.isEmpty())
@@ -43,18 +43,18 @@ public:
         choice = connectionChoices.takeFirst();
         return true;
     }
-    bool RunConnectCaution() override
+    bool runConnectCaution() override
     {
         ++cautions;
         return tickDoNotShow;
     }
-    bool RunConfigurationDialog(ConfigurationChoice& choice) override
+    bool runConfigurationDialog(ConfigurationChoice& choice) override
     {
         choice = configuration;
         return configurationAccepted;
     }
     // The device work runs at once; the activities shown are recorded.
-    void RunDeviceWork(const QString& activity, const std::function<void()>& work) override
+    void runDeviceWork(const QString& activity, const std::function<void()>& work) override
     {
         deviceActivities.append(activity);
         if (duringDeviceWork)

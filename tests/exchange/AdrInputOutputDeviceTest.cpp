@@ -38,7 +38,7 @@ protected:
 
     CAdrMemberAioFax fax(const CAdrData& data, quint16 id) const
     {
-        const CAdrMemberAioFax* held = data.FaxEntries().Lookup(id);
+        const CAdrMemberAioFax* held = data.faxEntryMap().Lookup(id);
         return held ? CAdrMemberAioFax(*held) : CAdrMemberAioFax();
     }
 
@@ -52,8 +52,8 @@ TEST_F(AdrInputOutputDeviceTest, ADeviceThatIsNotReadyGivesSevenWithoutAnImage)
     startDevice({QStringLiteral("--not-ready")});
     CAdrData data;
     EXPECT_EQ(ResultCode::DeviceNotReady, exchange->ReadPrinterBook(&data));
-    EXPECT_FALSE(exchange->HasDeviceImage());
-    EXPECT_TRUE(data.FaxEntries().IsEmpty());
+    EXPECT_FALSE(exchange->hasDeviceImage());
+    EXPECT_TRUE(data.faxEntryMap().isEmpty());
 }
 
 TEST_F(AdrInputOutputDeviceTest, ABusyScannerGivesTwelve)
@@ -75,20 +75,20 @@ TEST_F(AdrInputOutputDeviceTest, ThePasswordIsAskedUntilRightOrCancelled)
 {
     device.setPanelPassword(QStringLiteral("1234"));
     startDevice({});
-    ui.panelPasswords = {QStringLiteral("0000"), QStringLiteral("1234")};
+    ui.m_panelPasswords = {QStringLiteral("0000"), QStringLiteral("1234")};
     CAdrData data;
     ASSERT_EQ(ResultCode::Ok, exchange->ReadPrinterBook(&data));
-    EXPECT_EQ(2, ui.passwordPrompts);
-    EXPECT_FALSE(data.FaxEntries().IsEmpty());
-    EXPECT_TRUE(exchange->HasDeviceImage());
+    EXPECT_EQ(2, ui.m_passwordPrompts);
+    EXPECT_FALSE(data.faxEntryMap().isEmpty());
+    EXPECT_TRUE(exchange->hasDeviceImage());
 
     // The accepted password is kept for later calls; a new exchange must ask again.
     ASSERT_EQ(ResultCode::Ok, exchange->ReadPrinterBook(&data));
-    EXPECT_EQ(2, ui.passwordPrompts);
+    EXPECT_EQ(2, ui.m_passwordPrompts);
     connectExchange();
-    ui.panelPasswords.clear();
+    ui.m_panelPasswords.clear();
     EXPECT_EQ(ResultCode::Cancelled, exchange->ReadPrinterBook(&data));
-    EXPECT_EQ(3, ui.passwordPrompts);
+    EXPECT_EQ(3, ui.m_passwordPrompts);
 }
 
 // Every password is refused during the lock-out, the right one too: asking again would only
@@ -97,26 +97,26 @@ TEST_F(AdrInputOutputDeviceTest, TheLockOutEndsThePasswordLoopsOfReadAndUpdate)
 {
     device.setPanelPassword(QStringLiteral("1234"));
     startDevice({});
-    ui.panelPasswords = QStringList(10, QStringLiteral("0000"));
+    ui.m_panelPasswords = QStringList(10, QStringLiteral("0000"));
     CAdrData data;
     EXPECT_EQ(ResultCode::PanelLocked, exchange->ReadPrinterBook(&data));
-    EXPECT_EQ(6, ui.passwordPrompts) << "five wrong guesses lock the panel, the sixth answer tells it";
+    EXPECT_EQ(6, ui.m_passwordPrompts) << "five wrong guesses lock the panel, the sixth answer tells it";
 
     // An exchange that read before the lock-out is stopped by it when it saves.
     DeviceSimulator other;
     other.setPanelPassword(QStringLiteral("1234"));
     ASSERT_TRUE(startSimulator(other, {QStringLiteral("--demo")}, 1, device.port()));
     ASSERT_EQ(0u, exchange->SetDevice(ConnectionType::Network, other.address()));
-    ui.panelPasswords = {QStringLiteral("1234")};
-    ui.passwordPrompts = 0;
+    ui.m_panelPasswords = {QStringLiteral("1234")};
+    ui.m_passwordPrompts = 0;
     ASSERT_EQ(ResultCode::Ok, exchange->ReadPrinterBook(&data));
     lockPanel(other.deviceId());
     CAdrMemberAioFax changed = fax(data, 1);
     changed.SetName(QStringLiteral("changed"));
     data.Put(&changed);
-    ui.panelPasswords = QStringList(10, QStringLiteral("1234"));
+    ui.m_panelPasswords = QStringList(10, QStringLiteral("1234"));
     EXPECT_EQ(ResultCode::PanelLocked, exchange->UpdatePrinterBook(&data));
-    EXPECT_EQ(1, ui.passwordPrompts);
+    EXPECT_EQ(1, ui.m_passwordPrompts);
 }
 
 TEST_F(AdrInputOutputDeviceTest, AnUpdateWritesExactlyTheChangeMade)
@@ -127,7 +127,7 @@ TEST_F(AdrInputOutputDeviceTest, AnUpdateWritesExactlyTheChangeMade)
     CAdrData expected;
     expected.CopyFrom(&data, kKindAll);
     CAdrMemberAioFax changed = fax(data, 2);
-    changed.SetPhoneNumber(QStringLiteral("0555"));
+    changed.setPhoneNumber(QStringLiteral("0555"));
     data.Put(&changed);
     expected.Put(&changed);
     ASSERT_EQ(ResultCode::Ok, exchange->UpdatePrinterBook(&data));
@@ -152,29 +152,29 @@ TEST_F(AdrInputOutputDeviceTest, DelayedStartFaxesGiveFifteenAndTheDevicesConten
     CAdrMemberAioFax held = original;
     held.SetName(QStringLiteral("waits for a fax"));
     data.Put(&held);
-    CAdrMemberAioEmail mail(*data.MailEntries().Lookup(1));
+    CAdrMemberAioEmail mail(*data.mailEntryMap().Lookup(1));
     mail.SetName(QStringLiteral("written"));
     data.Put(&mail);
 
     EXPECT_EQ(ResultCode::FaxDelayed, exchange->UpdatePrinterBook(&data));
     EXPECT_EQ(original.GetName(), fax(data, 3).GetName()) << "refilled with what the device kept";
-    EXPECT_EQ(QStringLiteral("written"), data.MailEntries().Lookup(1)->GetName());
-    EXPECT_TRUE(exchange->HasDeviceImage());
+    EXPECT_EQ(QStringLiteral("written"), data.mailEntryMap().Lookup(1)->GetName());
+    EXPECT_TRUE(exchange->hasDeviceImage());
 }
 
 TEST_F(AdrInputOutputDeviceTest, AnUpdateAskedForThePasswordRetriesWithIt)
 {
     device.setPanelPassword(QStringLiteral("4321"));
     startDevice({});
-    ui.panelPasswords = {QStringLiteral("4321")};
+    ui.m_panelPasswords = {QStringLiteral("4321")};
     CAdrData data;
     ASSERT_EQ(ResultCode::Ok, exchange->ReadPrinterBook(&data));
     // Another exchange object starts without the password, as after a restart of the program.
     connectExchange();
     EXPECT_EQ(ResultCode::InvalidCall, exchange->UpdatePrinterBook(&data)) << "nothing read yet";
-    ui.panelPasswords = {QStringLiteral("4321")};
+    ui.m_panelPasswords = {QStringLiteral("4321")};
     ASSERT_EQ(ResultCode::Ok, exchange->ReadPrinterBook(&data));
-    ui.panelPasswords.clear();
+    ui.m_panelPasswords.clear();
     CAdrMemberAioFax changed = fax(data, 1);
     changed.SetName(QStringLiteral("changed"));
     data.Put(&changed);

@@ -51,7 +51,7 @@ protected:
         ASSERT_EQ(ResultCode::Ok, AddPcFaxEntries(set.get(), data));
         ASSERT_EQ(ResultCode::Ok, AddPcFaxGroups(set.get(), data));
         LibraryText buffer;
-        ASSERT_TRUE(ToLibraryText(filePath, buffer));
+        ASSERT_TRUE(toLibraryText(filePath, buffer));
         ASSERT_EQ(ABIF_OK, AbifGADFile_Write(buffer.data(), set.get(), 0));
     }
 
@@ -60,7 +60,7 @@ protected:
         CAdrMemberPcFax entry;
         entry.SetId(id);
         entry.SetName(name);
-        entry.SetPhoneNumber(QStringLiteral("0123"));
+        entry.setPhoneNumber(QStringLiteral("0123"));
         return entry;
     }
 
@@ -101,7 +101,7 @@ TEST_F(AdrInputOutputFileTest, OpeningWithoutANameCreatesTheDefaultFile)
     ASSERT_EQ(ResultCode::Ok, exchange->OpenPcFaxFile(&data, filePath, true));
     EXPECT_EQ(defaultPath(), filePath);
     EXPECT_TRUE(QFile::exists(defaultPath()));
-    EXPECT_TRUE(data.PcFaxEntries().IsEmpty());
+    EXPECT_TRUE(data.pcFaxEntryMap().isEmpty());
 }
 
 TEST_F(AdrInputOutputFileTest, WithoutADefaultFileTheProgramRunsWithNoFile)
@@ -132,8 +132,8 @@ TEST_F(AdrInputOutputFileTest, AMissingFileFallsBackToTheDefaultOnlyWhenAsked)
 
     ASSERT_EQ(ResultCode::Ok, exchange->OpenPcFaxFile(&data, filePath, true));
     EXPECT_EQ(defaultPath(), filePath);
-    ASSERT_NE(nullptr, data.PcFaxEntries().Lookup(1));
-    EXPECT_EQ(QStringLiteral("in the default file"), data.PcFaxEntries().Lookup(1)->GetName());
+    ASSERT_NE(nullptr, data.pcFaxEntryMap().Lookup(1));
+    EXPECT_EQ(QStringLiteral("in the default file"), data.pcFaxEntryMap().Lookup(1)->GetName());
 }
 
 TEST_F(AdrInputOutputFileTest, ADamagedDefaultFileIsNotReplacedAndGivesNoFile)
@@ -153,12 +153,12 @@ TEST_F(AdrInputOutputFileTest, ADamagedDefaultFileIsNotReplacedAndGivesNoFile)
 TEST_F(AdrInputOutputFileTest, WriteThenReadGivesTheSameBook)
 {
     CAdrData books;
-    FillFullBooks(books);
+    fillFullBooks(books);
     ASSERT_EQ(ResultCode::Ok, exchange->WritePcFaxFile(&books, path("full.abd")));
     CAdrData read;
     ASSERT_EQ(ResultCode::Ok, exchange->ReadPcFaxFile(&read, path("full.abd")));
     EXPECT_TRUE(read.IsEqualPcFaxBook(&books));
-    EXPECT_TRUE(read.FaxEntries().IsEmpty()) << "only the PC Fax book is read";
+    EXPECT_TRUE(read.faxEntryMap().isEmpty()) << "only the PC Fax book is read";
     EXPECT_EQ(ResultCode::InvalidCall, exchange->WritePcFaxFile(nullptr, path("none.abd")));
 }
 
@@ -173,7 +173,7 @@ TEST_F(AdrInputOutputFileTest, ATextTooLongForItsFieldIsRefusedAndTheFileKept)
     EXPECT_EQ(ResultCode::ConversionFailed, exchange->UpdatePcFaxFile(&books, path("book.abd")));
     CAdrData read;
     ASSERT_EQ(ResultCode::Ok, exchange->ReadPcFaxFile(&read, path("book.abd")));
-    EXPECT_EQ(1, read.PcFaxEntries().GetCount());
+    EXPECT_EQ(1, read.pcFaxEntryMap().getCount());
 }
 
 TEST_F(AdrInputOutputFileTest, UpdateKeepsWhatAnotherProgramChangedMeanwhile)
@@ -199,8 +199,8 @@ TEST_F(AdrInputOutputFileTest, UpdateKeepsWhatAnotherProgramChangedMeanwhile)
     ASSERT_EQ(ResultCode::Ok, exchange->UpdatePcFaxFile(&ours, path("shared.abd")));
     CAdrData onDisk;
     ASSERT_EQ(ResultCode::Ok, exchange->ReadPcFaxFile(&onDisk, path("shared.abd")));
-    EXPECT_EQ(QStringLiteral("edited here"), onDisk.PcFaxEntries().Lookup(1)->GetName());
-    EXPECT_EQ(QStringLiteral("renamed elsewhere"), onDisk.PcFaxEntries().Lookup(2)->GetName());
+    EXPECT_EQ(QStringLiteral("edited here"), onDisk.pcFaxEntryMap().Lookup(1)->GetName());
+    EXPECT_EQ(QStringLiteral("renamed elsewhere"), onDisk.pcFaxEntryMap().Lookup(2)->GetName());
 }
 
 TEST_F(AdrInputOutputFileTest, AFailedUpdateReportsAWriteFailure)
@@ -215,29 +215,30 @@ TEST_F(AdrInputOutputFileTest, ImportWhileOfflineFillsOnlyPcFaxEntries)
     writeFile(path("rows.csv"), QByteArray("\xEF\xBB\xBFName,Fax Number,Company\r\n"
                                            "Alpha,0123,Acme\r\n"
                                            "\"Beta, Jr.\",0456,\r\n"));
-    ui.importFile = path("rows.csv");
-    ui.importBook = ExchangeBook::PcFax;
+    ui.m_importFile = path("rows.csv");
+    ui.m_importBook = ExchangeBook::PcFax;
     CAdrData data;
     const CAdrMemberPcFax existing = pcFaxEntry(1, QStringLiteral("existing"));
     data.Put(&existing);
     ExchangeBook importedKind = ExchangeBook::EMail;
-    exchange->SetClock([] { return qint64(1800000000); });
+    exchange->setClock([] { return qint64(1800000000); });
     ASSERT_EQ(ResultCode::Ok, exchange->Import(&data, false, false, 499, 0, 0, importedKind));
     EXPECT_EQ(ExchangeBook::PcFax, importedKind);
-    EXPECT_EQ(false, ui.importOfferedPrinter.value_or(true));
-    ASSERT_EQ(3, data.PcFaxEntries().GetCount());
-    EXPECT_EQ(QStringLiteral("Alpha"), data.PcFaxEntries().Lookup(2)->GetName());
-    EXPECT_EQ(QStringLiteral("Beta, Jr."), data.PcFaxEntries().Lookup(3)->GetName());
-    EXPECT_EQ(1800000000, data.PcFaxEntries().Lookup(2)->GetUpdatedOn()) << "stamped by the exchange's clock";
-    ASSERT_TRUE(ui.importSummary.has_value());
-    EXPECT_EQ(2, ui.importSummary->rowsImported);
+    EXPECT_EQ(false, ui.m_importOfferedPrinter.value_or(true));
+    ASSERT_EQ(3, data.pcFaxEntryMap().getCount());
+    EXPECT_EQ(QStringLiteral("Alpha"), data.pcFaxEntryMap().Lookup(2)->GetName());
+    EXPECT_EQ(QStringLiteral("Beta, Jr."), data.pcFaxEntryMap().Lookup(3)->GetName());
+    EXPECT_EQ(1800000000, data.pcFaxEntryMap().Lookup(2)->getUpdatedOn())
+        << "stamped by the exchange's clock";
+    ASSERT_TRUE(ui.m_importSummary.has_value());
+    EXPECT_EQ(2, ui.m_importSummary->rowsImported);
 }
 
 TEST_F(AdrInputOutputFileTest, ImportIntoThePrinterFaxBookTakesIdsFromTheLargest)
 {
     writeFile(path("fax.csv"), QByteArray("Name,Fax Number\nOne,111\nTwo,222\n"));
-    ui.importFile = path("fax.csv");
-    ui.importBook = ExchangeBook::Fax;
+    ui.m_importFile = path("fax.csv");
+    ui.m_importBook = ExchangeBook::Fax;
     CAdrData data;
     CAdrMemberAioFax held;
     held.SetId(10);
@@ -245,30 +246,30 @@ TEST_F(AdrInputOutputFileTest, ImportIntoThePrinterFaxBookTakesIdsFromTheLargest
     ExchangeBook importedKind = ExchangeBook::EMail;
     ASSERT_EQ(ResultCode::Ok, exchange->Import(&data, true, true, 500, 190, 100, importedKind));
     EXPECT_EQ(ExchangeBook::Fax, importedKind);
-    EXPECT_EQ(true, ui.importOfferedPrinter.value_or(false));
-    EXPECT_NE(nullptr, data.FaxEntries().Lookup(11));
-    EXPECT_NE(nullptr, data.FaxEntries().Lookup(12));
+    EXPECT_EQ(true, ui.m_importOfferedPrinter.value_or(false));
+    EXPECT_NE(nullptr, data.faxEntryMap().Lookup(11));
+    EXPECT_NE(nullptr, data.faxEntryMap().Lookup(12));
 }
 
 TEST_F(AdrInputOutputFileTest, ImportOfNoRowsStillNamesTheChosenBook)
 {
     writeFile(path("empty.csv"), QByteArray("Name,E-mail Address\n"));
-    ui.importFile = path("empty.csv");
-    ui.importBook = ExchangeBook::EMail;
+    ui.m_importFile = path("empty.csv");
+    ui.m_importBook = ExchangeBook::EMail;
     CAdrData data;
     ExchangeBook importedKind = ExchangeBook::EMail;
     ASSERT_EQ(ResultCode::Ok, exchange->Import(&data, true, false, 500, 200, 100, importedKind));
     EXPECT_EQ(ExchangeBook::EMail, importedKind);
-    EXPECT_TRUE(data.MailEntries().IsEmpty());
+    EXPECT_TRUE(data.mailEntryMap().isEmpty());
 }
 
 TEST_F(AdrInputOutputFileTest, ImportCancelledOrUnreadable)
 {
     CAdrData data;
-    ui.importBook = ExchangeBook::Fax;
+    ui.m_importBook = ExchangeBook::Fax;
     ExchangeBook importedKind = ExchangeBook::EMail;
     EXPECT_EQ(ResultCode::Cancelled, exchange->Import(&data, true, false, 500, 200, 100, importedKind));
-    ui.importFile = path("does-not-exist.csv");
+    ui.m_importFile = path("does-not-exist.csv");
     EXPECT_EQ(ResultCode::ImportFailed, exchange->Import(&data, true, false, 500, 200, 100, importedKind));
     EXPECT_EQ(ExchangeBook::EMail, importedKind) << "a failed import names no book";
 }
@@ -276,13 +277,13 @@ TEST_F(AdrInputOutputFileTest, ImportCancelledOrUnreadable)
 TEST_F(AdrInputOutputFileTest, ExportWritesTheChosenEntries)
 {
     CAdrData books;
-    FillFullBooks(books);
+    fillFullBooks(books);
     ExportChoice choice;
     choice.source = ExchangeBook::Fax;
     choice.fileName = path("fax.csv");
-    ui.exportChoice = choice;
+    ui.m_exportChoice = choice;
     ASSERT_EQ(ResultCode::Ok, exchange->Export(&books, true));
-    EXPECT_EQ(true, ui.exportOfferedPrinter.value_or(false));
+    EXPECT_EQ(true, ui.m_exportOfferedPrinter.value_or(false));
     QFile file(path("fax.csv"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray written = file.readAll();
@@ -294,26 +295,26 @@ TEST_F(AdrInputOutputFileTest, ExportCancelledOrWithAnUnknownSource)
 {
     CAdrData books;
     EXPECT_EQ(ResultCode::Cancelled, exchange->Export(&books, false));
-    EXPECT_EQ(false, ui.exportOfferedPrinter.value_or(true));
+    EXPECT_EQ(false, ui.m_exportOfferedPrinter.value_or(true));
     ExportChoice choice;
     choice.source = static_cast<ExchangeBook>(3);
     choice.fileName = path("x.csv");
-    ui.exportChoice = choice;
+    ui.m_exportChoice = choice;
     EXPECT_EQ(ResultCode::ExportFailed, exchange->Export(&books, true));
     choice.source = ExchangeBook::PcFax;
     choice.fileName = path("no/such/folder/x.csv");
-    ui.exportChoice = choice;
+    ui.m_exportChoice = choice;
     EXPECT_EQ(ResultCode::ExportFailed, exchange->Export(&books, true));
 }
 
 TEST_F(AdrInputOutputFileTest, BackupAndRestoreCarryThePrinterBookOnly)
 {
     CAdrData books;
-    FillFullBooks(books);
-    ui.fileToSave = path("printer.abk");
+    fillFullBooks(books);
+    ui.m_fileToSave = path("printer.abk");
     ASSERT_EQ(ResultCode::Ok, exchange->Backup(&books));
-    EXPECT_EQ(QStringLiteral("abk"), ui.lastFileRequest.defaultExtension);
-    EXPECT_TRUE(ui.lastFileRequest.confirmOverwrite);
+    EXPECT_EQ(QStringLiteral("abk"), ui.m_lastFileRequest.defaultExtension);
+    EXPECT_TRUE(ui.m_lastFileRequest.confirmOverwrite);
     EXPECT_EQ(QFile::ReadOwner | QFile::WriteOwner,
               QFile::permissions(path("printer.abk"))
                   & (QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther))
@@ -328,14 +329,14 @@ TEST_F(AdrInputOutputFileTest, BackupAndRestoreCarryThePrinterBookOnly)
         return fax;
     }();
     restored.Put(&stale);
-    ui.fileToOpen = path("printer.abk");
+    ui.m_fileToOpen = path("printer.abk");
     ASSERT_EQ(ResultCode::Ok, exchange->Restore(&restored));
-    EXPECT_TRUE(ui.lastFileRequest.mustExist);
+    EXPECT_TRUE(ui.m_lastFileRequest.mustExist);
     EXPECT_TRUE(restored.IsEqualFax(&books));
     EXPECT_TRUE(restored.IsEqualMail(&books));
     EXPECT_TRUE(restored.IsEqualServers(&books));
     EXPECT_TRUE(restored.IsEqualSubComm(&books));
-    EXPECT_EQ(1, restored.PcFaxEntries().GetCount());
+    EXPECT_EQ(1, restored.pcFaxEntryMap().getCount());
 }
 
 TEST_F(AdrInputOutputFileTest, BackupAndRestoreFailures)
@@ -344,13 +345,13 @@ TEST_F(AdrInputOutputFileTest, BackupAndRestoreFailures)
     EXPECT_EQ(ResultCode::Cancelled, exchange->Backup(&books));
     EXPECT_EQ(ResultCode::Cancelled, exchange->Restore(&books));
 
-    ui.fileToSave = path("no/such/folder/b.abk");
+    ui.m_fileToSave = path("no/such/folder/b.abk");
     EXPECT_EQ(ResultCode::WriteFailed, exchange->Backup(&books));
-    ui.fileToSave = home.filePath(QString(300, QLatin1Char('x')));
+    ui.m_fileToSave = home.filePath(QString(300, QLatin1Char('x')));
     EXPECT_EQ(ResultCode::WriteFailed, exchange->Backup(&books)) << "a path too long is never cut short";
 
     writeFile(path("damaged.abk"), QByteArray(64, 'z'));
-    ui.fileToOpen = path("damaged.abk");
+    ui.m_fileToOpen = path("damaged.abk");
     const CAdrMemberAioFax kept = [] {
         CAdrMemberAioFax fax;
         fax.SetId(3);
@@ -358,6 +359,6 @@ TEST_F(AdrInputOutputFileTest, BackupAndRestoreFailures)
     }();
     books.Put(&kept);
     EXPECT_EQ(ResultCode::ReadFailed, exchange->Restore(&books));
-    EXPECT_NE(nullptr, books.FaxEntries().Lookup(3)) << "a failed restore leaves the data alone";
+    EXPECT_NE(nullptr, books.faxEntryMap().Lookup(3)) << "a failed restore leaves the data alone";
 }
 } // namespace

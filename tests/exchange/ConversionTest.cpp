@@ -47,13 +47,13 @@ void expectSameBooks(const CAdrData& expected, const CAdrData& actual)
     EXPECT_TRUE(actual.IsEqualPcFaxBook(&expected));
     // Update times take no part in the comparisons above.
     for (quint16 id = 1; id <= CAdrMemberPcFax::kMaxId; ++id) {
-        const CAdrMemberPcFax* entry = expected.PcFaxEntries().Lookup(id);
-        const CAdrGroupPcFax* group = expected.PcFaxGroups().Lookup(id);
+        const CAdrMemberPcFax* entry = expected.pcFaxEntryMap().Lookup(id);
+        const CAdrGroupPcFax* group = expected.pcFaxGroupMap().Lookup(id);
         if (entry) {
-            EXPECT_EQ(entry->GetUpdatedOn(), actual.PcFaxEntries().Lookup(id)->GetUpdatedOn()) << id;
+            EXPECT_EQ(entry->getUpdatedOn(), actual.pcFaxEntryMap().Lookup(id)->getUpdatedOn()) << id;
         }
         if (group) {
-            EXPECT_EQ(group->GetUpdatedOn(), actual.PcFaxGroups().Lookup(id)->GetUpdatedOn()) << id;
+            EXPECT_EQ(group->getUpdatedOn(), actual.pcFaxGroupMap().Lookup(id)->getUpdatedOn()) << id;
         }
     }
 }
@@ -64,7 +64,7 @@ TEST(ConversionTest, FullBooksSurviveFilesByteForByte)
 {
     QTemporaryDir dir;
     CAdrData source;
-    FillFullBooks(source);
+    fillFullBooks(source);
     CAdrData once;
     QByteArray pcFaxFile;
     QByteArray backupFile;
@@ -123,7 +123,7 @@ TEST(ConversionTest, RecordsAreLaidOutByteByByte)
              CAdrMemberAioFax fax;
              fax.SetId(7);
              fax.SetName(QStringLiteral("A\u00e9"));
-             fax.SetPhoneNumber(QStringLiteral("12"));
+             fax.setPhoneNumber(QStringLiteral("12"));
              data.Put(&fax);
          },
          AddFaxEntries, [](AbifDataHandle set) { return recordAt(ABIFData_GetAt_Fax, set); },
@@ -135,7 +135,7 @@ TEST(ConversionTest, RecordsAreLaidOutByteByByte)
              CAdrMemberAioEmail mail;
              mail.SetId(100);
              mail.SetName(QStringLiteral("M"));
-             mail.SetMailAddress(QStringLiteral("a@b"));
+             mail.setMailAddress(QStringLiteral("a@b"));
              data.Put(&mail);
          },
          AddMailEntries, [](AbifDataHandle set) { return recordAt(ABIFData_GetAt_EMail, set); },
@@ -146,14 +146,14 @@ TEST(ConversionTest, RecordsAreLaidOutByteByByte)
          [](CAdrData& data) {
              CAdrMemberAioServer server;
              server.SetId(32);
-             server.SetServerType(CAdrMemberAioServer::kServerTypeSmb);
+             server.setServerType(CAdrMemberAioServer::kServerTypeSmb);
              server.SetName(QStringLiteral("N"));
-             server.SetServerAddress(QStringLiteral("h"));
-             server.SetPortNumber(0x1BD);
-             server.SetLoginName(QStringLiteral("l"));
-             server.SetLoginPassword(QStringLiteral("p"));
-             server.SetPath(QStringLiteral("/"));
-             server.SetShareName(QStringLiteral("s"));
+             server.setServerAddress(QStringLiteral("h"));
+             server.setPortNumber(0x1BD);
+             server.setLoginName(QStringLiteral("l"));
+             server.setLoginPassword(QStringLiteral("p"));
+             server.setPath(QStringLiteral("/"));
+             server.setShareName(QStringLiteral("s"));
              data.PutServer(&server, nullptr);
          },
          AddServers, [](AbifDataHandle set) { return recordAt(ABIFData_GetAt_ServerAddress, set); },
@@ -195,11 +195,11 @@ TEST(ConversionTest, RecordsAreLaidOutByteByByte)
              CAdrMemberPcFax entry;
              entry.SetId(500);
              entry.SetName(QStringLiteral("P"));
-             entry.SetPhoneNumber(QStringLiteral("9"));
-             entry.SetCompany(QStringLiteral("C"));
-             entry.SetNote(QStringLiteral("a\r\nb"));
-             entry.SetCommMode(7);
-             entry.SetUpdatedOn(0x0102030405060708);
+             entry.setPhoneNumber(QStringLiteral("9"));
+             entry.setCompany(QStringLiteral("C"));
+             entry.setNote(QStringLiteral("a\r\nb"));
+             entry.setCommMode(7);
+             entry.setUpdatedOn(0x0102030405060708);
              data.Put(&entry);
          },
          AddPcFaxEntries, [](AbifDataHandle set) { return recordAt(ABIFData_GetAt_MyFax, set); },
@@ -214,7 +214,7 @@ TEST(ConversionTest, RecordsAreLaidOutByteByByte)
              CAdrGroupPcFax group;
              group.SetId(1);
              group.SetName(QStringLiteral("Q"));
-             group.SetUpdatedOn(-2);
+             group.setUpdatedOn(-2);
              group.AddMember(500);
              data.Put(&group);
          },

@@ -6,7 +6,6 @@
 #include "model/FieldLengths.h"
 #include "support/LibrarySupport.h"
 
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -34,8 +33,8 @@ TEST(FillAddTest, ServerPortFFFFIsPort65535AndTypeTwoFailsTheFill)
     ASSERT_EQ(ABIF_OK, ABIFData_Add_ServerAddress(set, 1, &record));
     CAdrData data;
     ASSERT_EQ(ResultCode::Ok, FillServers(data, set));
-    EXPECT_EQ(65535, data.ServerEntries().Lookup(1)->GetPortNumber());
-    EXPECT_EQ(CAdrMemberAioServer::kServerTypeFtp, data.ServerEntries().Lookup(1)->GetServerType());
+    EXPECT_EQ(65535, data.serverEntryMap().Lookup(1)->getPortNumber());
+    EXPECT_EQ(CAdrMemberAioServer::kServerTypeFtp, data.serverEntryMap().Lookup(1)->getServerType());
 
     record.bytes[ABIF_SERVER_TYPE] = 2;
     ScopedSet badType;
@@ -61,9 +60,9 @@ TEST(FillAddTest, GroupCountsZeroAndFullFillEmptyAndFullGroups)
     CAdrData data;
     ASSERT_EQ(ResultCode::Ok, FillFaxGroups(data, set));
     ASSERT_EQ(ResultCode::Ok, FillPcFaxGroups(data, set));
-    EXPECT_EQ(0, data.FaxGroups().Lookup(6)->GetMemberCount());
-    EXPECT_EQ(0, data.PcFaxGroups().Lookup(500)->GetFreeMemberCount());
-    EXPECT_EQ(1234, data.PcFaxGroups().Lookup(500)->GetUpdatedOn());
+    EXPECT_EQ(0, data.faxGroupMap().Lookup(6)->GetMemberCount());
+    EXPECT_EQ(0, data.pcFaxGroupMap().Lookup(500)->GetFreeMemberCount());
+    EXPECT_EQ(1234, data.pcFaxGroupMap().Lookup(500)->getUpdatedOn());
 }
 
 TEST(FillAddTest, AddWritesRecordsInAscendingIdOrderAndNothingForAnEmptyKind)
@@ -102,10 +101,10 @@ TEST(FillAddTest, ImportGivesTheLargestFreeIdsUntilTheBookIsFull)
     ScopedSet set;
     ASSERT_EQ(ABIF_OK, ABIFData_Add_Fax(set, 5, records.data()));
     EXPECT_EQ(ResultCode::BookFull, FillFaxEntries(data, set, true, true));
-    EXPECT_EQ(QStringLiteral("new1"), data.FaxEntries().Lookup(198)->GetName());
-    EXPECT_EQ(QStringLiteral("new2"), data.FaxEntries().Lookup(199)->GetName());
-    EXPECT_EQ(QStringLiteral("new3"), data.FaxEntries().Lookup(200)->GetName());
-    EXPECT_EQ(200, data.FaxEntries().GetCount());
+    EXPECT_EQ(QStringLiteral("new1"), data.faxEntryMap().Lookup(198)->GetName());
+    EXPECT_EQ(QStringLiteral("new2"), data.faxEntryMap().Lookup(199)->GetName());
+    EXPECT_EQ(QStringLiteral("new3"), data.faxEntryMap().Lookup(200)->GetName());
+    EXPECT_EQ(200, data.faxEntryMap().getCount());
 }
 
 TEST(FillAddTest, ImportedPcFaxEntriesTakeTheSmallestFreeIdAndTheTimeOfImport)
@@ -122,10 +121,10 @@ TEST(FillAddTest, ImportedPcFaxEntriesTakeTheSmallestFreeIdAndTheTimeOfImport)
     ASSERT_EQ(ABIF_OK, ABIFData_Add_MyFax(set, 1, &record));
     const qint64 importedAt = 1700000000;
     ASSERT_EQ(ResultCode::Ok, FillPcFaxEntries(data, set, importedAt));
-    const CAdrMemberPcFax* imported = data.PcFaxEntries().Lookup(2);
+    const CAdrMemberPcFax* imported = data.pcFaxEntryMap().Lookup(2);
     ASSERT_NE(nullptr, imported);
     EXPECT_EQ(QStringLiteral("imported"), imported->GetName());
-    EXPECT_EQ(importedAt, imported->GetUpdatedOn()) << "stamped with the import's time, not the file's";
+    EXPECT_EQ(importedAt, imported->getUpdatedOn()) << "stamped with the import's time, not the file's";
 }
 
 TEST(FillAddTest, RecordIdOutsideTheKindFailsTheFillAndKeepsWhatCameBefore)
@@ -136,7 +135,7 @@ TEST(FillAddTest, RecordIdOutsideTheKindFailsTheFillAndKeepsWhatCameBefore)
     ASSERT_EQ(ABIF_OK, ABIFData_Add_Fax(set, 2, records.data()));
     CAdrData data;
     EXPECT_EQ(ResultCode::ConversionFailed, FillFaxEntries(data, set, false, false));
-    EXPECT_EQ(1, data.FaxEntries().GetCount());
+    EXPECT_EQ(1, data.faxEntryMap().getCount());
 }
 
 TEST(FillAddTest, SubjectAndBodyAreReplacedOnlyWhenBothAreThere)
@@ -150,11 +149,11 @@ TEST(FillAddTest, SubjectAndBodyAreReplacedOnlyWhenBothAreThere)
     ScopedSet set;
     ASSERT_EQ(ABIF_OK, ABIFData_Add_EMailSubject(set, 1, &subject));
     EXPECT_EQ(ResultCode::Ok, FillSubComm(data, set));
-    EXPECT_EQ(QStringLiteral("old"), data.SubComm().subject);
+    EXPECT_EQ(QStringLiteral("old"), data.subjectAndBody().subject);
     AbifEMailBodyRecord body{};
     ASSERT_EQ(ABIF_OK, ABIFData_Add_EMailBody(set, 1, &body));
     EXPECT_EQ(ResultCode::Ok, FillSubComm(data, set));
-    EXPECT_EQ(QStringLiteral("new"), data.SubComm().subject);
+    EXPECT_EQ(QStringLiteral("new"), data.subjectAndBody().subject);
 }
 
 struct TooLong
@@ -182,7 +181,7 @@ TEST(FillAddTest, TextsThatDoNotFitTheirFieldAreRefused)
          [&](CAdrData& data) {
              CAdrMemberAioFax fax;
              fax.SetId(1);
-             fax.SetPhoneNumber(text(FieldLengths::kFaxNumber + 1));
+             fax.setPhoneNumber(text(FieldLengths::kFaxNumber + 1));
              data.Put(&fax);
          },
          AddFaxEntries},
@@ -190,7 +189,7 @@ TEST(FillAddTest, TextsThatDoNotFitTheirFieldAreRefused)
          [&](CAdrData& data) {
              CAdrMemberAioEmail mail;
              mail.SetId(1);
-             mail.SetMailAddress(text(FieldLengths::kMailAddress + 1));
+             mail.setMailAddress(text(FieldLengths::kMailAddress + 1));
              data.Put(&mail);
          },
          AddMailEntries},
@@ -198,7 +197,7 @@ TEST(FillAddTest, TextsThatDoNotFitTheirFieldAreRefused)
          [&](CAdrData& data) {
              CAdrMemberAioServer server;
              server.SetId(1);
-             server.SetLoginName(text(FieldLengths::kLoginName + 1));
+             server.setLoginName(text(FieldLengths::kLoginName + 1));
              data.PutServer(&server, nullptr);
          },
          AddServers},
@@ -206,7 +205,7 @@ TEST(FillAddTest, TextsThatDoNotFitTheirFieldAreRefused)
          [&](CAdrData& data) {
              CAdrMemberAioServer server;
              server.SetId(1);
-             server.SetShareName(text(FieldLengths::kName + 1));
+             server.setShareName(text(FieldLengths::kName + 1));
              data.PutServer(&server, nullptr);
          },
          AddServers},
@@ -214,7 +213,7 @@ TEST(FillAddTest, TextsThatDoNotFitTheirFieldAreRefused)
          [&](CAdrData& data) {
              CAdrMemberPcFax entry;
              entry.SetId(1);
-             entry.SetNote(text(FieldLengths::kNote + 1));
+             entry.setNote(text(FieldLengths::kNote + 1));
              data.Put(&entry);
          },
          AddPcFaxEntries},
@@ -222,7 +221,7 @@ TEST(FillAddTest, TextsThatDoNotFitTheirFieldAreRefused)
          [&](CAdrData& data) {
              CAdrMemberPcFax entry;
              entry.SetId(1);
-             entry.SetCommMode(256);
+             entry.setCommMode(256);
              data.Put(&entry);
          },
          AddPcFaxEntries},
@@ -230,7 +229,7 @@ TEST(FillAddTest, TextsThatDoNotFitTheirFieldAreRefused)
          [&](CAdrData& data) {
              CAdrMemberPcFax entry;
              entry.SetId(1);
-             entry.SetCompany(QStringLiteral("a") + QChar(0) + QStringLiteral("b"));
+             entry.setCompany(QStringLiteral("a") + QChar(0) + QStringLiteral("b"));
              data.Put(&entry);
          },
          AddPcFaxEntries},
@@ -268,7 +267,7 @@ TEST(FillAddTest, TextsOfExactlyTheFieldSizeFit)
     CAdrMemberAioEmail mail;
     mail.SetId(1);
     mail.SetName(QString(32, QLatin1Char('n')));
-    mail.SetMailAddress(QString(64, QLatin1Char('a')));
+    mail.setMailAddress(QString(64, QLatin1Char('a')));
     data.Put(&mail);
     ScopedSet set;
     ASSERT_EQ(ResultCode::Ok, AddMailEntries(set, data));

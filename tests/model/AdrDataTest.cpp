@@ -12,7 +12,7 @@ CAdrMemberAioFax makeFax(quint16 id, const QString& name = QStringLiteral("fax")
     CAdrMemberAioFax fax;
     fax.SetId(id);
     fax.SetName(name);
-    fax.SetPhoneNumber(QStringLiteral("100"));
+    fax.setPhoneNumber(QStringLiteral("100"));
     return fax;
 }
 
@@ -21,7 +21,7 @@ CAdrMemberAioServer makeServer(quint16 id)
     CAdrMemberAioServer server;
     server.SetId(id);
     server.SetName(QStringLiteral("server"));
-    server.SetShareName(QStringLiteral("SCAN"));
+    server.setShareName(QStringLiteral("SCAN"));
     return server;
 }
 
@@ -39,16 +39,16 @@ TEST(AdrDataTest, PutReplacesTheItemUnderItsIdAndKeepsTheMark)
 {
     CAdrData data;
     CAdrMemberAioFax fax = makeFax(5, QStringLiteral("first"));
-    fax.SetChanged(1);
+    fax.setChanged(1);
     data.Put(&fax);
     const CAdrMemberAioFax replacement = makeFax(5, QStringLiteral("second"));
     data.Put(&replacement);
-    EXPECT_EQ(1, data.FaxEntries().GetCount());
+    EXPECT_EQ(1, data.faxEntryMap().getCount());
 
     CAdrMemberAioFax out;
     ASSERT_EQ(kAdrOk, data.Get(5, &out));
     EXPECT_EQ(QStringLiteral("second"), out.GetName());
-    EXPECT_EQ(0, out.GetChanged());
+    EXPECT_EQ(0, out.getChanged());
     EXPECT_EQ(kAdrNotFound, data.Get(6, &out));
     EXPECT_EQ(kAdrNullArgument, data.Get(5, static_cast<CAdrMemberAioFax*>(nullptr)));
 }
@@ -59,7 +59,7 @@ TEST(AdrDataTest, PutRefusesNullAndUnnumberedItems)
     EXPECT_THROW(data.Put(static_cast<const CAdrMemberPcFax*>(nullptr)), ModelError);
     const CAdrMemberPcFax unnumbered;
     EXPECT_THROW(data.Put(&unnumbered), ModelError);
-    EXPECT_TRUE(data.PcFaxEntries().IsEmpty());
+    EXPECT_TRUE(data.pcFaxEntryMap().isEmpty());
 }
 
 TEST(AdrDataTest, StoredItemsAreCopies)
@@ -68,7 +68,7 @@ TEST(AdrDataTest, StoredItemsAreCopies)
     CAdrMemberAioFax fax = makeFax(1);
     data.Put(&fax);
     fax.SetName(QStringLiteral("changed afterwards"));
-    EXPECT_EQ(QStringLiteral("fax"), data.FaxEntries().Lookup(1)->GetName());
+    EXPECT_EQ(QStringLiteral("fax"), data.faxEntryMap().Lookup(1)->GetName());
 }
 
 TEST(AdrDataTest, ServerKeepsItsSharingRecordUnderItsOwnId)
@@ -87,12 +87,12 @@ TEST(AdrDataTest, ServerKeepsItsSharingRecordUnderItsOwnId)
     // A record that belongs to no server drops the one held.
     const CAdrShareData orphan;
     data.PutServer(&server, &orphan);
-    EXPECT_EQ(nullptr, data.ShareData().Lookup(3));
+    EXPECT_EQ(nullptr, data.shareDataMap().Lookup(3));
 
     data.PutServer(&server, &share);
     data.Remove(BookKind::Server, 3);
-    EXPECT_EQ(nullptr, data.ServerEntries().Lookup(3));
-    EXPECT_EQ(nullptr, data.ShareData().Lookup(3));
+    EXPECT_EQ(nullptr, data.serverEntryMap().Lookup(3));
+    EXPECT_EQ(nullptr, data.shareDataMap().Lookup(3));
 }
 
 TEST(AdrDataTest, RemovingAnEntryLeavesTheGroupsAlone)
@@ -106,38 +106,38 @@ TEST(AdrDataTest, RemovingAnEntryLeavesTheGroupsAlone)
     data.Put(&group);
     data.Remove(BookKind::Fax, 5);
     data.Remove(BookKind::Fax, 77); // absent: no error
-    EXPECT_TRUE(data.FaxGroups().Lookup(1)->IsMember(5));
+    EXPECT_TRUE(data.faxGroupMap().Lookup(1)->isMember(5));
 }
 
 TEST(AdrDataTest, ClearDeletesTheKindsOfTheBitSet)
 {
     CAdrData data;
-    FillFullBooks(data);
+    fillFullBooks(data);
     data.Clear(kKindFax | kKindServer | kKindPcFaxGroup);
-    EXPECT_TRUE(data.FaxEntries().IsEmpty());
-    EXPECT_TRUE(data.ServerEntries().IsEmpty());
-    EXPECT_TRUE(data.PcFaxGroups().IsEmpty());
-    EXPECT_EQ(100, data.MailEntries().GetCount());
-    EXPECT_EQ(6, data.FaxGroups().GetCount());
+    EXPECT_TRUE(data.faxEntryMap().isEmpty());
+    EXPECT_TRUE(data.serverEntryMap().isEmpty());
+    EXPECT_TRUE(data.pcFaxGroupMap().isEmpty());
+    EXPECT_EQ(100, data.mailEntryMap().getCount());
+    EXPECT_EQ(6, data.faxGroupMap().getCount());
 }
 
 TEST(AdrDataTest, CopyFromCopiesOnlyTheKindsAskedForAndKeepsOtherIds)
 {
     CAdrData source;
-    FillFullBooks(source);
+    fillFullBooks(source);
     CAdrData target;
     const CAdrMemberAioFax own = makeFax(7, QStringLiteral("own"));
     target.Put(&own);
 
     target.CopyFrom(&source, kKindSubComm);
     EXPECT_TRUE(target.IsEqualSubComm(&source));
-    EXPECT_EQ(1, target.FaxEntries().GetCount());
-    EXPECT_TRUE(target.MailEntries().IsEmpty());
+    EXPECT_EQ(1, target.faxEntryMap().getCount());
+    EXPECT_TRUE(target.mailEntryMap().isEmpty());
 
     target.CopyFrom(&source, kKindFax);
     EXPECT_TRUE(target.IsEqualFax(&source) == false) << "fax groups were not copied";
-    EXPECT_EQ(200, target.FaxEntries().GetCount());
-    EXPECT_EQ(source.FaxEntries().Lookup(7)->GetName(), target.FaxEntries().Lookup(7)->GetName());
+    EXPECT_EQ(200, target.faxEntryMap().getCount());
+    EXPECT_EQ(source.faxEntryMap().Lookup(7)->GetName(), target.faxEntryMap().Lookup(7)->GetName());
 
     EXPECT_THROW(target.CopyFrom(nullptr, kKindAll), ModelError);
     target.CopyFrom(&target, kKindAll);
@@ -152,7 +152,7 @@ TEST(AdrDataTest, CopyFromKeepsIdsTheSourceDoesNotHold)
     const CAdrMemberAioFax fax2 = makeFax(2, QStringLiteral("own"));
     target.Put(&fax2);
     target.CopyFrom(&source, kKindFax);
-    EXPECT_EQ(2, target.FaxEntries().GetCount());
+    EXPECT_EQ(2, target.faxEntryMap().getCount());
 }
 
 TEST(AdrDataTest, CopiedServersBringTheirSharingRecords)
@@ -170,23 +170,23 @@ TEST(AdrDataTest, CopiedServersBringTheirSharingRecords)
     bareSource.PutServer(&bare, nullptr);
 
     target.CopyFrom(&bareSource, kKindServer);
-    EXPECT_EQ(nullptr, target.ShareData().Lookup(2)) << "the copied server came without a record";
-    EXPECT_NE(nullptr, target.ShareData().Lookup(5));
+    EXPECT_EQ(nullptr, target.shareDataMap().Lookup(2)) << "the copied server came without a record";
+    EXPECT_NE(nullptr, target.shareDataMap().Lookup(5));
     target.CopyFrom(&source, kKindServer);
-    EXPECT_NE(nullptr, target.ShareData().Lookup(2));
+    EXPECT_NE(nullptr, target.shareDataMap().Lookup(2));
 }
 
 TEST(AdrDataTest, ACopyIsIndependentOfItsSource)
 {
     CAdrData source;
-    FillFullBooks(source);
+    fillFullBooks(source);
     CAdrData copy;
     copy.CopyFrom(&source, kKindAll);
     const CAdrMemberAioFax fax = makeFax(1, QStringLiteral("changed in the copy"));
     copy.Put(&fax);
     copy.Remove(BookKind::PcFax, 10);
-    EXPECT_NE(QStringLiteral("changed in the copy"), source.FaxEntries().Lookup(1)->GetName());
-    EXPECT_NE(nullptr, source.PcFaxEntries().Lookup(10));
+    EXPECT_NE(QStringLiteral("changed in the copy"), source.faxEntryMap().Lookup(1)->GetName());
+    EXPECT_NE(nullptr, source.pcFaxEntryMap().Lookup(10));
     EXPECT_FALSE(copy.IsEqualFax(&source));
     EXPECT_FALSE(copy.IsEqualPcFaxBook(&source));
     EXPECT_TRUE(copy.IsEqualMail(&source));
@@ -195,12 +195,12 @@ TEST(AdrDataTest, ACopyIsIndependentOfItsSource)
 TEST(AdrDataTest, SectionComparisonsIgnoreChangeMarksAndSharingRecords)
 {
     CAdrData first;
-    FillFullBooks(first);
+    fillFullBooks(first);
     CAdrData second;
-    FillFullBooks(second); // the same content, built separately
+    fillFullBooks(second); // the same content, built separately
     CAdrData reference;
     second.MarkChanged(&reference); // everything marked
-    const CAdrMemberAioServer server(*second.ServerEntries().Lookup(1));
+    const CAdrMemberAioServer server(*second.serverEntryMap().Lookup(1));
     const CAdrShareData share = makeShare(1);
     second.PutServer(&server, &share);
 
@@ -231,7 +231,7 @@ TEST(AdrDataTest, ASectionDiffersWhenOneSideLacksAnItem)
         {"PC Fax group", BookKind::PcFaxGroup, 1, &CAdrData::IsEqualPcFaxBook},
     };
     CAdrData full;
-    FillFullBooks(full);
+    fillFullBooks(full);
     for (const Case& c : cases) {
         CAdrData partial;
         partial.CopyFrom(&full, kKindAll);
@@ -271,12 +271,12 @@ TEST(AdrDataTest, EmptyAndFullContainersForEveryKind)
                               BookKind::FaxGroup, BookKind::MailGroup, BookKind::PcFaxGroup};
     const CAdrData empty;
     CAdrData full;
-    FillFullBooks(full);
+    fillFullBooks(full);
     for (const BookKind kind : kinds) {
-        SCOPED_TRACE(KindBit(kind));
+        SCOPED_TRACE(kindBit(kind));
         EXPECT_EQ(1, empty.NextFreeId(true, kind));
         EXPECT_EQ(1, empty.NextFreeId(false, kind));
-        EXPECT_EQ(MaxIdOfKind(kind), empty.CountFreeIds(true, kind));
+        EXPECT_EQ(maxIdOfKind(kind), empty.CountFreeIds(true, kind));
         EXPECT_EQ(kNoFreeId, full.NextFreeId(false, kind));
         EXPECT_EQ(kNoFreeId, full.NextFreeId(true, kind));
         EXPECT_EQ(0, full.CountFreeIds(false, kind));
@@ -287,62 +287,62 @@ TEST(AdrDataTest, EmptyAndFullContainersForEveryKind)
 TEST(AdrDataTest, MarkChangedMarksWhatDiffersFromTheReference)
 {
     CAdrData reference;
-    FillFullBooks(reference);
+    fillFullBooks(reference);
     CAdrData data;
     data.CopyFrom(&reference, kKindAll);
 
-    CAdrMemberAioFax edited(*data.FaxEntries().Lookup(3));
-    edited.SetPhoneNumber(QStringLiteral("999"));
+    CAdrMemberAioFax edited(*data.faxEntryMap().Lookup(3));
+    edited.setPhoneNumber(QStringLiteral("999"));
     data.Put(&edited);
     CAdrGroupPcFax newGroup;
     newGroup.SetId(1);
     reference.Remove(BookKind::PcFaxGroup, 1);
-    CAdrMemberAioServer server(*data.ServerEntries().Lookup(4));
-    server.SetPath(QStringLiteral("elsewhere"));
+    CAdrMemberAioServer server(*data.serverEntryMap().Lookup(4));
+    server.setPath(QStringLiteral("elsewhere"));
     const CAdrShareData share = makeShare(4);
     data.PutServer(&server, &share);
 
     data.MarkChanged(&reference);
-    EXPECT_EQ(1, data.FaxEntries().Lookup(3)->GetChanged());
-    EXPECT_EQ(0, data.FaxEntries().Lookup(4)->GetChanged());
-    EXPECT_EQ(1, data.PcFaxGroups().Lookup(1)->GetChanged()) << "the reference lacks it";
-    EXPECT_EQ(0, data.PcFaxGroups().Lookup(2)->GetChanged());
-    EXPECT_EQ(1, data.ServerEntries().Lookup(4)->GetChanged());
-    EXPECT_EQ(nullptr, data.ShareData().Lookup(4)) << "a marked server is stored back without its record";
-    EXPECT_EQ(0, reference.FaxEntries().Lookup(3)->GetChanged()) << "the reference is untouched";
+    EXPECT_EQ(1, data.faxEntryMap().Lookup(3)->getChanged());
+    EXPECT_EQ(0, data.faxEntryMap().Lookup(4)->getChanged());
+    EXPECT_EQ(1, data.pcFaxGroupMap().Lookup(1)->getChanged()) << "the reference lacks it";
+    EXPECT_EQ(0, data.pcFaxGroupMap().Lookup(2)->getChanged());
+    EXPECT_EQ(1, data.serverEntryMap().Lookup(4)->getChanged());
+    EXPECT_EQ(nullptr, data.shareDataMap().Lookup(4)) << "a marked server is stored back without its record";
+    EXPECT_EQ(0, reference.faxEntryMap().Lookup(3)->getChanged()) << "the reference is untouched";
 }
 
 TEST(AdrDataTest, ClearChangedClearsOnlyTheSectionsNamed)
 {
     CAdrData data;
-    FillFullBooks(data);
+    fillFullBooks(data);
     const CAdrShareData share = makeShare(1);
-    const CAdrMemberAioServer server(*data.ServerEntries().Lookup(1));
+    const CAdrMemberAioServer server(*data.serverEntryMap().Lookup(1));
     data.PutServer(&server, &share);
     const CAdrData empty;
     data.MarkChanged(&empty);
 
     data.ClearChanged(kSectionFax | kSectionServers);
-    EXPECT_EQ(0, data.FaxEntries().Lookup(1)->GetChanged());
-    EXPECT_EQ(0, data.FaxGroups().Lookup(1)->GetChanged());
-    EXPECT_EQ(0, data.ServerEntries().Lookup(1)->GetChanged());
-    EXPECT_EQ(1, data.MailEntries().Lookup(1)->GetChanged());
-    EXPECT_EQ(1, data.PcFaxEntries().Lookup(1)->GetChanged());
+    EXPECT_EQ(0, data.faxEntryMap().Lookup(1)->getChanged());
+    EXPECT_EQ(0, data.faxGroupMap().Lookup(1)->getChanged());
+    EXPECT_EQ(0, data.serverEntryMap().Lookup(1)->getChanged());
+    EXPECT_EQ(1, data.mailEntryMap().Lookup(1)->getChanged());
+    EXPECT_EQ(1, data.pcFaxEntryMap().Lookup(1)->getChanged());
     data.ClearChanged(kSectionAll);
-    EXPECT_EQ(0, data.MailGroups().Lookup(1)->GetChanged());
-    EXPECT_EQ(0, data.PcFaxGroups().Lookup(1)->GetChanged());
+    EXPECT_EQ(0, data.mailGroupMap().Lookup(1)->getChanged());
+    EXPECT_EQ(0, data.pcFaxGroupMap().Lookup(1)->getChanged());
 }
 
 TEST(AdrDataTest, ClearChangedKeepsTheSharingRecord)
 {
     CAdrData data;
     CAdrMemberAioServer server = makeServer(1);
-    server.SetChanged(1);
+    server.setChanged(1);
     const CAdrShareData share = makeShare(1);
     data.PutServer(&server, &share);
     data.ClearChanged(kSectionServers);
-    EXPECT_EQ(0, data.ServerEntries().Lookup(1)->GetChanged());
-    EXPECT_NE(nullptr, data.ShareData().Lookup(1));
+    EXPECT_EQ(0, data.serverEntryMap().Lookup(1)->getChanged());
+    EXPECT_NE(nullptr, data.shareDataMap().Lookup(1));
 }
 
 TEST(AdrDataTest, SubjectAndBodyCopyOutAndIn)
@@ -391,9 +391,9 @@ TEST(TblMapTest, EqualityCoversServerKeysExtraKeysAndCounters)
     first.SetAt(4, 2);
     EXPECT_FALSE(first.IsEqual(&second));
     second.SetAt(4, 2);
-    first.AddExtra(7);
+    first.addExtra(7);
     EXPECT_FALSE(first.IsEqual(&second));
-    second.AddExtra(8);
+    second.addExtra(8);
     EXPECT_FALSE(first.IsEqual(&second));
     CTblMap copy;
     copy.CopyFrom(&first);

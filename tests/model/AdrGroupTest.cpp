@@ -17,7 +17,7 @@ TYPED_TEST_SUITE(AdrGroupKindTest, GroupKinds);
 TYPED_TEST(AdrGroupKindTest, IdRangeIsOneToTheKindsMaximum)
 {
     TypeParam group;
-    EXPECT_EQ(TypeParam::kMaxId, MaxIdOfKind(group.Kind()));
+    EXPECT_EQ(TypeParam::kMaxId, maxIdOfKind(group.kind()));
     group.SetId(TypeParam::kMaxId);
     EXPECT_EQ(TypeParam::kMaxId, group.GetId());
     EXPECT_THROW(group.SetId(0), ModelError);
@@ -34,7 +34,7 @@ TYPED_TEST(AdrGroupKindTest, AFullGroupSilentlyRefusesAnotherMember)
     EXPECT_EQ(0, group.GetFreeMemberCount());
     EXPECT_NO_THROW(group.AddMember(TypeParam::kCapacity + 1));
     EXPECT_EQ(TypeParam::kCapacity, group.GetMemberCount());
-    EXPECT_FALSE(group.IsMember(TypeParam::kCapacity + 1));
+    EXPECT_FALSE(group.isMember(TypeParam::kCapacity + 1));
 
     group.RemoveMember(1);
     group.RemoveMember(1); // an absent id is no error
@@ -63,7 +63,7 @@ TYPED_TEST(AdrGroupKindTest, MembersInAnotherOrderAreEqual)
         first.AddMember(member);
     for (const quint16 member : {quint16(9), quint16(1), quint16(5)})
         second.AddMember(member);
-    second.SetChanged(1);
+    second.setChanged(1);
     EXPECT_TRUE(first.IsEqual(&second));
     second.RemoveMember(5);
     EXPECT_FALSE(first.IsEqual(&second));
@@ -76,11 +76,11 @@ TYPED_TEST(AdrGroupKindTest, CopyCarriesEverythingAndNullIsRefused)
     source.SetId(1);
     source.SetName(QStringLiteral("Grüße"));
     source.AddMember(TypeParam::kMaxMemberId);
-    source.SetChanged(1);
+    source.setChanged(1);
     TypeParam copy(source);
     EXPECT_TRUE(copy.IsEqual(&source));
-    EXPECT_TRUE(copy.IsMember(TypeParam::kMaxMemberId));
-    EXPECT_EQ(1, copy.GetChanged());
+    EXPECT_TRUE(copy.isMember(TypeParam::kMaxMemberId));
+    EXPECT_EQ(1, copy.getChanged());
     EXPECT_THROW(copy.CopyFrom(nullptr), ModelError);
 }
 
@@ -91,8 +91,8 @@ TEST(AdrGroupTest, MemberIdsBeyondTheEntryRangeAreDroppedByCopyAndIgnoredByEqual
     group.AddMember(200);
     group.AddMember(201); // only possible through AddMember itself
     const CAdrGroupAioFax copy(group);
-    EXPECT_TRUE(copy.IsMember(200));
-    EXPECT_FALSE(copy.IsMember(201));
+    EXPECT_TRUE(copy.isMember(200));
+    EXPECT_FALSE(copy.isMember(201));
     EXPECT_TRUE(copy.IsEqual(&group));
 }
 
@@ -101,11 +101,11 @@ TEST(AdrGroupTest, PcFaxGroupCopiesUpdateTimeButDoesNotCompareIt)
     CAdrGroupPcFax group;
     group.SetId(500);
     group.AddMember(500);
-    group.SetUpdatedOn(1234);
+    group.setUpdatedOn(1234);
     CAdrGroupPcFax copy(group);
-    EXPECT_EQ(1234, copy.GetUpdatedOn());
-    EXPECT_TRUE(copy.IsMember(500));
-    copy.SetUpdatedOn(99);
+    EXPECT_EQ(1234, copy.getUpdatedOn());
+    EXPECT_TRUE(copy.isMember(500));
+    copy.setUpdatedOn(99);
     EXPECT_TRUE(copy.IsEqual(&group));
     EXPECT_TRUE(CAdrGroupPcFax().GetUpdatedOnText().isEmpty());
     EXPECT_FALSE(copy.GetUpdatedOnText().isEmpty());

@@ -9,7 +9,7 @@ namespace
 class ScriptedSharingPrompt : public ISharingPrompt
 {
 public:
-    SharingAnswer AskCancelSharing(const QString& folder, const QString& shareName) override
+    SharingAnswer askCancelSharing(const QString& folder, const QString& shareName) override
     {
         askedFolder = folder;
         askedShare = shareName;
@@ -28,9 +28,9 @@ class AdrHistoryTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        history.SetSharingPrompt(&prompt);
+        history.setSharingPrompt(&prompt);
         CAdrData books;
-        FillFullBooks(books);
+        fillFullBooks(books);
         ASSERT_TRUE(history.Begin());
         ASSERT_TRUE(history.ReplaceSections(&books, kSectionAll, ReplaceMode::KeepMarks));
         ASSERT_TRUE(history.Commit());
@@ -49,11 +49,11 @@ protected:
     }
     void renameFax(quint16 id, const QString& name)
     {
-        rename(&CAdrData::FaxEntries, &CAdrHistory::PutFax, id, name);
+        rename(&CAdrData::faxEntryMap, &CAdrHistory::PutFax, id, name);
     }
     void renamePcFax(quint16 id, const QString& name)
     {
-        rename(&CAdrData::PcFaxEntries, &CAdrHistory::PutPcFax, id, name);
+        rename(&CAdrData::pcFaxEntryMap, &CAdrHistory::PutPcFax, id, name);
     }
 
     // Saving sections: the saved data is the current state with its marks cleared.
@@ -66,8 +66,11 @@ protected:
         ASSERT_TRUE(history.Commit());
     }
 
-    QString faxName(quint16 id) const { return history.GetCurrent()->FaxEntries().Lookup(id)->GetName(); }
-    QString pcFaxName(quint16 id) const { return history.GetCurrent()->PcFaxEntries().Lookup(id)->GetName(); }
+    QString faxName(quint16 id) const { return history.GetCurrent()->faxEntryMap().Lookup(id)->GetName(); }
+    QString pcFaxName(quint16 id) const
+    {
+        return history.GetCurrent()->pcFaxEntryMap().Lookup(id)->GetName();
+    }
 
     // Puts a sharing record on server 2 in a committed state.
     void shareServerTwo(quint8 active)
@@ -79,7 +82,7 @@ protected:
         share.shareName = QStringLiteral("SCAN_ABCD1234$");
         share.number = 4;
         ASSERT_TRUE(history.Begin());
-        const CAdrMemberAioServer server(*history.GetCurrent()->ServerEntries().Lookup(2));
+        const CAdrMemberAioServer server(*history.GetCurrent()->serverEntryMap().Lookup(2));
         ASSERT_TRUE(history.PutServer(&server, &share));
         ASSERT_TRUE(history.Commit());
     }
@@ -89,10 +92,10 @@ protected:
     {
         CAdrShareData record;
         record.serverId = server.GetId();
-        record.shareName = server.GetShareName();
-        record.path = server.GetPath();
-        record.loginName = server.GetLoginName();
-        record.loginPassword = server.GetLoginPassword();
+        record.shareName = server.getShareName();
+        record.path = server.getPath();
+        record.loginName = server.getLoginName();
+        record.loginPassword = server.getLoginPassword();
         history.SetShareRecords({record});
         ASSERT_TRUE(history.Begin());
         CAdrData data;
@@ -110,8 +113,8 @@ TEST_F(AdrHistoryTest, KeepsAtMostTenStates)
 {
     for (int edit = 0; edit < 12; ++edit)
         renameFax(1, QStringLiteral("edit %1").arg(edit));
-    EXPECT_EQ(10, history.StateCount());
-    EXPECT_EQ(9, history.CurrentIndex());
+    EXPECT_EQ(10, history.stateCount());
+    EXPECT_EQ(9, history.currentIndex());
     int undos = 0;
     while (history.CanUndo()) {
         history.Undo();
@@ -120,14 +123,14 @@ TEST_F(AdrHistoryTest, KeepsAtMostTenStates)
     EXPECT_EQ(9, undos);
     EXPECT_EQ(QStringLiteral("edit 2"), faxName(1));
     history.Undo(); // nothing left to undo: no change
-    EXPECT_EQ(0, history.CurrentIndex());
+    EXPECT_EQ(0, history.currentIndex());
 }
 
 TEST_F(AdrHistoryTest, UndoAndRedoMoveBetweenStates)
 {
     const QString original = faxName(1);
     renameFax(1, QStringLiteral("renamed"));
-    EXPECT_EQ(1, history.GetCurrent()->FaxEntries().Lookup(1)->GetChanged());
+    EXPECT_EQ(1, history.GetCurrent()->faxEntryMap().Lookup(1)->getChanged());
     history.Undo();
     EXPECT_EQ(original, faxName(1));
     EXPECT_TRUE(history.CanRedo());
@@ -144,7 +147,7 @@ TEST_F(AdrHistoryTest, AnEditAfterUndoDropsTheRedoBranch)
     history.Undo();
     renameFax(1, QStringLiteral("c"));
     EXPECT_FALSE(history.CanRedo());
-    EXPECT_EQ(2, history.StateCount());
+    EXPECT_EQ(2, history.stateCount());
     EXPECT_EQ(QStringLiteral("c"), faxName(1));
 }
 
@@ -153,8 +156,8 @@ TEST_F(AdrHistoryTest, ATransactionWithoutStepsCommitsNothing)
     ASSERT_TRUE(history.Begin());
     EXPECT_FALSE(history.Begin()) << "a second transaction is refused";
     EXPECT_FALSE(history.Commit());
-    EXPECT_EQ(1, history.StateCount());
-    EXPECT_FALSE(history.IsTransactionOpen());
+    EXPECT_EQ(1, history.stateCount());
+    EXPECT_FALSE(history.isTransactionOpen());
     EXPECT_FALSE(history.Commit()) << "nothing open";
 }
 
@@ -163,27 +166,27 @@ TEST_F(AdrHistoryTest, ATransactionLeftUncommittedRollsBack)
     const QString original = faxName(1);
     {
         CAdrHistory::Transaction change(history);
-        ASSERT_TRUE(change.IsOpen());
-        CAdrMemberAioFax fax(*history.GetCurrent()->FaxEntries().Lookup(1));
+        ASSERT_TRUE(change.isOpen());
+        CAdrMemberAioFax fax(*history.GetCurrent()->faxEntryMap().Lookup(1));
         fax.SetName(QStringLiteral("abandoned"));
         ASSERT_TRUE(history.PutFax(&fax));
         CAdrHistory::Transaction second(history);
-        EXPECT_FALSE(second.IsOpen()) << "one transaction at a time";
+        EXPECT_FALSE(second.isOpen()) << "one transaction at a time";
         EXPECT_FALSE(second.Commit());
-        EXPECT_TRUE(history.IsTransactionOpen()) << "the refused one leaves the open one alone";
+        EXPECT_TRUE(history.isTransactionOpen()) << "the refused one leaves the open one alone";
     }
-    EXPECT_FALSE(history.IsTransactionOpen());
-    EXPECT_EQ(1, history.StateCount());
+    EXPECT_FALSE(history.isTransactionOpen());
+    EXPECT_EQ(1, history.stateCount());
     EXPECT_EQ(original, faxName(1));
 
     CAdrHistory::Transaction change(history);
-    ASSERT_TRUE(change.IsOpen()) << "a rolled back transaction leaves room for the next";
-    CAdrMemberAioFax fax(*history.GetCurrent()->FaxEntries().Lookup(1));
+    ASSERT_TRUE(change.isOpen()) << "a rolled back transaction leaves room for the next";
+    CAdrMemberAioFax fax(*history.GetCurrent()->faxEntryMap().Lookup(1));
     fax.SetName(QStringLiteral("kept"));
     ASSERT_TRUE(history.PutFax(&fax));
     ASSERT_TRUE(change.Commit());
     EXPECT_FALSE(change.Commit()) << "committed once";
-    EXPECT_EQ(2, history.StateCount());
+    EXPECT_EQ(2, history.stateCount());
     EXPECT_EQ(QStringLiteral("kept"), faxName(1));
 }
 
@@ -204,12 +207,12 @@ TEST_F(AdrHistoryTest, CommitHandsBackTheStateBefore)
 {
     const QString original = faxName(2);
     ASSERT_TRUE(history.Begin());
-    CAdrMemberAioFax fax(*history.GetCurrent()->FaxEntries().Lookup(2));
+    CAdrMemberAioFax fax(*history.GetCurrent()->faxEntryMap().Lookup(2));
     fax.SetName(QStringLiteral("after"));
     ASSERT_TRUE(history.PutFax(&fax));
     CAdrData before;
     ASSERT_TRUE(history.Commit(&before));
-    EXPECT_EQ(original, before.FaxEntries().Lookup(2)->GetName());
+    EXPECT_EQ(original, before.faxEntryMap().Lookup(2)->GetName());
     EXPECT_EQ(QStringLiteral("after"), faxName(2));
 }
 
@@ -217,7 +220,7 @@ TEST_F(AdrHistoryTest, DeletingAnEntryRemovesItFromEveryGroupInOneStep)
 {
     ASSERT_TRUE(history.Begin());
     for (quint16 groupId = 2; groupId <= 6; groupId += (groupId == 2 ? 2 : 1)) {
-        CAdrGroupAioFax group(*history.GetCurrent()->FaxGroups().Lookup(groupId));
+        CAdrGroupAioFax group(*history.GetCurrent()->faxGroupMap().Lookup(groupId));
         group.RemoveMember(5);
         ASSERT_TRUE(history.PutFaxGroup(&group));
     }
@@ -228,16 +231,16 @@ TEST_F(AdrHistoryTest, DeletingAnEntryRemovesItFromEveryGroupInOneStep)
     ASSERT_TRUE(history.Delete(BookKind::Fax, 5));
     ASSERT_TRUE(history.Commit());
     const CAdrData* state = history.GetCurrent();
-    EXPECT_EQ(nullptr, state->FaxEntries().Lookup(5));
+    EXPECT_EQ(nullptr, state->faxEntryMap().Lookup(5));
     for (const quint16 groupId : {quint16(1), quint16(3)}) {
-        EXPECT_FALSE(state->FaxGroups().Lookup(groupId)->IsMember(5)) << groupId;
-        EXPECT_EQ(1, state->FaxGroups().Lookup(groupId)->GetChanged()) << groupId;
+        EXPECT_FALSE(state->faxGroupMap().Lookup(groupId)->isMember(5)) << groupId;
+        EXPECT_EQ(1, state->faxGroupMap().Lookup(groupId)->getChanged()) << groupId;
     }
-    EXPECT_EQ(0, state->FaxGroups().Lookup(2)->GetChanged());
+    EXPECT_EQ(0, state->faxGroupMap().Lookup(2)->getChanged());
 
     history.Undo();
-    EXPECT_NE(nullptr, history.GetCurrent()->FaxEntries().Lookup(5));
-    EXPECT_TRUE(history.GetCurrent()->FaxGroups().Lookup(1)->IsMember(5));
+    EXPECT_NE(nullptr, history.GetCurrent()->faxEntryMap().Lookup(5));
+    EXPECT_TRUE(history.GetCurrent()->faxGroupMap().Lookup(1)->isMember(5));
 }
 
 TEST_F(AdrHistoryTest, DeletingAGroupMarksItsMembers)
@@ -247,10 +250,10 @@ TEST_F(AdrHistoryTest, DeletingAGroupMarksItsMembers)
     ASSERT_TRUE(history.Delete(BookKind::PcFaxGroup, 1));
     ASSERT_TRUE(history.Commit());
     const CAdrData* state = history.GetCurrent();
-    EXPECT_EQ(nullptr, state->PcFaxGroups().Lookup(1));
+    EXPECT_EQ(nullptr, state->pcFaxGroupMap().Lookup(1));
     int marked = 0;
     for (quint16 id = 1; id <= CAdrMemberPcFax::kMaxId; ++id)
-        marked += state->PcFaxEntries().Lookup(id)->GetChanged();
+        marked += state->pcFaxEntryMap().Lookup(id)->getChanged();
     EXPECT_EQ(30, marked);
 }
 
@@ -278,8 +281,8 @@ TEST_F(AdrHistoryTest, DeletingASharedServerAsksFirst)
         EXPECT_EQ(1, prompt.asked);
         EXPECT_EQ(QStringLiteral("/srv/scans"), prompt.askedFolder);
         EXPECT_EQ(QStringLiteral("SCAN_ABCD1234$"), prompt.askedShare);
-        EXPECT_EQ(!c.deleted, history.GetCurrent()->ServerEntries().Lookup(2) != nullptr);
-        const CTblMap* table = history.GetCurrentShareTable();
+        EXPECT_EQ(!c.deleted, history.GetCurrent()->serverEntryMap().Lookup(2) != nullptr);
+        const CTblMap* table = history.getCurrentShareTable();
         EXPECT_EQ(c.extraCount, table->extraCount);
         if (c.extraCount) {
             quint16 number = 0;
@@ -298,7 +301,7 @@ TEST_F(AdrHistoryTest, DeletingAServerWhoseSharingIsInactiveAsksNothing)
     EXPECT_TRUE(history.Delete(BookKind::Server, 2));
     ASSERT_TRUE(history.Commit());
     EXPECT_EQ(0, prompt.asked);
-    EXPECT_EQ(nullptr, history.GetCurrent()->ShareData().Lookup(2));
+    EXPECT_EQ(nullptr, history.GetCurrent()->shareDataMap().Lookup(2));
 }
 
 TEST_F(AdrHistoryTest, SavingBothBooksLeavesASingleState)
@@ -306,10 +309,10 @@ TEST_F(AdrHistoryTest, SavingBothBooksLeavesASingleState)
     renameFax(1, QStringLiteral("a"));
     renamePcFax(1, QStringLiteral("b"));
     save(kSectionAll);
-    EXPECT_EQ(1, history.StateCount());
+    EXPECT_EQ(1, history.stateCount());
     EXPECT_FALSE(history.CanUndo());
-    EXPECT_EQ(0, history.GetCurrent()->FaxEntries().Lookup(1)->GetChanged());
-    EXPECT_EQ(0, history.GetCurrent()->PcFaxEntries().Lookup(1)->GetChanged());
+    EXPECT_EQ(0, history.GetCurrent()->faxEntryMap().Lookup(1)->getChanged());
+    EXPECT_EQ(0, history.GetCurrent()->pcFaxEntryMap().Lookup(1)->getChanged());
 }
 
 TEST_F(AdrHistoryTest, SavingThePcFaxBookKeepsThePrinterUndoSteps)
@@ -337,20 +340,20 @@ TEST_F(AdrHistoryTest, SavingThePrinterBookKeepsThePcFaxUndoSteps)
     history.Undo();
     EXPECT_EQ(originalPcFax, pcFaxName(1));
     EXPECT_EQ(QStringLiteral("printer edit"), faxName(1));
-    EXPECT_EQ(0, history.GetCurrent()->FaxEntries().Lookup(1)->GetChanged());
+    EXPECT_EQ(0, history.GetCurrent()->faxEntryMap().Lookup(1)->getChanged());
     EXPECT_FALSE(history.CanUndo());
 }
 
 TEST_F(AdrHistoryTest, SavingMailAndServersOnlyKeepsFaxAndPcFaxUndoSteps)
 {
     renameFax(1, QStringLiteral("fax edit"));
-    rename(&CAdrData::MailEntries, &CAdrHistory::PutMail, 1, QStringLiteral("mail edit"));
+    rename(&CAdrData::mailEntryMap, &CAdrHistory::PutMail, 1, QStringLiteral("mail edit"));
     save(kSectionMail | kSectionServers);
 
-    EXPECT_EQ(2, history.StateCount())
+    EXPECT_EQ(2, history.stateCount())
         << "the state before the mail edit equalled the one after the fax edit";
     history.Undo();
-    EXPECT_EQ(QStringLiteral("mail edit"), history.GetCurrent()->MailEntries().Lookup(1)->GetName());
+    EXPECT_EQ(QStringLiteral("mail edit"), history.GetCurrent()->mailEntryMap().Lookup(1)->GetName());
     EXPECT_NE(QStringLiteral("fax edit"), faxName(1));
 }
 
@@ -359,7 +362,7 @@ TEST_F(AdrHistoryTest, SavingThePcFaxBookWithOtherPrinterSectionsKeepsFaxUndoSte
     renameFax(1, QStringLiteral("fax edit"));
     renamePcFax(1, QStringLiteral("pc edit"));
     save(kSectionPcFax | kSectionMail);
-    EXPECT_EQ(2, history.StateCount());
+    EXPECT_EQ(2, history.stateCount());
     history.Undo();
     EXPECT_NE(QStringLiteral("fax edit"), faxName(1));
     EXPECT_EQ(QStringLiteral("pc edit"), pcFaxName(1));
@@ -369,15 +372,15 @@ TEST_F(AdrHistoryTest, ReplaceSectionsMarksWhatDiffers)
 {
     CAdrData imported;
     ASSERT_TRUE(history.CopyCurrentTo(&imported));
-    CAdrMemberPcFax entry(*imported.PcFaxEntries().Lookup(9));
-    entry.SetCompany(QStringLiteral("imported"));
+    CAdrMemberPcFax entry(*imported.pcFaxEntryMap().Lookup(9));
+    entry.setCompany(QStringLiteral("imported"));
     imported.Put(&entry);
 
     ASSERT_TRUE(history.Begin());
     ASSERT_TRUE(history.ReplaceSections(&imported, kSectionPcFax, ReplaceMode::MarkChanged));
     ASSERT_TRUE(history.Commit());
-    EXPECT_EQ(1, history.GetCurrent()->PcFaxEntries().Lookup(9)->GetChanged());
-    EXPECT_EQ(0, history.GetCurrent()->PcFaxEntries().Lookup(8)->GetChanged());
+    EXPECT_EQ(1, history.GetCurrent()->pcFaxEntryMap().Lookup(9)->getChanged());
+    EXPECT_EQ(0, history.GetCurrent()->pcFaxEntryMap().Lookup(8)->getChanged());
 }
 
 TEST_F(AdrHistoryTest, ClearAndReplaceDropsItemsTheSourceLacks)
@@ -392,14 +395,14 @@ TEST_F(AdrHistoryTest, ClearAndReplaceDropsItemsTheSourceLacks)
     ASSERT_TRUE(history.Begin());
     ASSERT_TRUE(history.ClearAndReplaceSections(&restored, kSectionFax, ReplaceMode::KeepMarks));
     ASSERT_TRUE(history.Commit());
-    EXPECT_EQ(1, history.GetCurrent()->FaxEntries().GetCount());
-    EXPECT_TRUE(history.GetCurrent()->FaxGroups().IsEmpty());
-    EXPECT_EQ(100, history.GetCurrent()->MailEntries().GetCount());
+    EXPECT_EQ(1, history.GetCurrent()->faxEntryMap().getCount());
+    EXPECT_TRUE(history.GetCurrent()->faxGroupMap().isEmpty());
+    EXPECT_EQ(100, history.GetCurrent()->mailEntryMap().getCount());
 }
 
 TEST_F(AdrHistoryTest, ChangeServerIdMovesTheShareTableValue)
 {
-    const CAdrMemberAioServer old(*history.GetCurrent()->ServerEntries().Lookup(3));
+    const CAdrMemberAioServer old(*history.GetCurrent()->serverEntryMap().Lookup(3));
     tieToShareRecord(old);
     ASSERT_TRUE(history.Begin());
     ASSERT_TRUE(history.Delete(BookKind::Server, 20));
@@ -411,26 +414,26 @@ TEST_F(AdrHistoryTest, ChangeServerIdMovesTheShareTableValue)
     ASSERT_TRUE(history.ChangeServerId(&moved, &old, nullptr));
     ASSERT_TRUE(history.Commit());
     const CAdrData* state = history.GetCurrent();
-    EXPECT_EQ(nullptr, state->ServerEntries().Lookup(3));
-    ASSERT_NE(nullptr, state->ServerEntries().Lookup(20));
-    EXPECT_EQ(old.GetName(), state->ServerEntries().Lookup(20)->GetName());
-    EXPECT_EQ(1, state->ServerEntries().Lookup(20)->GetChanged());
+    EXPECT_EQ(nullptr, state->serverEntryMap().Lookup(3));
+    ASSERT_NE(nullptr, state->serverEntryMap().Lookup(20));
+    EXPECT_EQ(old.GetName(), state->serverEntryMap().Lookup(20)->GetName());
+    EXPECT_EQ(1, state->serverEntryMap().Lookup(20)->getChanged());
     quint16 number = 99;
-    ASSERT_TRUE(history.GetCurrentShareTable()->Lookup(20, number));
+    ASSERT_TRUE(history.getCurrentShareTable()->Lookup(20, number));
     EXPECT_EQ(1, number);
-    ASSERT_TRUE(history.GetCurrentShareTable()->Lookup(3, number));
+    ASSERT_TRUE(history.getCurrentShareTable()->Lookup(3, number));
     EXPECT_EQ(0, number);
 }
 
 TEST_F(AdrHistoryTest, RenumberShareRecordsTiesServersToMatchingRecords)
 {
-    const CAdrMemberAioServer server(*history.GetCurrent()->ServerEntries().Lookup(5));
+    const CAdrMemberAioServer server(*history.GetCurrent()->serverEntryMap().Lookup(5));
     CAdrShareData matching;
     matching.serverId = 5;
-    matching.shareName = server.GetShareName();
-    matching.path = server.GetPath();
-    matching.loginName = server.GetLoginName();
-    matching.loginPassword = server.GetLoginPassword();
+    matching.shareName = server.getShareName();
+    matching.path = server.getPath();
+    matching.loginName = server.getLoginName();
+    matching.loginPassword = server.getLoginPassword();
     CAdrShareData stale = matching;
     stale.loginPassword = QStringLiteral("old password");
     history.SetShareRecords({stale, std::nullopt, matching});
@@ -449,12 +452,12 @@ TEST_F(AdrHistoryTest, RenumberShareRecordsTiesServersToMatchingRecords)
     EXPECT_FALSE(records[1].has_value());
     EXPECT_EQ(2, records[2]->number);
     quint16 number = 0;
-    ASSERT_TRUE(history.GetCurrentShareTable()->Lookup(5, number));
+    ASSERT_TRUE(history.getCurrentShareTable()->Lookup(5, number));
     EXPECT_EQ(2, number);
-    ASSERT_TRUE(history.GetCurrentShareTable()->Lookup(6, number));
+    ASSERT_TRUE(history.getCurrentShareTable()->Lookup(6, number));
     EXPECT_EQ(0, number);
-    ASSERT_NE(nullptr, history.GetCurrent()->ShareData().Lookup(5));
-    EXPECT_EQ(2, history.GetCurrent()->ShareData().Lookup(5)->number);
+    ASSERT_NE(nullptr, history.GetCurrent()->shareDataMap().Lookup(5));
+    EXPECT_EQ(2, history.GetCurrent()->shareDataMap().Lookup(5)->number);
 }
 
 TEST_F(AdrHistoryTest, AssignNewIdTakesTheNextFreeIdOfTheWorkingCopy)
@@ -481,8 +484,8 @@ TEST_F(AdrHistoryTest, ResetEmptiesEverything)
     ASSERT_TRUE(history.Begin());
     history.Reset();
     EXPECT_EQ(nullptr, history.GetCurrent());
-    EXPECT_EQ(-1, history.CurrentIndex());
-    EXPECT_FALSE(history.IsTransactionOpen());
+    EXPECT_EQ(-1, history.currentIndex());
+    EXPECT_FALSE(history.isTransactionOpen());
     CAdrShareArray records;
     history.CopyShareRecords(records);
     EXPECT_TRUE(records.isEmpty());
@@ -497,6 +500,6 @@ TEST(AdrHistoryEmptyTest, DeletingAServerNeedsACurrentState)
     EXPECT_FALSE(history.Delete(BookKind::Server, 1));
     EXPECT_TRUE(history.Delete(BookKind::Fax, 1)) << "other kinds need no current state";
     EXPECT_TRUE(history.Commit());
-    EXPECT_EQ(1, history.StateCount());
+    EXPECT_EQ(1, history.stateCount());
 }
 } // namespace

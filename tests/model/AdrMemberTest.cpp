@@ -26,7 +26,7 @@ TYPED_TEST(AdrMemberKindTest, IdRangeIsOneToTheKindsMaximum)
 {
     TypeParam entry;
     const quint16 maxId = TypeParam::kMaxId;
-    EXPECT_EQ(maxId, MaxIdOfKind(entry.Kind()));
+    EXPECT_EQ(maxId, maxIdOfKind(entry.kind()));
     entry.SetId(maxId);
     EXPECT_EQ(maxId, entry.GetId());
     for (const quint16 refused : {quint16(0), quint16(maxId + 1), quint16(0xFFFF)}) {
@@ -54,12 +54,12 @@ TYPED_TEST(AdrMemberKindTest, CopyCarriesIdNameAndChangeMark)
     TypeParam source;
     source.SetId(3);
     source.SetName(QStringLiteral("Ünïcode 名前"));
-    source.SetChanged(1);
+    source.setChanged(1);
 
     TypeParam copy(source);
     EXPECT_EQ(3, copy.GetId());
     EXPECT_EQ(source.GetName(), copy.GetName());
-    EXPECT_EQ(1, copy.GetChanged());
+    EXPECT_EQ(1, copy.getChanged());
     EXPECT_TRUE(copy.IsEqual(&source));
 
     EXPECT_THROW(copy.CopyFrom(nullptr), ModelError);
@@ -82,7 +82,7 @@ TYPED_TEST(AdrMemberKindTest, EqualityIgnoresTheChangeMarkButNotLetterCase)
     first.SetId(5);
     first.SetName(QStringLiteral("Office"));
     TypeParam second(first);
-    second.SetChanged(1);
+    second.setChanged(1);
     EXPECT_TRUE(first.IsEqual(&second));
     EXPECT_TRUE(first.IsEqual(&first));
     EXPECT_FALSE(first.IsEqual(nullptr));
@@ -110,17 +110,17 @@ void checkAddressTakesPart(QString (Entry::*get)() const, void (Entry::*set)(con
 
 TEST(AdrMemberAioAddressTest, TheAddressTakesPartInCopyAndEquality)
 {
-    checkAddressTakesPart(&CAdrMemberAioFax::GetPhoneNumber, &CAdrMemberAioFax::SetPhoneNumber,
+    checkAddressTakesPart(&CAdrMemberAioFax::getPhoneNumber, &CAdrMemberAioFax::setPhoneNumber,
                           QStringLiteral("0123-456"), QStringLiteral("0123-457"));
-    checkAddressTakesPart(&CAdrMemberAioEmail::GetMailAddress, &CAdrMemberAioEmail::SetMailAddress,
+    checkAddressTakesPart(&CAdrMemberAioEmail::getMailAddress, &CAdrMemberAioEmail::setMailAddress,
                           QStringLiteral("a@example.com"), QStringLiteral("A@example.com"));
 }
 
 TEST(AdrMemberAioServerTest, NewEntryIsAnSmbServerOnPortZero)
 {
     const CAdrMemberAioServer server;
-    EXPECT_EQ(CAdrMemberAioServer::kServerTypeSmb, server.GetServerType());
-    EXPECT_EQ(0, server.GetPortNumber());
+    EXPECT_EQ(CAdrMemberAioServer::kServerTypeSmb, server.getServerType());
+    EXPECT_EQ(0, server.getPortNumber());
     EXPECT_EQ(QStringLiteral("Computer (SMB)"), server.GetServerTypeText());
     EXPECT_EQ(QStringLiteral("0"), server.GetPortText());
 }
@@ -129,10 +129,10 @@ TEST(AdrMemberAioServerTest, EveryTypeButSmbShowsAsFtp)
 {
     CAdrMemberAioServer server;
     for (const quint16 type : {quint16(0), quint16(2), quint16(0xFFFF)}) {
-        server.SetServerType(type);
+        server.setServerType(type);
         EXPECT_EQ(QStringLiteral("Server (FTP)"), server.GetServerTypeText()) << type;
     }
-    server.SetPortNumber(65535);
+    server.setPortNumber(65535);
     EXPECT_EQ(QStringLiteral("65535"), server.GetPortText());
 }
 
@@ -140,7 +140,7 @@ TEST(AdrMemberAioServerTest, CopyRefusesAnUnknownServerType)
 {
     CAdrMemberAioServer source;
     source.SetId(4);
-    source.SetServerType(2);
+    source.setServerType(2);
     CAdrMemberAioServer target;
     target.SetId(9);
     EXPECT_THROW(target.CopyFrom(&source), ModelError);
@@ -151,21 +151,21 @@ TEST(AdrMemberAioServerTest, EveryServerFieldTakesPartInEquality)
 {
     CAdrMemberAioServer base;
     base.SetId(1);
-    base.SetServerAddress(QStringLiteral("host"));
-    base.SetLoginName(QStringLiteral("user"));
-    base.SetLoginPassword(QStringLiteral("secret"));
-    base.SetPath(QStringLiteral("scans"));
-    base.SetShareName(QStringLiteral("SCAN"));
-    base.SetPortNumber(445);
+    base.setServerAddress(QStringLiteral("host"));
+    base.setLoginName(QStringLiteral("user"));
+    base.setLoginPassword(QStringLiteral("secret"));
+    base.setPath(QStringLiteral("scans"));
+    base.setShareName(QStringLiteral("SCAN"));
+    base.setPortNumber(445);
 
     const std::vector<std::function<void(CAdrMemberAioServer&)>> changes = {
-        [](CAdrMemberAioServer& s) { s.SetServerType(0); },
-        [](CAdrMemberAioServer& s) { s.SetServerAddress(QStringLiteral("other")); },
-        [](CAdrMemberAioServer& s) { s.SetLoginName(QStringLiteral("other")); },
-        [](CAdrMemberAioServer& s) { s.SetLoginPassword(QStringLiteral("other")); },
-        [](CAdrMemberAioServer& s) { s.SetPath(QStringLiteral("other")); },
-        [](CAdrMemberAioServer& s) { s.SetShareName(QStringLiteral("other")); },
-        [](CAdrMemberAioServer& s) { s.SetPortNumber(139); },
+        [](CAdrMemberAioServer& s) { s.setServerType(0); },
+        [](CAdrMemberAioServer& s) { s.setServerAddress(QStringLiteral("other")); },
+        [](CAdrMemberAioServer& s) { s.setLoginName(QStringLiteral("other")); },
+        [](CAdrMemberAioServer& s) { s.setLoginPassword(QStringLiteral("other")); },
+        [](CAdrMemberAioServer& s) { s.setPath(QStringLiteral("other")); },
+        [](CAdrMemberAioServer& s) { s.setShareName(QStringLiteral("other")); },
+        [](CAdrMemberAioServer& s) { s.setPortNumber(139); },
     };
     for (size_t i = 0; i < changes.size(); ++i) {
         CAdrMemberAioServer changed(base);
@@ -179,24 +179,24 @@ TEST(AdrMemberPcFaxTest, UpdateTimeIsCopiedButNotCompared)
 {
     CAdrMemberPcFax source;
     source.SetId(500);
-    source.SetPhoneNumber(QStringLiteral("123"));
-    source.SetCompany(QStringLiteral("Company"));
-    source.SetNote(QStringLiteral("line one\r\nline two"));
-    source.SetCommMode(255);
-    source.SetUpdatedOn(1700000000);
+    source.setPhoneNumber(QStringLiteral("123"));
+    source.setCompany(QStringLiteral("Company"));
+    source.setNote(QStringLiteral("line one\r\nline two"));
+    source.setCommMode(255);
+    source.setUpdatedOn(1700000000);
 
     CAdrMemberPcFax copy(source);
-    EXPECT_EQ(1700000000, copy.GetUpdatedOn());
-    EXPECT_EQ(255, copy.GetCommMode());
-    EXPECT_EQ(source.GetNote(), copy.GetNote());
-    copy.SetUpdatedOn(0);
+    EXPECT_EQ(1700000000, copy.getUpdatedOn());
+    EXPECT_EQ(255, copy.getCommMode());
+    EXPECT_EQ(source.getNote(), copy.getNote());
+    copy.setUpdatedOn(0);
     EXPECT_TRUE(copy.IsEqual(&source));
 
     const std::vector<std::function<void(CAdrMemberPcFax&)>> changes = {
-        [](CAdrMemberPcFax& e) { e.SetPhoneNumber(QStringLiteral("124")); },
-        [](CAdrMemberPcFax& e) { e.SetCompany(QStringLiteral("company")); },
-        [](CAdrMemberPcFax& e) { e.SetNote(QStringLiteral("line one\nline two")); },
-        [](CAdrMemberPcFax& e) { e.SetCommMode(0); },
+        [](CAdrMemberPcFax& e) { e.setPhoneNumber(QStringLiteral("124")); },
+        [](CAdrMemberPcFax& e) { e.setCompany(QStringLiteral("company")); },
+        [](CAdrMemberPcFax& e) { e.setNote(QStringLiteral("line one\nline two")); },
+        [](CAdrMemberPcFax& e) { e.setCommMode(0); },
     };
     for (size_t i = 0; i < changes.size(); ++i) {
         CAdrMemberPcFax changed(source);
@@ -212,7 +212,7 @@ TEST(AdrMemberPcFaxTest, UpdatedOnTextIsEmptyWhenNeverSetAndHasNoSeconds)
 
     // 12:34:56 local time: the text shows the minutes but not the seconds.
     const QDateTime local(QDate(2026, 3, 9), QTime(12, 34, 56));
-    entry.SetUpdatedOn(local.toSecsSinceEpoch());
+    entry.setUpdatedOn(local.toSecsSinceEpoch());
     const QString text = entry.GetUpdatedOnText();
     EXPECT_TRUE(text.contains(QStringLiteral("34"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("56"))) << text.toStdString();

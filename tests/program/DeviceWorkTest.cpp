@@ -25,7 +25,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(home.isValid());
-        ASSERT_TRUE(settings.IsValid());
+        ASSERT_TRUE(settings.isValid());
     }
     void TearDown() override { Abif_SetDevicePorts(80, 60000); }
 
@@ -56,7 +56,7 @@ TEST_F(DeviceWorkTest, TheWindowHandlesEventsWhileASlowDeviceIsRead)
     ASSERT_EQ(ABIF_OK, Abif_SetDevicePorts(device.port(), 60000));
     QWidget window;
     window.show();
-    ui.SetParentWindow(&window);
+    ui.setParentWindow(&window);
     int ticks = 0;
     bool busyShown = false;
     QTimer ticker;
@@ -69,8 +69,8 @@ TEST_F(DeviceWorkTest, TheWindowHandlesEventsWhileASlowDeviceIsRead)
 
     std::unique_ptr<CAddressEditorDoc> document;
     ASSERT_TRUE(startDocument(document));
-    EXPECT_TRUE(document->IsDeviceOnline());
-    EXPECT_FALSE(document->History().GetCurrent()->FaxEntries().IsEmpty());
+    EXPECT_TRUE(document->isDeviceOnline());
+    EXPECT_FALSE(document->history().GetCurrent()->faxEntryMap().isEmpty());
     EXPECT_GT(ticks, 5) << "the event loop ran while the device answered";
     EXPECT_TRUE(busyShown) << "the window said what it was doing";
     EXPECT_EQ(nullptr, QApplication::activeModalWidget()) << "and stopped saying it when done";
@@ -99,7 +99,7 @@ TEST_F(DeviceWorkTest, ThePanelPasswordIsAskedOnTheUserInterfaceThread)
     std::unique_ptr<CAddressEditorDoc> document;
     ASSERT_TRUE(startDocument(document));
     EXPECT_EQ(1, prompts);
-    EXPECT_TRUE(document->IsDeviceOnline());
-    EXPECT_FALSE(document->History().GetCurrent()->FaxEntries().IsEmpty());
+    EXPECT_TRUE(document->isDeviceOnline());
+    EXPECT_FALSE(document->history().GetCurrent()->faxEntryMap().isEmpty());
 }
 } // namespace

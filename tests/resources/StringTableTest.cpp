@@ -53,7 +53,7 @@ protected:
 
 TEST_P(TranslationTest, EveryTextIsTranslatedKeepingItsPlaceholders)
 {
-    const StringTableRange table = TranslatedStrings();
+    const StringTableRange table = translatedStrings();
     for (const StringEntry* entry = table.first; entry != table.last; ++entry) {
         const QString english = QString::fromUtf8(entry->english);
         const QString translated = translator.translate("StringTable", entry->english);
@@ -66,7 +66,7 @@ TEST_P(TranslationTest, EveryTextIsTranslatedKeepingItsPlaceholders)
 
 TEST_P(TranslationTest, NamesOfSettingsAndFilesAreNeverTranslated)
 {
-    const StringTableRange table = FixedStrings();
+    const StringTableRange table = fixedStrings();
     for (const StringEntry* entry = table.first; entry != table.last; ++entry)
         EXPECT_EQ(LoadString(entry->id), QString::fromUtf8(entry->english));
     EXPECT_EQ(LoadString(IDS_VALUE_DEST_TYPE), QStringLiteral("DestType"));
@@ -81,8 +81,8 @@ TEST(StringTableTest, TextsKeepTheirIds)
     EXPECT_EQ(LoadString(static_cast<StringId>(57344)), QStringLiteral("Address Book Editor"));
     EXPECT_EQ(LoadString(static_cast<StringId>(61215)), QStringLiteral("ID"));
     EXPECT_EQ(LoadString(static_cast<StringId>(142)), QStringLiteral("DestType"));
-    EXPECT_EQ(LoadEnglishString(IDS_TYPE_CELL_INDENT), QStringLiteral("   "));
+    EXPECT_EQ(loadEnglishString(IDS_TYPE_CELL_INDENT), QStringLiteral("   "));
     EXPECT_EQ(LoadString(static_cast<StringId>(12345)), QString());
-    EXPECT_EQ(LoadEnglishString(static_cast<StringId>(12345)), QString());
+    EXPECT_EQ(loadEnglishString(static_cast<StringId>(12345)), QString());
 }
 } // namespace

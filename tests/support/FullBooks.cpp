@@ -16,20 +16,20 @@ QString textOfLength(const QString& tag, int length)
 }
 } // namespace
 
-void FillFullBooks(CAdrData& data)
+void fillFullBooks(CAdrData& data)
 {
     for (quint16 id = 1; id <= CAdrMemberAioFax::kMaxId; ++id) {
         CAdrMemberAioFax fax;
         fax.SetId(id);
         fax.SetName(textOfLength(QStringLiteral("fax%1").arg(id), FieldLengths::kName));
-        fax.SetPhoneNumber(QStringLiteral("%1").arg(id, FieldLengths::kFaxNumber, 10, QLatin1Char('5')));
+        fax.setPhoneNumber(QStringLiteral("%1").arg(id, FieldLengths::kFaxNumber, 10, QLatin1Char('5')));
         data.Put(&fax);
     }
     for (quint16 id = 1; id <= CAdrMemberAioEmail::kMaxId; ++id) {
         CAdrMemberAioEmail mail;
         mail.SetId(id);
         mail.SetName(textOfLength(QStringLiteral("mail%1").arg(id), FieldLengths::kName));
-        mail.SetMailAddress(
+        mail.setMailAddress(
             QStringLiteral("u%1@").arg(id).leftJustified(FieldLengths::kMailAddress, QLatin1Char('a')));
         data.Put(&mail);
     }
@@ -37,26 +37,26 @@ void FillFullBooks(CAdrData& data)
         CAdrMemberAioServer server;
         server.SetId(id);
         server.SetName(textOfLength(QStringLiteral("srv%1").arg(id), FieldLengths::kName));
-        server.SetServerAddress(
+        server.setServerAddress(
             QStringLiteral("host%1").arg(id).leftJustified(FieldLengths::kServerAddress, QLatin1Char('h')));
-        server.SetLoginName(textOfLength(QStringLiteral("login%1").arg(id), FieldLengths::kLoginName));
-        server.SetLoginPassword(
+        server.setLoginName(textOfLength(QStringLiteral("login%1").arg(id), FieldLengths::kLoginName));
+        server.setLoginPassword(
             QStringLiteral("pw%1").arg(id).leftJustified(FieldLengths::kLoginPassword, QLatin1Char('p')));
-        server.SetPath(textOfLength(QStringLiteral("path%1").arg(id), FieldLengths::kServerPath));
-        server.SetShareName(
+        server.setPath(textOfLength(QStringLiteral("path%1").arg(id), FieldLengths::kServerPath));
+        server.setShareName(
             QStringLiteral("share%1").arg(id).leftJustified(FieldLengths::kName, QLatin1Char('s')));
-        server.SetPortNumber(445);
+        server.setPortNumber(445);
         data.PutServer(&server, nullptr);
     }
     for (quint16 id = 1; id <= CAdrMemberPcFax::kMaxId; ++id) {
         CAdrMemberPcFax pcFax;
         pcFax.SetId(id);
         pcFax.SetName(textOfLength(QStringLiteral("pc%1").arg(id), FieldLengths::kName));
-        pcFax.SetPhoneNumber(QStringLiteral("%1").arg(id, FieldLengths::kFaxNumber, 10, QLatin1Char('7')));
-        pcFax.SetCompany(textOfLength(QStringLiteral("co%1").arg(id), FieldLengths::kCompany));
-        pcFax.SetNote(textOfLength(QStringLiteral("note%1\r\n").arg(id), FieldLengths::kNote));
-        pcFax.SetCommMode(id % 256);
-        pcFax.SetUpdatedOn(1700000000 + id);
+        pcFax.setPhoneNumber(QStringLiteral("%1").arg(id, FieldLengths::kFaxNumber, 10, QLatin1Char('7')));
+        pcFax.setCompany(textOfLength(QStringLiteral("co%1").arg(id), FieldLengths::kCompany));
+        pcFax.setNote(textOfLength(QStringLiteral("note%1\r\n").arg(id), FieldLengths::kNote));
+        pcFax.setCommMode(id % 256);
+        pcFax.setUpdatedOn(1700000000 + id);
         data.Put(&pcFax);
     }
     for (quint16 id = 1; id <= CAdrGroupAioFax::kMaxId; ++id) {
@@ -81,7 +81,7 @@ void FillFullBooks(CAdrData& data)
         group.SetName(textOfLength(QStringLiteral("pg%1").arg(id), FieldLengths::kName));
         for (quint16 member = 0; member < CAdrGroupPcFax::kCapacity; ++member)
             group.AddMember(static_cast<quint16>((id + member * 7) % CAdrMemberPcFax::kMaxId + 1));
-        group.SetUpdatedOn(1700000000 + id);
+        group.setUpdatedOn(1700000000 + id);
         data.Put(&group);
     }
     CAdrSubComm subComm;

@@ -11,44 +11,44 @@ bool answer(const std::optional<QString>& scripted, QString& out)
 }
 } // namespace
 
-bool ScriptedExchangeUi::ChooseSaveFile(const FileDialogRequest& request, QString& path)
+bool ScriptedExchangeUi::chooseSaveFile(const FileDialogRequest& request, QString& path)
 {
-    lastFileRequest = request;
-    return answer(fileToSave, path);
+    m_lastFileRequest = request;
+    return answer(m_fileToSave, path);
 }
 
-bool ScriptedExchangeUi::ChooseOpenFile(const FileDialogRequest& request, QString& path)
+bool ScriptedExchangeUi::chooseOpenFile(const FileDialogRequest& request, QString& path)
 {
-    lastFileRequest = request;
-    return answer(fileToOpen, path);
+    m_lastFileRequest = request;
+    return answer(m_fileToOpen, path);
 }
 
-bool ScriptedExchangeUi::ChooseExport(bool printerAvailable, ExportChoice& choice)
+bool ScriptedExchangeUi::chooseExport(bool printerAvailable, ExportChoice& choice)
 {
-    exportOfferedPrinter = printerAvailable;
-    if (!exportChoice)
+    m_exportOfferedPrinter = printerAvailable;
+    if (!m_exportChoice)
         return false;
-    choice = *exportChoice;
+    choice = *m_exportChoice;
     return true;
 }
 
-bool ScriptedExchangeUi::ChooseImport(bool printerAvailable, QString& path, ExchangeBook& book)
+bool ScriptedExchangeUi::chooseImport(bool printerAvailable, QString& path, ExchangeBook& book)
 {
-    importOfferedPrinter = printerAvailable;
-    book = importBook;
-    return answer(importFile, path);
+    m_importOfferedPrinter = printerAvailable;
+    book = m_importBook;
+    return answer(m_importFile, path);
 }
 
-void ScriptedExchangeUi::ImportFinished(const ImportSummary& summary)
+void ScriptedExchangeUi::importFinished(const ImportSummary& summary)
 {
-    importSummary = summary;
+    m_importSummary = summary;
 }
 
-bool ScriptedExchangeUi::AskPanelPassword(QString& password)
+bool ScriptedExchangeUi::askPanelPassword(QString& password)
 {
-    ++passwordPrompts;
-    if (panelPasswords.isEmpty())
+    ++m_passwordPrompts;
+    if (m_panelPasswords.isEmpty())
         return false;
-    password = panelPasswords.takeFirst();
+    password = m_panelPasswords.takeFirst();
     return true;
 }

@@ -11,25 +11,25 @@
 class ScriptedExchangeUi : public IExchangeUi
 {
 public:
-    bool ChooseSaveFile(const FileDialogRequest& request, QString& path) override;
-    bool ChooseOpenFile(const FileDialogRequest& request, QString& path) override;
-    bool ChooseExport(bool printerAvailable, ExportChoice& choice) override;
-    bool ChooseImport(bool printerAvailable, QString& path, ExchangeBook& book) override;
-    void ImportFinished(const ImportSummary& summary) override;
-    bool AskPanelPassword(QString& password) override;
+    bool chooseSaveFile(const FileDialogRequest& request, QString& path) override;
+    bool chooseOpenFile(const FileDialogRequest& request, QString& path) override;
+    bool chooseExport(bool printerAvailable, ExportChoice& choice) override;
+    bool chooseImport(bool printerAvailable, QString& path, ExchangeBook& book) override;
+    void importFinished(const ImportSummary& summary) override;
+    bool askPanelPassword(QString& password) override;
 
     // The next answers; std::nullopt or an empty list cancels.
-    std::optional<QString> fileToSave;
-    std::optional<QString> fileToOpen;
-    std::optional<ExportChoice> exportChoice;
-    std::optional<QString> importFile;
-    ExchangeBook importBook = ExchangeBook::PcFax;
-    QStringList panelPasswords; // one per prompt, in order
+    std::optional<QString> m_fileToSave;
+    std::optional<QString> m_fileToOpen;
+    std::optional<ExportChoice> m_exportChoice;
+    std::optional<QString> m_importFile;
+    ExchangeBook m_importBook = ExchangeBook::PcFax;
+    QStringList m_panelPasswords; // one per prompt, in order
 
     // What was asked.
-    FileDialogRequest lastFileRequest;
-    std::optional<bool> exportOfferedPrinter;
-    std::optional<bool> importOfferedPrinter;
-    std::optional<ImportSummary> importSummary;
-    int passwordPrompts = 0;
+    FileDialogRequest m_lastFileRequest;
+    std::optional<bool> m_exportOfferedPrinter;
+    std::optional<bool> m_importOfferedPrinter;
+    std::optional<ImportSummary> m_importSummary;
+    int m_passwordPrompts = 0;
 };

@@ -2,15 +2,15 @@
 
 #include <QStringList>
 
-ScriptedMessageBox::ScriptedMessageBox() : m_previous(SetMessageBoxService(this))
+ScriptedMessageBox::ScriptedMessageBox() : m_previous(setMessageBoxService(this))
 {}
 
 ScriptedMessageBox::~ScriptedMessageBox()
 {
-    SetMessageBoxService(m_previous);
+    setMessageBoxService(m_previous);
 }
 
-QStringList ScriptedMessageBox::ShownTexts() const
+QStringList ScriptedMessageBox::shownTexts() const
 {
     QStringList texts;
     for (const Shown& shown : m_shown)
@@ -18,8 +18,8 @@ QStringList ScriptedMessageBox::ShownTexts() const
     return texts;
 }
 
-MessageAnswer ScriptedMessageBox::Show(const QString& text, MessageButtons buttons, MessageIcon icon)
+MessageAnswer ScriptedMessageBox::show(const QString& text, MessageButtons buttons, MessageIcon icon)
 {
     m_shown.append({text, buttons, icon});
-    return m_answers.isEmpty() ? EscapeAnswer(buttons) : m_answers.takeFirst();
+    return m_answers.isEmpty() ? escapeAnswer(buttons) : m_answers.takeFirst();
 }

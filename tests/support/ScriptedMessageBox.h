@@ -21,12 +21,12 @@ public:
     ScriptedMessageBox(const ScriptedMessageBox&) = delete;
     ScriptedMessageBox& operator=(const ScriptedMessageBox&) = delete;
 
-    void QueueAnswer(MessageAnswer answer) { m_answers.append(answer); }
-    const QList<Shown>& ShownBoxes() const { return m_shown; }
+    void queueAnswer(MessageAnswer answer) { m_answers.append(answer); }
+    const QList<Shown>& shownBoxes() const { return m_shown; }
     // Texts of the boxes shown so far.
-    QStringList ShownTexts() const;
+    QStringList shownTexts() const;
 
-    MessageAnswer Show(const QString& text, MessageButtons buttons, MessageIcon icon) override;
+    MessageAnswer show(const QString& text, MessageButtons buttons, MessageIcon icon) override;
 
 private:
     IMessageBoxService* m_previous;

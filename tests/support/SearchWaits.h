@@ -31,6 +31,6 @@ inline bool waitForDevices(QSignalSpy& found, int count)
 // spy on it may have seen already.
 inline bool endSearch(DeviceSearch& search, QSignalSpy& ended)
 {
-    search.Cancel();
+    search.cancel();
     return !ended.isEmpty() || ended.wait(kSearchCeilingMs);
 }

@@ -16,15 +16,15 @@ void pointSettingsAt(const QString& user, const QString& system)
 
 SettingsSandbox::SettingsSandbox()
 {
-    pointSettingsAt(UserFolder(), SystemFolder());
+    pointSettingsAt(userFolder(), systemFolder());
 }
 
-QString SettingsSandbox::UserFolder() const
+QString SettingsSandbox::userFolder() const
 {
     return m_folder.filePath(QStringLiteral("user"));
 }
 
-QString SettingsSandbox::SystemFolder() const
+QString SettingsSandbox::systemFolder() const
 {
     return m_folder.filePath(QStringLiteral("system"));
 }

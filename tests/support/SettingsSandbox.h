@@ -12,9 +12,9 @@ public:
     SettingsSandbox(const SettingsSandbox&) = delete;
     SettingsSandbox& operator=(const SettingsSandbox&) = delete;
 
-    bool IsValid() const { return m_folder.isValid(); }
-    QString UserFolder() const;
-    QString SystemFolder() const;
+    bool isValid() const { return m_folder.isValid(); }
+    QString userFolder() const;
+    QString systemFolder() const;
 
 private:
     QTemporaryDir m_folder;

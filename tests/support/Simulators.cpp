@@ -23,10 +23,10 @@ quint16 freeUdpPort()
 
 SimulatorFleet::~SimulatorFleet()
 {
-    StopAll();
+    stopAll();
 }
 
-QList<SimulatedDevice> SimulatorFleet::LoopbackDevices(int count, int firstHost)
+QList<SimulatedDevice> SimulatorFleet::loopbackDevices(int count, int firstHost)
 {
     QList<SimulatedDevice> devices;
     for (int i = 0; i < count; ++i) {
@@ -39,7 +39,7 @@ QList<SimulatedDevice> SimulatorFleet::LoopbackDevices(int count, int firstHost)
     return devices;
 }
 
-bool SimulatorFleet::Start(const QList<SimulatedDevice>& devices, QString* error)
+bool SimulatorFleet::start(const QList<SimulatedDevice>& devices, QString* error)
 {
     for (int attempt = 0; attempt < kPortAttempts; ++attempt) {
         const quint16 port = freeUdpPort();
@@ -47,7 +47,7 @@ bool SimulatorFleet::Start(const QList<SimulatedDevice>& devices, QString* error
             m_snmpPort = port;
             return true;
         }
-        StopAll();
+        stopAll();
     }
     return false;
 }
@@ -75,7 +75,7 @@ bool SimulatorFleet::startOnPort(const QList<SimulatedDevice>& devices, quint16 
     return true;
 }
 
-void SimulatorFleet::StopAll()
+void SimulatorFleet::stopAll()
 {
     for (const std::unique_ptr<QProcess>& process : m_processes) {
         process->terminate();

@@ -30,12 +30,12 @@ public:
 
     // Starts every device and waits for each one's ready line. False, with the reason in *error,
     // when one does not come up.
-    bool Start(const QList<SimulatedDevice>& devices, QString* error);
-    void StopAll();
-    quint16 SnmpPort() const { return m_snmpPort; }
+    bool start(const QList<SimulatedDevice>& devices, QString* error);
+    void stopAll();
+    quint16 snmpPort() const { return m_snmpPort; }
 
     // 127.0.0.<firstHost + i> for the i-th of count devices.
-    static QList<SimulatedDevice> LoopbackDevices(int count, int firstHost = 2);
+    static QList<SimulatedDevice> loopbackDevices(int count, int firstHost = 2);
 
 private:
     bool startOnPort(const QList<SimulatedDevice>& devices, quint16 port, QString* error);

@@ -31,7 +31,7 @@ class ModalRefuser : public QObject
 public:
     ModalRefuser() { qApp->installEventFilter(this); }
 
-    int Refused() const { return m_refused; }
+    int refused() const { return m_refused; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override

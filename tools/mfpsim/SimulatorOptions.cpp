@@ -2,7 +2,7 @@
 
 #include <QCommandLineParser>
 
-ParseOutcome ParseSimulatorOptions(const QStringList& arguments, SimulatorOptions* options, QString* message)
+ParseOutcome parseSimulatorOptions(const QStringList& arguments, SimulatorOptions* options, QString* message)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("A simulated Pelmora Quillon518 for tests and demos.\n\n")

@@ -26,4 +26,4 @@ enum class ParseOutcome {
     Failed,    // the reason is in *message; exit with failure
 };
 
-ParseOutcome ParseSimulatorOptions(const QStringList& arguments, SimulatorOptions* options, QString* message);
+ParseOutcome parseSimulatorOptions(const QStringList& arguments, SimulatorOptions* options, QString* message);

@@ -23,7 +23,7 @@ SnmpAgent::SnmpAgent(const QString& community, const SnmpIdentity& identity, QOb
     connect(&m_socket, &QUdpSocket::readyRead, this, &SnmpAgent::readRequests);
 }
 
-bool SnmpAgent::Listen(const QHostAddress& address, quint16 port, QString* error)
+bool SnmpAgent::listen(const QHostAddress& address, quint16 port, QString* error)
 {
     // A device answers on its own address; no proxy has any part in it.
     m_socket.setProxy(QNetworkProxy::NoProxy);
@@ -40,12 +40,12 @@ void SnmpAgent::readRequests()
         const QNetworkDatagram datagram = m_socket.receiveDatagram();
         const QByteArray data = datagram.data();
         snmp::Message request;
-        if (!snmp::Decode(reinterpret_cast<const std::uint8_t*>(data.constData()),
+        if (!snmp::decode(reinterpret_cast<const std::uint8_t*>(data.constData()),
                           static_cast<std::size_t>(data.size()), &request)
             || request.type == snmp::PduType::Response || request.community != m_community) {
             continue;
         }
-        const std::vector<std::uint8_t> reply = snmp::Encode(answer(request));
+        const std::vector<std::uint8_t> reply = snmp::encode(answer(request));
         if (!reply.empty()) {
             m_socket.writeDatagram(reinterpret_cast<const char*>(reply.data()),
                                    static_cast<qint64>(reply.size()), datagram.senderAddress(),

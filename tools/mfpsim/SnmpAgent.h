@@ -28,8 +28,8 @@ class SnmpAgent : public QObject
 public:
     SnmpAgent(const QString& community, const SnmpIdentity& identity, QObject* parent = nullptr);
 
-    bool Listen(const QHostAddress& address, quint16 port, QString* error);
-    quint16 Port() const { return m_socket.localPort(); }
+    bool listen(const QHostAddress& address, quint16 port, QString* error);
+    quint16 port() const { return m_socket.localPort(); }
 
 private:
     void readRequests();

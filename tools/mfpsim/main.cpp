@@ -15,7 +15,7 @@ int main(int argc, char** argv)
 
     SimulatorOptions options;
     QString message;
-    switch (ParseSimulatorOptions(app.arguments(), &options, &message)) {
+    switch (parseSimulatorOptions(app.arguments(), &options, &message)) {
     case ParseOutcome::HelpShown:
         out << message;
         return 0;
@@ -33,11 +33,11 @@ int main(int argc, char** argv)
         return 1;
     }
     SnmpAgent agent(options.community, {options.name, options.location, options.description, options.model});
-    if (!agent.Listen(options.address, options.snmpPort, &message)) {
+    if (!agent.listen(options.address, options.snmpPort, &message)) {
         err << "mfpsim: SNMP on " << address << ':' << options.snmpPort << ": " << message << Qt::endl;
         return 1;
     }
     out << "mfpsim ready: http " << address << ':' << device.port() << " snmp " << address << ':'
-        << agent.Port() << Qt::endl;
+        << agent.port() << Qt::endl;
     return app.exec();
 }
