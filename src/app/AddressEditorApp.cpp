@@ -18,8 +18,8 @@ const QString CAddressEditorApp::instanceName = QStringLiteral("Address Book Edi
 CAddressEditorApp::CAddressEditorApp(int& argc, char** argv)
     : QApplication(argc, argv), m_messageBoxes(std::make_unique<QtMessageBoxService>())
 {
-    setOrganizationName(LoadString(IDS_REGISTRY_KEY).section(QLatin1Char('\\'), 0, 0));
-    setApplicationName(LoadString(IDS_PROFILE_NAME));
+    setOrganizationName(loadString(IDS_REGISTRY_KEY).section(QLatin1Char('\\'), 0, 0));
+    setApplicationName(loadString(IDS_PROFILE_NAME));
     setMessageBoxService(m_messageBoxes.get());
 }
 

@@ -9,7 +9,7 @@
 
 QPushButton* newButton(StringId text, const char* objectName)
 {
-    auto* button = new QPushButton(LoadString(text));
+    auto* button = new QPushButton(loadString(text));
     button->setObjectName(QLatin1String(objectName));
     return button;
 }

@@ -13,7 +13,7 @@ namespace
 {
 QRadioButton* addRadio(QVBoxLayout* layout, StringId text, const char* objectName)
 {
-    auto* radio = new QRadioButton(LoadString(text));
+    auto* radio = new QRadioButton(loadString(text));
     radio->setObjectName(QLatin1String(objectName));
     layout->addWidget(radio);
     return radio;
@@ -21,7 +21,7 @@ QRadioButton* addRadio(QVBoxLayout* layout, StringId text, const char* objectNam
 
 QVBoxLayout* addGroup(QVBoxLayout* layout, StringId title, const char* objectName)
 {
-    auto* group = new QGroupBox(LoadString(title));
+    auto* group = new QGroupBox(loadString(title));
     group->setObjectName(QLatin1String(objectName));
     layout->addWidget(group);
     return new QVBoxLayout(group);
@@ -31,7 +31,7 @@ QVBoxLayout* addGroup(QVBoxLayout* layout, StringId title, const char* objectNam
 CDlgConfiguration::CDlgConfiguration(const ConfigurationChoice& choice, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("environmentalSettings"));
-    setWindowTitle(LoadString(IDS_ENVIRONMENTAL_SETTINGS_TITLE));
+    setWindowTitle(loadString(IDS_ENVIRONMENTAL_SETTINGS_TITLE));
     auto* layout = new QVBoxLayout(this);
 
     QVBoxLayout* speedDial = addGroup(layout, IDS_NEW_SPEED_DIAL_ASSIGNMENT, "speedDialGroup");

@@ -11,10 +11,10 @@
 #include <QVBoxLayout>
 
 CDlgConnectCaution::CDlgConnectCaution(QWidget* parent)
-    : QDialog(parent), m_doNotShowAgain(new QCheckBox(LoadString(IDS_DO_NOT_SHOW_AGAIN)))
+    : QDialog(parent), m_doNotShowAgain(new QCheckBox(loadString(IDS_DO_NOT_SHOW_AGAIN)))
 {
     setObjectName(QStringLiteral("connectCaution"));
-    setWindowTitle(LoadString(IDS_CONNECT_CAUTION_TITLE));
+    setWindowTitle(loadString(IDS_CONNECT_CAUTION_TITLE));
     auto* layout = new QVBoxLayout(this);
 
     auto* message = new QHBoxLayout;
@@ -24,7 +24,7 @@ CDlgConnectCaution::CDlgConnectCaution(QWidget* parent)
     icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, this).pixmap(iconSize));
     icon->setAlignment(Qt::AlignTop);
     message->addWidget(icon);
-    auto* text = new QLabel(LoadString(IDS_CONNECT_CAUTION_TEXT));
+    auto* text = new QLabel(loadString(IDS_CONNECT_CAUTION_TEXT));
     text->setObjectName(QStringLiteral("cautionText"));
     message->addWidget(text, 1);
     layout->addLayout(message);

@@ -24,15 +24,15 @@ enum ConnectionChoice : int {
 CDlgConnectionType::CDlgConnectionType(int choice, const QString& address, bool saveChoice,
                                        const DiscoverySettings& searchCriteria, QWidget* parent)
     : QDialog(parent), m_connection(new QButtonGroup(this)),
-      m_save(new QCheckBox(LoadString(IDS_SAVE_CONNECTION))),
+      m_save(new QCheckBox(loadString(IDS_SAVE_CONNECTION))),
       m_choice(choice == kNetwork || choice == kOffline ? choice : kUsb), m_address(address),
       m_saveChoice(saveChoice), m_searchCriteria(searchCriteria)
 {
     setObjectName(QStringLiteral("connectionType"));
-    setWindowTitle(LoadString(IDS_CONNECTION_TYPE_TITLE));
+    setWindowTitle(loadString(IDS_CONNECTION_TYPE_TITLE));
     auto* layout = new QVBoxLayout(this);
 
-    auto* text = new QLabel(LoadString(IDS_CONNECTION_TYPE_TEXT));
+    auto* text = new QLabel(loadString(IDS_CONNECTION_TYPE_TEXT));
     text->setObjectName(QStringLiteral("connectionText"));
     text->setWordWrap(true);
     layout->addWidget(text);
@@ -48,7 +48,7 @@ CDlgConnectionType::CDlgConnectionType(int choice, const QString& address, bool 
     };
     int id = kUsb;
     for (const auto& radio : radios) {
-        auto* button = new QRadioButton(LoadString(radio.text));
+        auto* button = new QRadioButton(loadString(radio.text));
         button->setObjectName(QLatin1String(radio.objectName));
         m_connection->addButton(button, id++);
         layout->addWidget(button);

@@ -17,7 +17,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), m_browser
 {
     setObjectName(QStringLiteral("helpWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(LoadString(IDS_HELP_WINDOW_TITLE));
+    setWindowTitle(loadString(IDS_HELP_WINDOW_TITLE));
     m_browser->setObjectName(QStringLiteral("helpBrowser"));
     m_browser->setOpenExternalLinks(true);
     auto* layout = new QVBoxLayout(this);
@@ -40,7 +40,7 @@ HelpWindow* HelpWindow::showHelp(int context)
     if (QFile::exists(QLatin1Char(':') + url.path()))
         g_window->m_browser->setSource(url);
     else
-        g_window->m_browser->setPlainText(LoadString(IDS_HELP_NOT_FOUND));
+        g_window->m_browser->setPlainText(loadString(IDS_HELP_NOT_FOUND));
     g_window->show();
     g_window->raise();
     g_window->activateWindow();

@@ -44,22 +44,22 @@ QString withoutBrackets(const QString& address)
 
 CIPAddrDlg::CIPAddrDlg(const QString& address, const DiscoverySettings& searchCriteria, QWidget* parent)
     : QDialog(parent), m_address(address), m_searchCriteria(searchCriteria), m_edit(new CIpAddrEdit),
-      m_searchAll(new QCheckBox(LoadString(IDS_SEARCH_ALL_PRINTERS))), m_list(new QTreeWidget),
+      m_searchAll(new QCheckBox(loadString(IDS_SEARCH_ALL_PRINTERS))), m_list(new QTreeWidget),
       m_searchAgain(newButton(IDS_SEARCH_AGAIN, "searchAgain")),
       m_criteria(newButton(IDS_SEARCH_CRITERIA_BUTTON, "searchCriteria")), m_search(new DeviceSearch(this))
 {
     setObjectName(QStringLiteral("ipAddressSettings"));
-    setWindowTitle(LoadString(IDS_IP_ADDRESS_SETTINGS_TITLE));
+    setWindowTitle(loadString(IDS_IP_ADDRESS_SETTINGS_TITLE));
     m_search->setObjectName(QStringLiteral("deviceSearch"));
     auto* layout = new QVBoxLayout(this);
 
-    auto* text = new QLabel(LoadString(IDS_IP_ADDRESS_SETTINGS_TEXT));
+    auto* text = new QLabel(loadString(IDS_IP_ADDRESS_SETTINGS_TEXT));
     text->setObjectName(QStringLiteral("ipAddressText"));
     text->setWordWrap(true);
     layout->addWidget(text);
 
     auto* addressRow = new QHBoxLayout;
-    auto* addressLabel = new QLabel(LoadString(IDS_IP_ADDRESS_LABEL));
+    auto* addressLabel = new QLabel(loadString(IDS_IP_ADDRESS_LABEL));
     addressLabel->setObjectName(QStringLiteral("ipAddressLabel"));
     addressLabel->setBuddy(m_edit);
     m_edit->setObjectName(QStringLiteral("ipAddressEdit"));
@@ -77,7 +77,7 @@ CIPAddrDlg::CIPAddrDlg(const QString& address, const DiscoverySettings& searchCr
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setHeaderLabels(
-        {LoadString(IDS_COLUMN_NAME), LoadString(IDS_COLUMN_LOCATION), LoadString(IDS_COLUMN_IP_ADDRESS)});
+        {loadString(IDS_COLUMN_NAME), loadString(IDS_COLUMN_LOCATION), loadString(IDS_COLUMN_IP_ADDRESS)});
     m_list->header()->setStretchLastSection(false);
     m_list->setMinimumSize(460, 160);
     m_list->installEventFilter(this);
@@ -120,7 +120,7 @@ void CIPAddrDlg::accept()
         QDialog::accept();
         return;
     }
-    ShowMessageBox(LoadString(IDS_INVALID_IP_ADDRESS), MessageButtons::Ok, MessageIcon::Information);
+    ShowMessageBox(loadString(IDS_INVALID_IP_ADDRESS), MessageButtons::Ok, MessageIcon::Information);
     if (!m_address.isEmpty()) {
         m_edit->setText(withoutBrackets(m_address));
     }

@@ -52,7 +52,7 @@ protected:
 
 QLabel* addRow(QGridLayout* grid, StringId text, const char* objectName, QWidget* field)
 {
-    auto* label = new QLabel(LoadString(text));
+    auto* label = new QLabel(loadString(text));
     label->setObjectName(QLatin1String(objectName));
     label->setBuddy(field);
     const int row = grid->rowCount();
@@ -67,7 +67,7 @@ CPreferenceDlg::CPreferenceDlg(const DiscoverySettings& criteria, QWidget* paren
       m_communityName(new QLineEdit)
 {
     setObjectName(QStringLiteral("searchCriteria"));
-    setWindowTitle(LoadString(IDS_SEARCH_CRITERIA_TITLE));
+    setWindowTitle(loadString(IDS_SEARCH_CRITERIA_TITLE));
     auto* layout = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
     layout->addLayout(grid);
@@ -77,7 +77,7 @@ CPreferenceDlg::CPreferenceDlg(const DiscoverySettings& criteria, QWidget* paren
 
     m_searchTime->setObjectName(QStringLiteral("searchTimeSpin"));
     addRow(grid, IDS_SEARCH_TIME_LABEL, "searchTimeLabel", m_searchTime);
-    auto* seconds = new QLabel(LoadString(IDS_SECONDS));
+    auto* seconds = new QLabel(loadString(IDS_SECONDS));
     seconds->setObjectName(QStringLiteral("secondsLabel"));
     grid->addWidget(seconds, grid->rowCount() - 1, 2);
 
@@ -100,7 +100,7 @@ void CPreferenceDlg::accept()
     const QString subnet = m_subnet->text();
     bool isIpv6 = false;
     if (!subnet.isEmpty() && !IsValidIpAddress(subnet, &isIpv6)) {
-        ShowMessageBox(LoadString(IDS_INVALID_IP_ADDRESS), MessageButtons::Ok, MessageIcon::Information);
+        ShowMessageBox(loadString(IDS_INVALID_IP_ADDRESS), MessageButtons::Ok, MessageIcon::Information);
         m_subnet->setFocus();
         m_subnet->selectAll();
         return;
@@ -108,7 +108,7 @@ void CPreferenceDlg::accept()
     bool isNumber = false;
     const int seconds = m_searchTime->cleanText().toInt(&isNumber);
     if (!isNumber || seconds < kMinSearchSeconds || seconds > kMaxSearchSeconds) {
-        ShowMessageBox(LoadString(IDS_SEARCH_TIME_RANGE), MessageButtons::Ok, MessageIcon::Information);
+        ShowMessageBox(loadString(IDS_SEARCH_TIME_RANGE), MessageButtons::Ok, MessageIcon::Information);
         m_searchTime->setValue(m_criteria.discoveryTimeOut);
         m_searchTime->setFocus();
         m_searchTime->selectAll();

@@ -58,7 +58,7 @@ MessageAnswer toAnswer(int button, MessageButtons buttons)
 
 MessageAnswer QtMessageBoxService::show(const QString& text, MessageButtons buttons, MessageIcon icon)
 {
-    QMessageBox box(standardIcon(icon), LoadString(IDS_APP_TITLE), text, standardButtons(buttons),
+    QMessageBox box(standardIcon(icon), loadString(IDS_APP_TITLE), text, standardButtons(buttons),
                     QApplication::activeWindow());
     box.setObjectName(QStringLiteral("messageBox"));
     return toAnswer(box.exec(), buttons);

@@ -15,6 +15,6 @@ bool runSearchCriteriaCommand(CUserInfo& settings, const std::function<bool(Disc
     if (settings.SetDiscoveryTimeOut(criteria.discoveryTimeOut)
         && settings.SetCommunityName(criteria.communityName) && settings.SetSubnet(criteria.subnet))
         return true;
-    ShowMessageBox(LoadString(IDS_SETTINGS_NOT_SAVED), MessageButtons::Ok, MessageIcon::Warning);
+    ShowMessageBox(loadString(IDS_SETTINGS_NOT_SAVED), MessageButtons::Ok, MessageIcon::Warning);
     return false;
 }

@@ -7,7 +7,7 @@ namespace
 // The key text "Pelmora\Quillon518": the maker, then the model.
 QStringList registryKeyParts()
 {
-    return LoadString(IDS_REGISTRY_KEY).split(QLatin1Char('\\'));
+    return loadString(IDS_REGISTRY_KEY).split(QLatin1Char('\\'));
 }
 } // namespace
 
@@ -17,7 +17,7 @@ std::unique_ptr<QSettings> openUserSettings()
     // QSettings turns the slash into a sub-key, so the model and the profile name become
     // Quillon518\Address Book Editor below the maker.
     const QString application =
-        parts.mid(1).join(QLatin1Char('/')) + QLatin1Char('/') + LoadString(IDS_PROFILE_NAME);
+        parts.mid(1).join(QLatin1Char('/')) + QLatin1Char('/') + loadString(IDS_PROFILE_NAME);
     return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, parts.value(0),
                                        application);
 }
@@ -25,7 +25,7 @@ std::unique_ptr<QSettings> openUserSettings()
 std::unique_ptr<QSettings> openMachineSettings()
 {
     return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::SystemScope,
-                                       registryKeyParts().value(0), LoadString(IDS_PROFILE_NAME));
+                                       registryKeyParts().value(0), loadString(IDS_PROFILE_NAME));
 }
 
 QString machineDeviceGroup()

@@ -34,7 +34,7 @@ const LanguageEntry& chosenLanguage()
 {
     if (!QCoreApplication::instance())
         return kLanguages[0];
-    const QVariant value = openMachineSettings()->value(LoadString(IDS_VALUE_LANGUAGE));
+    const QVariant value = openMachineSettings()->value(loadString(IDS_VALUE_LANGUAGE));
     if (value.typeId() != QMetaType::QString)
         return kLanguages[0];
     const QString code = value.toString();

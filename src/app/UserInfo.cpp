@@ -28,14 +28,14 @@ int readUserNumber(StringId name, int defaultValue)
 {
     if (!hasApplication())
         return defaultValue;
-    return readNumber(*openUserSettings(), LoadString(name), defaultValue);
+    return readNumber(*openUserSettings(), loadString(name), defaultValue);
 }
 
 QVariant readUserValue(StringId name)
 {
     if (!hasApplication())
         return {};
-    return openUserSettings()->value(LoadString(name));
+    return openUserSettings()->value(loadString(name));
 }
 
 bool writeUserValue(StringId name, const QVariant& value)
@@ -43,7 +43,7 @@ bool writeUserValue(StringId name, const QVariant& value)
     if (!hasApplication())
         return false;
     auto settings = openUserSettings();
-    settings->setValue(LoadString(name), value);
+    settings->setValue(loadString(name), value);
     settings->sync();
     return settings->status() == QSettings::NoError;
 }
@@ -84,7 +84,7 @@ int CUserInfo::GetDestType() const
     const int destType = readUserNumber(IDS_VALUE_DEST_TYPE, -1);
     if (destType != -1 || !hasApplication())
         return destType;
-    return readNumber(*openMachineDeviceSettings(), LoadString(IDS_VALUE_DEST_TYPE), -1);
+    return readNumber(*openMachineDeviceSettings(), loadString(IDS_VALUE_DEST_TYPE), -1);
 }
 
 bool CUserInfo::SetDestType(int destType)
@@ -96,7 +96,7 @@ QString CUserInfo::GetDeviceUri() const
 {
     if (!hasApplication())
         return {};
-    const QString name = LoadString(IDS_VALUE_DEVICE_URI);
+    const QString name = loadString(IDS_VALUE_DEVICE_URI);
     const auto user = openUserSettings();
     if (user->contains(name))
         return stripServiceAddress(user->value(name).toString());

@@ -38,7 +38,7 @@ bool CAddressEditorDoc::runCommand(int commandId)
         onOpenPcFaxFile();
         return true;
     case kCmdSaveAll:
-        OnSaveAll();
+        onSaveAll();
         return true;
     case kCmdSavePrinter:
         onSavePrinter();
@@ -162,7 +162,7 @@ bool CAddressEditorDoc::canClose()
         return false;
     if (!m_pcFaxModified && !m_printerModified)
         return true;
-    switch (ShowMessageBox(LoadString(IDS_CONFIRM_SAVE_CHANGES), MessageButtons::YesNoCancel,
+    switch (ShowMessageBox(loadString(IDS_CONFIRM_SAVE_CHANGES), MessageButtons::YesNoCancel,
                            MessageIcon::Question)) {
     case MessageAnswer::Cancel:
         return false;
@@ -174,7 +174,7 @@ bool CAddressEditorDoc::canClose()
     // Save All asks for a file name when none is given and also writes the printer's pending
     // changes, so that Yes never throws edits away. A save that failed keeps the window open;
     // the user can still close with No.
-    const ResultCode result = OnSaveAll();
+    const ResultCode result = onSaveAll();
     return result == ResultCode::Ok || result == ResultCode::Cancelled;
 }
 
@@ -211,14 +211,14 @@ void CAddressEditorDoc::reportDeviceError(ResultCode code)
         message = IDS_UNABLE_TO_CONNECT;
         break;
     }
-    ShowMessageBox(LoadString(message));
+    ShowMessageBox(loadString(message));
 }
 
 ResultCode CAddressEditorDoc::runOnDevice(StringId activity, const std::function<ResultCode()>& exchangeCall)
 {
     ResultCode result = ResultCode::Cancelled;
     m_deviceWorkRunning = true;
-    m_ui.runDeviceWork(LoadString(activity), [&] { result = exchangeCall(); });
+    m_ui.runDeviceWork(loadString(activity), [&] { result = exchangeCall(); });
     m_deviceWorkRunning = false;
     return result;
 }

@@ -55,7 +55,7 @@ public:
     void onNewPcFaxFile();
     void onOpenPcFaxFile();
     // The saves answer their result: Ok saved, Cancelled, anything else failed (and reported).
-    ResultCode OnSaveAll();
+    ResultCode onSaveAll();
     ResultCode onSavePrinter();
     ResultCode onSavePcFax();
     ResultCode onSavePcFaxAs();

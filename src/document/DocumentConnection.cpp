@@ -83,9 +83,9 @@ ResultCode CAddressEditorDoc::connect(CAdrData& target, bool ask)
             }
             if (lastRead != ResultCode::DeviceRetry)
                 return lastRead;
-            const QString question = LoadString(IDS_NO_RESPONSE) + QLatin1Char('\n')
-                                     + LoadString(IDS_RETRY_SAME_DEVICE) + QStringLiteral("\n\n")
-                                     + LoadString(IDS_RETRY_NO_HINT);
+            const QString question = loadString(IDS_NO_RESPONSE) + QLatin1Char('\n')
+                                     + loadString(IDS_RETRY_SAME_DEVICE) + QStringLiteral("\n\n")
+                                     + loadString(IDS_RETRY_NO_HINT);
             const MessageAnswer answer =
                 ShowMessageBox(question, MessageButtons::YesNoCancel, MessageIcon::Warning);
             if (answer == MessageAnswer::Yes)
@@ -164,19 +164,19 @@ void CAddressEditorDoc::reportReadFailure(ResultCode code)
         break;
     }
     case ResultCode::ScannerInUse:
-        ShowMessageBox(LoadString(IDS_SCANNER_IN_USE));
+        ShowMessageBox(loadString(IDS_SCANNER_IN_USE));
         break;
     case ResultCode::BookInUse:
-        ShowMessageBox(LoadString(IDS_BOOK_IN_USE));
+        ShowMessageBox(loadString(IDS_BOOK_IN_USE));
         break;
     case ResultCode::DataCorrupt:
-        ShowMessageBox(LoadString(IDS_DATA_CORRUPT));
+        ShowMessageBox(loadString(IDS_DATA_CORRUPT));
         break;
     case ResultCode::PanelLocked:
-        ShowMessageBox(LoadString(IDS_PANEL_LOCKED));
+        ShowMessageBox(loadString(IDS_PANEL_LOCKED));
         break;
     default:
-        ShowMessageBox(QStringLiteral("%1 (%2)").arg(LoadString(IDS_DATA_CORRUPT)).arg(resultNumber(code)));
+        ShowMessageBox(QStringLiteral("%1 (%2)").arg(loadString(IDS_DATA_CORRUPT)).arg(resultNumber(code)));
         break;
     }
 }
@@ -184,7 +184,7 @@ void CAddressEditorDoc::reportReadFailure(ResultCode code)
 void CAddressEditorDoc::onCheckForUpdate()
 {
     if (m_printerModified
-        && ShowMessageBox(LoadString(IDS_CONFIRM_RETRIEVE), MessageButtons::YesNo) == MessageAnswer::No)
+        && ShowMessageBox(loadString(IDS_CONFIRM_RETRIEVE), MessageButtons::YesNo) == MessageAnswer::No)
         return;
     CAdrData books;
     copyCurrent(books);
@@ -205,7 +205,7 @@ void CAddressEditorDoc::onCheckForUpdate()
 void CAddressEditorDoc::onConnectToAnotherDevice()
 {
     if (m_printerModified
-        && ShowMessageBox(LoadString(IDS_CONFIRM_RETRIEVE), MessageButtons::YesNo) == MessageAnswer::No)
+        && ShowMessageBox(loadString(IDS_CONFIRM_RETRIEVE), MessageButtons::YesNo) == MessageAnswer::No)
         return;
     CAdrData books;
     copyCurrent(books);

@@ -70,8 +70,8 @@ ResultCode CAddressEditorDoc::savePcFaxBook(CAdrData& target)
 ResultCode CAddressEditorDoc::runSaveAsDialog(CAdrData& target)
 {
     FileDialogRequest request;
-    request.filter = LoadString(IDS_PCFAX_FILTER);
-    request.defaultExtension = LoadString(IDS_PCFAX_EXTENSION);
+    request.filter = loadString(IDS_PCFAX_FILTER);
+    request.defaultExtension = loadString(IDS_PCFAX_EXTENSION);
     request.confirmOverwrite = true;
     QString path;
     if (!m_ui.chooseSaveFile(request, path))
@@ -90,7 +90,7 @@ ResultCode CAddressEditorDoc::savePcFaxCommand(bool alwaysAsk)
     if (result == ResultCode::Ok) {
         loadSavedPcFaxBook(books);
     } else if (result != ResultCode::Cancelled) {
-        ShowMessageBox(LoadString(IDS_CANNOT_WRITE_FILE));
+        ShowMessageBox(loadString(IDS_CANNOT_WRITE_FILE));
     }
     return result;
 }
@@ -119,7 +119,7 @@ ResultCode CAddressEditorDoc::onSavePrinter()
     if (result == ResultCode::Ok)
         m_printerModified = false;
     else
-        ShowMessageBox(LoadString(IDS_DELAYED_START_NOT_SAVED));
+        ShowMessageBox(loadString(IDS_DELAYED_START_NOT_SAVED));
     recordChange([&] {
         if (m_upkeep)
             m_upkeep->RunSharingUpkeep(m_history, before);
@@ -132,7 +132,7 @@ ResultCode CAddressEditorDoc::onSavePrinter()
     return result;
 }
 
-ResultCode CAddressEditorDoc::OnSaveAll()
+ResultCode CAddressEditorDoc::onSaveAll()
 {
     if (!isDeviceConnection(m_connection.destType))
         return onSavePcFax();
@@ -145,7 +145,7 @@ ResultCode CAddressEditorDoc::OnSaveAll()
     if (pcFaxResult == ResultCode::Ok)
         m_pcFaxModified = false;
     else if (pcFaxResult != ResultCode::Cancelled)
-        ShowMessageBox(LoadString(IDS_CANNOT_WRITE_FILE));
+        ShowMessageBox(loadString(IDS_CANNOT_WRITE_FILE));
 
     const ResultCode printerResult = writePrinterBook(books);
     if (printerResult == ResultCode::Ok)
@@ -170,7 +170,7 @@ ResultCode CAddressEditorDoc::OnSaveAll()
 void CAddressEditorDoc::onNewPcFaxFile()
 {
     if (m_pcFaxModified
-        && ShowMessageBox(LoadString(IDS_CONFIRM_NEW_PCFAX_FILE), MessageButtons::YesNo) == MessageAnswer::No)
+        && ShowMessageBox(loadString(IDS_CONFIRM_NEW_PCFAX_FILE), MessageButtons::YesNo) == MessageAnswer::No)
         return;
     m_pcFaxFileName.clear();
     CAdrData books;
@@ -182,14 +182,14 @@ void CAddressEditorDoc::onNewPcFaxFile()
 void CAddressEditorDoc::onOpenPcFaxFile()
 {
     if (m_pcFaxModified
-        && ShowMessageBox(LoadString(IDS_CONFIRM_OPEN_PCFAX_FILE), MessageButtons::YesNo)
+        && ShowMessageBox(loadString(IDS_CONFIRM_OPEN_PCFAX_FILE), MessageButtons::YesNo)
                == MessageAnswer::No)
         return;
     CAdrData books;
     copyCurrent(books);
     FileDialogRequest request;
-    request.filter = LoadString(IDS_PCFAX_FILTER);
-    request.defaultExtension = LoadString(IDS_PCFAX_EXTENSION);
+    request.filter = loadString(IDS_PCFAX_FILTER);
+    request.defaultExtension = loadString(IDS_PCFAX_EXTENSION);
     request.mustExist = true;
     QString path;
     if (!m_ui.chooseOpenFile(request, path))
@@ -198,7 +198,7 @@ void CAddressEditorDoc::onOpenPcFaxFile()
     if (result == ResultCode::Cancelled)
         return;
     if (result != ResultCode::Ok) {
-        ShowMessageBox(LoadString(IDS_CANNOT_READ_FILE));
+        ShowMessageBox(loadString(IDS_CANNOT_READ_FILE));
         return;
     }
     m_pcFaxFileName = path;

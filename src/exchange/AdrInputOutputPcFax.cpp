@@ -29,7 +29,7 @@ bool readsCleanly(const LibraryText& path)
 QString CAdrInputOutput::DefaultPcFaxPath()
 {
     const QString name =
-        LoadString(IDS_DEFAULT_PCFAX_NAME) + QLatin1Char('.') + LoadString(IDS_PCFAX_EXTENSION);
+        loadString(IDS_DEFAULT_PCFAX_NAME) + QLatin1Char('.') + loadString(IDS_PCFAX_EXTENSION);
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     return documents.isEmpty() ? name : QDir(documents).filePath(name);
 }

@@ -17,8 +17,8 @@ constexpr uint32_t kImportOptions = 512;
 FileDialogRequest backupDialog()
 {
     FileDialogRequest request;
-    request.filter = LoadString(IDS_BACKUP_FILTER);
-    request.defaultExtension = LoadString(IDS_BACKUP_EXTENSION);
+    request.filter = loadString(IDS_BACKUP_FILTER);
+    request.defaultExtension = loadString(IDS_BACKUP_EXTENSION);
     return request;
 }
 

@@ -54,7 +54,7 @@ int CAdrGroup::GetMemberCount() const
 
 QString CAdrGroup::GetMemberCountText() const
 {
-    return formatResource(LoadString(IDS_MEMBER_COUNT), {QString::number(GetMemberCount())});
+    return formatResource(loadString(IDS_MEMBER_COUNT), {QString::number(GetMemberCount())});
 }
 
 void CAdrGroup::DiffMembers(const CAdrGroup* other, QList<quint16>& ids) const

@@ -45,7 +45,7 @@ bool CAdrMemberAioServer::IsEqual(const CAdrMemberAioServer* other) const
 
 QString CAdrMemberAioServer::GetServerTypeText() const
 {
-    return LoadString(serverType == kServerTypeSmb ? IDS_SERVER_TYPE_SMB : IDS_SERVER_TYPE_FTP);
+    return loadString(serverType == kServerTypeSmb ? IDS_SERVER_TYPE_SMB : IDS_SERVER_TYPE_FTP);
 }
 
 QString CAdrMemberAioServer::GetPortText() const

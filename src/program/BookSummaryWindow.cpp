@@ -27,7 +27,7 @@ void addCategory(QTreeWidgetItem* parent, const QString& title, const Map& items
 BookSummaryWindow::BookSummaryWindow(CAddressEditorDoc& document, QWidget* parent)
     : QMainWindow(parent), m_document(document), m_tree(new QTreeWidget(this))
 {
-    setWindowTitle(LoadString(IDS_APP_TITLE));
+    setWindowTitle(loadString(IDS_APP_TITLE));
     m_tree->setObjectName(QStringLiteral("books"));
     m_tree->setColumnCount(3);
     m_tree->header()->hide();
@@ -39,7 +39,7 @@ BookSummaryWindow::BookSummaryWindow(CAddressEditorDoc& document, QWidget* paren
 
 void BookSummaryWindow::createFileMenu()
 {
-    QMenu* file = menuBar()->addMenu(LoadString(IDS_MENU_FILE));
+    QMenu* file = menuBar()->addMenu(loadString(IDS_MENU_FILE));
     const struct
     {
         StringId text;
@@ -56,13 +56,13 @@ void BookSummaryWindow::createFileMenu()
         {IDS_MENU_ENVIRONMENTAL_SETTINGS, kCmdEnvironmentalSettings},
     };
     for (const auto& entry : commands) {
-        QAction* action = file->addAction(LoadString(entry.text));
+        QAction* action = file->addAction(loadString(entry.text));
         const int command = entry.command;
         action->setData(command);
         connect(action, &QAction::triggered, this, [this, command] { m_document.runCommand(command); });
     }
     file->addSeparator();
-    connect(file->addAction(LoadString(IDS_MENU_EXIT)), &QAction::triggered, this, &QWidget::close);
+    connect(file->addAction(loadString(IDS_MENU_EXIT)), &QAction::triggered, this, &QWidget::close);
     connect(file, &QMenu::aboutToShow, this, [this, file] {
         for (QAction* action : file->actions()) {
             if (action->data().isValid())
@@ -80,15 +80,15 @@ void BookSummaryWindow::Fill()
 {
     m_tree->clear();
     const CAdrData* state = m_document.history().GetCurrent();
-    auto* books = new QTreeWidgetItem(m_tree, {LoadString(IDS_NODE_ADDRESS_BOOKS)});
-    auto* printer = new QTreeWidgetItem(books, {LoadString(IDS_NODE_PRINTER_BOOK)});
-    auto* pcFax = new QTreeWidgetItem(books, {LoadString(IDS_NODE_PCFAX_BOOK)});
+    auto* books = new QTreeWidgetItem(m_tree, {loadString(IDS_NODE_ADDRESS_BOOKS)});
+    auto* printer = new QTreeWidgetItem(books, {loadString(IDS_NODE_PRINTER_BOOK)});
+    auto* pcFax = new QTreeWidgetItem(books, {loadString(IDS_NODE_PCFAX_BOOK)});
     if (state && m_document.isDeviceOnline()) {
-        addCategory(printer, LoadString(IDS_NODE_FAX), state->faxEntryMap(), CAdrMemberAioFax::kMaxId,
+        addCategory(printer, loadString(IDS_NODE_FAX), state->faxEntryMap(), CAdrMemberAioFax::kMaxId,
                     [](const CAdrMemberAioFax& fax) { return fax.getPhoneNumber(); });
-        addCategory(printer, LoadString(IDS_NODE_EMAIL), state->mailEntryMap(), CAdrMemberAioEmail::kMaxId,
+        addCategory(printer, loadString(IDS_NODE_EMAIL), state->mailEntryMap(), CAdrMemberAioEmail::kMaxId,
                     [](const CAdrMemberAioEmail& mail) { return mail.getMailAddress(); });
-        addCategory(printer, LoadString(IDS_NODE_SERVER), state->serverEntryMap(),
+        addCategory(printer, loadString(IDS_NODE_SERVER), state->serverEntryMap(),
                     CAdrMemberAioServer::kMaxId,
                     [](const CAdrMemberAioServer& server) { return server.getServerAddress(); });
     }
@@ -99,7 +99,7 @@ void BookSummaryWindow::Fill()
         }
     }
     const QString file = m_document.pcFaxFileName();
-    pcFax->setText(2, file.isEmpty() ? LoadString(IDS_STATUS_NEW_FILE) : file);
+    pcFax->setText(2, file.isEmpty() ? loadString(IDS_STATUS_NEW_FILE) : file);
     m_tree->expandToDepth(2);
     m_tree->resizeColumnToContents(0);
 }

@@ -53,7 +53,7 @@ void runOffGuiThread(QWidget* parent, const QString& activity, const std::functi
     QApplication::setOverrideCursor(Qt::BusyCursor);
 
     QProgressDialog busy(activity, QString(), 0, 0, parent);
-    busy.setWindowTitle(LoadString(IDS_APP_TITLE));
+    busy.setWindowTitle(loadString(IDS_APP_TITLE));
     busy.setObjectName(QStringLiteral("deviceWork"));
     busy.setCancelButton(nullptr);
     busy.setWindowModality(Qt::ApplicationModal);

@@ -79,7 +79,7 @@ bool QtDocumentUi::askPanelPassword(QString& password)
     QString answer;
     runOnGuiThread([&] {
         answer =
-            QInputDialog::getText(m_parent, LoadString(IDS_APP_TITLE), LoadString(IDS_PANEL_PASSWORD_LABEL),
+            QInputDialog::getText(m_parent, loadString(IDS_APP_TITLE), loadString(IDS_PANEL_PASSWORD_LABEL),
                                   QLineEdit::Password, QString(), &accepted);
     });
     if (!accepted)

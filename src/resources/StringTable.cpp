@@ -16,7 +16,7 @@ const StringEntry* findIn(StringTableRange table, StringId id)
 }
 } // namespace
 
-QString LoadString(StringId id)
+QString loadString(StringId id)
 {
     if (const StringEntry* entry = findIn(translatedStrings(), id))
         return QCoreApplication::translate("StringTable", entry->english);

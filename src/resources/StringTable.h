@@ -8,7 +8,7 @@
 // The text of a string resource in the user-interface language: the built-in English text,
 // translated through whichever translator the application has loaded. An unknown id gives an
 // empty string.
-QString LoadString(StringId id);
+QString loadString(StringId id);
 
 // The English text of a string resource, untranslated.
 QString loadEnglishString(StringId id);

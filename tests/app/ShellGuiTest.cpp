@@ -150,7 +150,7 @@ TEST_F(DlgConfigurationTest, HelpShowsTheDialogsPage)
     EXPECT_EQ(HelpWindow::showHelp(kHelpContents), help);
     EXPECT_EQ(help->browser()->source(), QUrl(QStringLiteral("qrc:/help/index.html")));
     EXPECT_EQ(HelpWindow::showHelp(4242), help);
-    EXPECT_EQ(help->browser()->toPlainText(), LoadString(IDS_HELP_NOT_FOUND));
+    EXPECT_EQ(help->browser()->toPlainText(), loadString(IDS_HELP_NOT_FOUND));
     help->close();
 }
 

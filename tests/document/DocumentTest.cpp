@@ -138,8 +138,8 @@ protected:
 
     QString retryQuestion() const
     {
-        return LoadString(IDS_NO_RESPONSE) + QLatin1Char('\n') + LoadString(IDS_RETRY_SAME_DEVICE)
-               + QStringLiteral("\n\n") + LoadString(IDS_RETRY_NO_HINT);
+        return loadString(IDS_NO_RESPONSE) + QLatin1Char('\n') + loadString(IDS_RETRY_SAME_DEVICE)
+               + QStringLiteral("\n\n") + loadString(IDS_RETRY_NO_HINT);
     }
 
     TemporaryHome home;
@@ -237,7 +237,7 @@ TEST_F(DocumentTest, SaveAllOfflineSavesOnlyThePcFaxBookAskingForAName)
     addPcFax(1, QStringLiteral("new entry"));
     const QString chosen = home.filePath(QStringLiteral("saved.abd"));
     ui.exchange.m_fileToSave = chosen;
-    EXPECT_EQ(ResultCode::Ok, document->OnSaveAll());
+    EXPECT_EQ(ResultCode::Ok, document->onSaveAll());
     EXPECT_EQ(1, ui.saveDialogs);
     EXPECT_EQ(chosen, document->pcFaxFileName());
     EXPECT_FALSE(document->isPcFaxModified());
@@ -251,7 +251,7 @@ TEST_F(DocumentTest, SaveAllWritesTheDeviceAndTheFile)
     startOnDevice();
     editFax(1, QStringLiteral("Renamed"));
     addPcFax(2, QStringLiteral("pc entry"));
-    EXPECT_EQ(ResultCode::Ok, document->OnSaveAll());
+    EXPECT_EQ(ResultCode::Ok, document->onSaveAll());
     EXPECT_FALSE(document->isPrinterModified());
     EXPECT_FALSE(document->isPcFaxModified());
     EXPECT_EQ(QStringLiteral("Renamed"), faxNameOnDevice(1));
@@ -269,8 +269,8 @@ TEST_F(DocumentTest, DelayedStartFaxesDuringSaveAllShowTheMessageOnceAndKeepTheM
     steps.put(mail);
     ASSERT_TRUE(document->applyEdit(steps));
 
-    EXPECT_EQ(ResultCode::FaxDelayed, document->OnSaveAll());
-    EXPECT_EQ((QStringList{LoadString(IDS_DELAYED_START_NOT_SAVED)}), messages.shownTexts());
+    EXPECT_EQ(ResultCode::FaxDelayed, document->onSaveAll());
+    EXPECT_EQ((QStringList{loadString(IDS_DELAYED_START_NOT_SAVED)}), messages.shownTexts());
     EXPECT_TRUE(document->isPrinterModified());
     EXPECT_EQ(0, current().mailEntryMap().Lookup(1)->getChanged()) << "the e-mail section is saved";
     EXPECT_EQ(QStringLiteral("waits"), current().faxEntryMap().Lookup(1)->GetName())
@@ -347,7 +347,7 @@ TEST_F(DocumentTest, OpeningAFileWithUnsavedChangesAndNoChangesNothing)
     EXPECT_EQ(before, document->pcFaxFileName());
     EXPECT_TRUE(document->isPcFaxModified());
     EXPECT_EQ(QStringLiteral("unsaved"), current().pcFaxEntryMap().Lookup(1)->GetName());
-    EXPECT_EQ((QStringList{LoadString(IDS_CONFIRM_OPEN_PCFAX_FILE)}), messages.shownTexts());
+    EXPECT_EQ((QStringList{loadString(IDS_CONFIRM_OPEN_PCFAX_FILE)}), messages.shownTexts());
 }
 
 TEST_F(DocumentTest, OpeningAnUnreadableFileReportsIt)
@@ -360,7 +360,7 @@ TEST_F(DocumentTest, OpeningAnUnreadableFileReportsIt)
     damaged.close();
     ui.exchange.m_fileToOpen = damaged.fileName();
     document->onOpenPcFaxFile();
-    EXPECT_EQ((QStringList{LoadString(IDS_CANNOT_READ_FILE)}), messages.shownTexts());
+    EXPECT_EQ((QStringList{loadString(IDS_CANNOT_READ_FILE)}), messages.shownTexts());
     EXPECT_NE(damaged.fileName(), document->pcFaxFileName());
 }
 
@@ -382,7 +382,7 @@ TEST_F(DocumentTest, ABusyScannerIsReportedTwiceOnCheckForUpdate)
     startOnDevice();
     ASSERT_TRUE(device.setFaults(R"({"scannerBusy": true})"));
     document->onCheckForUpdate();
-    EXPECT_EQ((QStringList{LoadString(IDS_SCANNER_IN_USE), LoadString(IDS_SCANNER_IN_USE)}),
+    EXPECT_EQ((QStringList{loadString(IDS_SCANNER_IN_USE), loadString(IDS_SCANNER_IN_USE)}),
               messages.shownTexts());
 }
 
@@ -396,7 +396,7 @@ TEST_F(DocumentTest, ASaveDuringTheLockOutTellsTheLockOut)
     ui.exchange.m_panelPasswords = {QStringLiteral("1234")};
 
     EXPECT_EQ(ResultCode::PanelLocked, document->onSavePrinter());
-    EXPECT_EQ((QStringList{LoadString(IDS_PANEL_LOCKED)}), messages.shownTexts());
+    EXPECT_EQ((QStringList{loadString(IDS_PANEL_LOCKED)}), messages.shownTexts());
     EXPECT_TRUE(document->isPrinterModified());
     EXPECT_EQ(1, ui.exchange.m_panelPasswords.size()) << "no password asked for";
 }
@@ -408,7 +408,7 @@ TEST_F(DocumentTest, ConnectingToAnotherDeviceOfflineDropsThePrinterBookAndTheUn
     messages.queueAnswer(MessageAnswer::Yes);
     ui.connectionChoices = {choice(kOffline)};
     document->onConnectToAnotherDevice();
-    EXPECT_EQ((QStringList{LoadString(IDS_CONFIRM_RETRIEVE)}), messages.shownTexts());
+    EXPECT_EQ((QStringList{loadString(IDS_CONFIRM_RETRIEVE)}), messages.shownTexts());
     EXPECT_EQ(1, document->history().stateCount());
     EXPECT_TRUE(current().faxEntryMap().isEmpty());
     EXPECT_FALSE(document->isDeviceOnline());
@@ -472,12 +472,12 @@ TEST_F(DocumentTest, AnEditWithARefusedStepChangesNothing)
 TEST_F(DocumentTest, DeviceWorkIsShownAndTheViewsFollowTheSave)
 {
     startOnDevice();
-    EXPECT_EQ((QStringList{LoadString(IDS_BUSY_READING_DEVICE)}), ui.deviceActivities);
+    EXPECT_EQ((QStringList{loadString(IDS_BUSY_READING_DEVICE)}), ui.deviceActivities);
     editFax(1, QStringLiteral("Renamed"));
     const int fills = ui.fills;
     const int connectionUpdates = ui.connectionUpdates;
     EXPECT_EQ(ResultCode::Ok, document->onSavePrinter());
-    EXPECT_EQ(LoadString(IDS_BUSY_WRITING_DEVICE), ui.deviceActivities.last());
+    EXPECT_EQ(loadString(IDS_BUSY_WRITING_DEVICE), ui.deviceActivities.last());
     EXPECT_EQ(fills + 1, ui.fills);
     EXPECT_EQ(connectionUpdates + 1, ui.connectionUpdates);
     EXPECT_EQ(0, document->getChangedMark(BookKind::Fax, 1));
@@ -494,7 +494,7 @@ TEST_F(DocumentTest, DistributionSendsTheCurrentBookToEveryDevice)
     ASSERT_TRUE(destinations.add(0, device.address().toStdU16String(), ABIF_NO_PASSWORD));
     ASSERT_TRUE(destinations.add(1, other.address().toStdU16String(), ABIF_NO_PASSWORD));
     EXPECT_EQ(ResultCode::Ok, document->distributePrinterBook(destinations.records(), destinations.count()));
-    EXPECT_EQ(LoadString(IDS_BUSY_DISTRIBUTING), ui.deviceActivities.last());
+    EXPECT_EQ(loadString(IDS_BUSY_DISTRIBUTING), ui.deviceActivities.last());
     EXPECT_EQ(QStringLiteral("to every device"), faxNameOn(other, 1));
     EXPECT_EQ(QStringLiteral("to every device"), faxNameOnDevice(1));
     EXPECT_TRUE(document->isPrinterModified()) << "distribution is no save of the connected device's book";

@@ -58,7 +58,7 @@ TEST_P(TranslationTest, EveryTextIsTranslatedKeepingItsPlaceholders)
         const QString english = QString::fromUtf8(entry->english);
         const QString translated = translator.translate("StringTable", entry->english);
         EXPECT_FALSE(translated.isEmpty()) << "untranslated: " << entry->english;
-        EXPECT_EQ(LoadString(entry->id), translated.isEmpty() ? english : translated);
+        EXPECT_EQ(loadString(entry->id), translated.isEmpty() ? english : translated);
         EXPECT_TRUE(shapeOf(translated) == shapeOf(english))
             << entry->english << " -> " << translated.toStdString();
     }
@@ -68,21 +68,21 @@ TEST_P(TranslationTest, NamesOfSettingsAndFilesAreNeverTranslated)
 {
     const StringTableRange table = fixedStrings();
     for (const StringEntry* entry = table.first; entry != table.last; ++entry)
-        EXPECT_EQ(LoadString(entry->id), QString::fromUtf8(entry->english));
-    EXPECT_EQ(LoadString(IDS_VALUE_DEST_TYPE), QStringLiteral("DestType"));
-    EXPECT_EQ(LoadString(IDS_REGISTRY_KEY), QStringLiteral("Pelmora\\Quillon518"));
+        EXPECT_EQ(loadString(entry->id), QString::fromUtf8(entry->english));
+    EXPECT_EQ(loadString(IDS_VALUE_DEST_TYPE), QStringLiteral("DestType"));
+    EXPECT_EQ(loadString(IDS_REGISTRY_KEY), QStringLiteral("Pelmora\\Quillon518"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslationTest, ::testing::Values("sch", "tch", "kor"));
 
 TEST(StringTableTest, TextsKeepTheirIds)
 {
-    EXPECT_EQ(LoadString(IDS_MEMBER_COUNT), QStringLiteral("(%d)"));
-    EXPECT_EQ(LoadString(static_cast<StringId>(57344)), QStringLiteral("Address Book Editor"));
-    EXPECT_EQ(LoadString(static_cast<StringId>(61215)), QStringLiteral("ID"));
-    EXPECT_EQ(LoadString(static_cast<StringId>(142)), QStringLiteral("DestType"));
+    EXPECT_EQ(loadString(IDS_MEMBER_COUNT), QStringLiteral("(%d)"));
+    EXPECT_EQ(loadString(static_cast<StringId>(57344)), QStringLiteral("Address Book Editor"));
+    EXPECT_EQ(loadString(static_cast<StringId>(61215)), QStringLiteral("ID"));
+    EXPECT_EQ(loadString(static_cast<StringId>(142)), QStringLiteral("DestType"));
     EXPECT_EQ(loadEnglishString(IDS_TYPE_CELL_INDENT), QStringLiteral("   "));
-    EXPECT_EQ(LoadString(static_cast<StringId>(12345)), QString());
+    EXPECT_EQ(loadString(static_cast<StringId>(12345)), QString());
     EXPECT_EQ(loadEnglishString(static_cast<StringId>(12345)), QString());
 }
 } // namespace
