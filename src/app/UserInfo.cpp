@@ -212,3 +212,9 @@ int CUserInfo::GetDebugFlag() const
 {
     return readUserNumber(IDS_VALUE_DEBUG_FLAG, 0);
 }
+
+QString CUserInfo::GetWebSiteAddress() const
+{
+    const QString stored = readUserValue(IDS_VALUE_WEB_SITE).toString();
+    return stored.isEmpty() ? loadString(IDS_WEB_SITE_ADDRESS) : stored;
+}

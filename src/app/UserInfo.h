@@ -57,4 +57,6 @@ public:
     bool SetColumnData(const QByteArray& data);
     // Bit 0: treat the device as connected without reading it.
     int GetDebugFlag() const;
+    // The maker's web site that About opens; an administrator may point it at a local page.
+    QString GetWebSiteAddress() const;
 };

@@ -7,6 +7,7 @@ enum StringId : unsigned {
     // The numbers of the original resources.
     IDS_CONFIRM_DELETE = 101,
     IDS_SEARCH_WRAP_QUESTION = 102,
+    IDS_WEB_SITE_ADDRESS = 103,
     IDS_CONNECTION_USB = 109,
     IDS_SCAN_ACCOUNT_FILE = 110,
     IDS_SCAN_ACCOUNT_FILE_VERSION = 111,
@@ -198,6 +199,7 @@ enum StringId : unsigned {
     IDS_EMAIL_MESSAGE_SETTINGS_ITEM = 40279,
     IDS_ABOUT_TITLE = 40280,
     IDS_WEB_SITE_BUTTON = 40281,
+    IDS_ABOUT_LEGAL = 40282,
     // What the window shows while the device is being read or written.
     IDS_BUSY_READING_DEVICE = 40290,
     IDS_BUSY_WRITING_DEVICE = 40291,
@@ -351,6 +353,7 @@ enum StringId : unsigned {
     IDS_VALUE_TOOL_BAR_STATE = 40904,
     IDS_DEFAULT_PCFAX_NAME = 40905,
     IDS_BACKUP_EXTENSION = 40906,
+    IDS_VALUE_WEB_SITE = 40907,
 
     // The numbers of the original resources.
     IDS_APP_TITLE = 57344,

@@ -199,6 +199,7 @@ constexpr StringEntry kTranslated[] = {
     {IDS_EMAIL_MESSAGE_SETTINGS_ITEM, QT_TRANSLATE_NOOP("StringTable", "EMail Message Settings...")},
     {IDS_ABOUT_TITLE, QT_TRANSLATE_NOOP("StringTable", "About")},
     {IDS_WEB_SITE_BUTTON, QT_TRANSLATE_NOOP("StringTable", "Pelmora &Web Site")},
+    {IDS_ABOUT_LEGAL, QT_TRANSLATE_NOOP("StringTable", "Copyright © 2026 Pelmora Corporation. All rights reserved.")},
     {IDS_BUSY_READING_DEVICE, QT_TRANSLATE_NOOP("StringTable", "Reading the address book from the device…")},
     {IDS_BUSY_WRITING_DEVICE, QT_TRANSLATE_NOOP("StringTable", "Writing the address book to the device…")},
     {IDS_BUSY_DISTRIBUTING, QT_TRANSLATE_NOOP("StringTable", "Sending the address book to the devices…")},
@@ -393,6 +394,7 @@ constexpr StringEntry kTranslated[] = {
 };
 
 constexpr StringEntry kFixed[] = {
+    {IDS_WEB_SITE_ADDRESS, "https://www.pelmora.example/"},
     {IDS_SCAN_ACCOUNT_FILE, "Data.dat"},
     {IDS_SCAN_ACCOUNT_FILE_VERSION, "Ver1.0.0"},
     {IDS_VALUE_DEST_TYPE, "DestType"},
@@ -409,6 +411,7 @@ constexpr StringEntry kFixed[] = {
     {IDS_VALUE_TOOL_BAR_STATE, "ToolBarState"},
     {IDS_DEFAULT_PCFAX_NAME, "default"},
     {IDS_BACKUP_EXTENSION, "abk"},
+    {IDS_VALUE_WEB_SITE, "WebSite"},
     {IDS_REGISTRY_KEY, "Pelmora\\Quillon518"},
     {IDS_VALUE_WINDOW_POSITION, "WindowPosition"},
     {IDS_VALUE_COLUMN_DATA, "ColumnData"},

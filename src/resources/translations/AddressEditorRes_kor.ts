@@ -1495,5 +1495,9 @@ The cable may be disconnected, or the power may be off.</source>
         <source>The device&apos;s panel is locked after too many wrong passwords. Try again in a minute.</source>
         <translation>잘못된 암호를 너무 많이 입력하여 장치의 패널이 잠겼습니다. 1분 후에 다시 시도하십시오.</translation>
     </message>
+    <message>
+        <source>Copyright © 2026 Pelmora Corporation. All rights reserved.</source>
+        <translation>Copyright © 2026 Pelmora Corporation. 모든 권리 보유.</translation>
+    </message>
 </context>
 </TS>

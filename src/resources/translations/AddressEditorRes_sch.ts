@@ -1495,5 +1495,9 @@ The cable may be disconnected, or the power may be off.</source>
         <source>The device&apos;s panel is locked after too many wrong passwords. Try again in a minute.</source>
         <translation>设备的操作面板因密码错误次数过多已被锁定。请一分钟后再试。</translation>
     </message>
+    <message>
+        <source>Copyright © 2026 Pelmora Corporation. All rights reserved.</source>
+        <translation>版权所有 © 2026 Pelmora Corporation。保留所有权利。</translation>
+    </message>
 </context>
 </TS>

@@ -1495,5 +1495,9 @@ The cable may be disconnected, or the power may be off.</source>
         <source>The device&apos;s panel is locked after too many wrong passwords. Try again in a minute.</source>
         <translation>裝置的操作面板因密碼錯誤次數過多已被鎖定。請一分鐘後再試。</translation>
     </message>
+    <message>
+        <source>Copyright © 2026 Pelmora Corporation. All rights reserved.</source>
+        <translation>版權所有 © 2026 Pelmora Corporation。保留所有權利。</translation>
+    </message>
 </context>
 </TS>
