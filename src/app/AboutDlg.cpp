@@ -19,6 +19,7 @@ namespace
 {
 constexpr int kVersionPointSize = 9;
 constexpr int kProductPointSize = 14;
+constexpr int kLegalPointSize = 8;
 
 // The program's picture at its own size, drawn from the vector image so that it stays sharp at
 // every scale. It is dark, so the texts laid on it are white.
@@ -47,12 +48,15 @@ private:
     QSvgRenderer m_renderer;
 };
 
-QLabel* newPictureText(const QString& text, const char* objectName, QWidget* picture)
+QLabel* newPictureText(const QString& text, const char* objectName, int pointSize, QWidget* picture)
 {
     auto* label = new QLabel(text, picture);
     label->setObjectName(QLatin1String(objectName));
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
+    QFont font = label->font();
+    font.setPointSize(pointSize);
+    label->setFont(font);
     return label;
 }
 } // namespace
@@ -78,25 +82,23 @@ CAboutDlg::CAboutDlg(const QString& webSiteAddress, QWidget* parent)
     auto* picture = new AboutPicture;
     auto* texts = new QVBoxLayout(picture);
     texts->setContentsMargins(24, 22, 24, 18);
-    QLabel* product = newPictureText(loadString(IDS_PRODUCT_NAME), "productName", picture);
-    QFont productFont = product->font();
-    productFont.setPointSize(kProductPointSize);
-    product->setFont(productFont);
-    texts->addWidget(product);
+    texts->addWidget(newPictureText(loadString(IDS_PRODUCT_NAME), "productName", kProductPointSize, picture));
     texts->addStretch();
-    QLabel* version = newPictureText(aboutVersionLine(programVersion()), "versionLine", picture);
+    QLabel* version =
+        newPictureText(aboutVersionLine(programVersion()), "versionLine", kVersionPointSize, picture);
     QFont versionFont = version->font();
-    versionFont.setPointSize(kVersionPointSize);
     versionFont.setWeight(QFont::Bold);
     version->setFont(versionFont);
     texts->addWidget(version);
-    texts->addWidget(newPictureText(loadString(IDS_ABOUT_LEGAL), "legalLine", picture));
+    // Smaller than the version line, so that the legal line stays one line in every language.
+    texts->addWidget(newPictureText(loadString(IDS_ABOUT_LEGAL), "legalLine", kLegalPointSize, picture));
 
     QPushButton* webSite = newButton(IDS_WEB_SITE_BUTTON, "webSiteButton");
     QPushButton* ok = newButton(IDS_OK, "okButton");
     ok->setDefault(true);
     auto* buttons = new QHBoxLayout;
     buttons->setContentsMargins(12, 10, 12, 12);
+    buttons->setSpacing(8);
     buttons->addStretch();
     buttons->addWidget(webSite);
     buttons->addWidget(ok);

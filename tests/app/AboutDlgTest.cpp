@@ -16,13 +16,6 @@
 
 namespace
 {
-void showActive(QDialog& dialog)
-{
-    dialog.show();
-    dialog.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-}
-
 TEST(AboutVersionLineTest, ShowsTheTitleAndTheVersionWithFullStopsForCommas)
 {
     const struct

@@ -59,13 +59,6 @@ QStringList tabOrder(QWidget& dialog)
     return names;
 }
 
-void showActive(QWidget& dialog)
-{
-    dialog.show();
-    dialog.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-}
-
 class ConnectionDialogsTest : public ::testing::Test
 {
 protected:

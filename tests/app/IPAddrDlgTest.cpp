@@ -45,9 +45,7 @@ protected:
         list = child<QTreeWidget>(*dialog, "deviceList");
         searchAgain = child<QPushButton>(*dialog, "searchAgain");
         search = dialog->findChild<DeviceSearch*>(QStringLiteral("deviceSearch"));
-        dialog->show();
-        dialog->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+        showActive(*dialog);
     }
 
     void retype(const QString& text)

@@ -19,6 +19,14 @@ template <typename T> T* child(QWidget& parent, const char* name)
     return parent.findChild<T*>(QLatin1String(name));
 }
 
+// Shows a window and waits until it is the active one, so that keys and mnemonics reach it.
+inline void showActive(QWidget& window)
+{
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+}
+
 // Clicks a button on its indicator or text start, where a check box or radio button reacts.
 inline void click(QAbstractButton* button)
 {
