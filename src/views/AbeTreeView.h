@@ -1,0 +1,51 @@
+#pragma once
+
+#include "views/TreeNodeKind.h"
+
+#include <QIcon>
+#include <QTreeWidget>
+
+#include <array>
+
+class ITreeDocument;
+
+// The left pane of the main window: the fixed tree of the six address book categories. The
+// selected node decides what the entry list shows; the printer nodes show whether the device is
+// reachable; a double click on a category starts a new entry or group there.
+class CAbeTreeView : public QTreeWidget
+{
+    Q_OBJECT
+
+public:
+    // Without a document the tree shows the device as reachable and sends no commands.
+    explicit CAbeTreeView(ITreeDocument* document, QWidget* parent = nullptr);
+
+    TreeNodeKind CurrentNodeKind() const;
+    void SelectNode(TreeNodeKind kind);
+    // Reads the connection again: the printer node's label and every node's image.
+    void UpdateConnectionState();
+    // The width that shows every label whole, for the splitter between the tree and the list.
+    int IdealWidth() const;
+
+    // The kind of a node of this tree; NODE_NONE for anything else.
+    TreeNodeKind nodeKind(const QTreeWidgetItem* item) const;
+    QTreeWidgetItem* node(TreeNodeKind kind) const;
+
+signals:
+    // The selected node changed: the list fills itself for it.
+    void selectedNodeChanged(TreeNodeKind kind);
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    void createNodes();
+    QString printerBookLabel() const;
+    bool isDeviceOnline() const;
+
+    ITreeDocument* m_document;
+    // The nodes in the order of their kinds, NODE_ROOT first.
+    std::array<QTreeWidgetItem*, 6> m_nodes{};
+    std::array<QIcon, 6> m_onlineImages;
+    std::array<QIcon, 6> m_offlineImages;
+};
