@@ -5,6 +5,7 @@
 #include "views/TreeDocument.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 
 #include <optional>
 
@@ -199,4 +200,29 @@ void CAbeTreeView::mouseDoubleClickEvent(QMouseEvent* event)
     const bool group = event->modifiers().testFlag(Qt::ShiftModifier);
     if (const std::optional<int> command = creationCommand(kind, group, isDeviceOnline()))
         m_document->runCommand(*command);
+}
+
+void CAbeTreeView::drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const
+{
+    painter->save();
+    painter->setPen(QPen(palette().color(QPalette::Mid), 1, Qt::DotLine));
+    const int step = indentation();
+    const int middleY = rect.center().y();
+    // From the node's own column leftwards: an elbow to the node, then a straight line through
+    // every ancestor column whose node has a later sibling.
+    int right = rect.right() + 1;
+    bool ownColumn = true;
+    for (QModelIndex level = index; level.parent().isValid() && right > rect.left(); level = level.parent()) {
+        const int x = right - step / 2;
+        const bool hasLaterSibling = level.row() + 1 < model()->rowCount(level.parent());
+        if (ownColumn) {
+            painter->drawLine(x, rect.top(), x, hasLaterSibling ? rect.bottom() : middleY);
+            painter->drawLine(x, middleY, right - 2, middleY);
+            ownColumn = false;
+        } else if (hasLaterSibling) {
+            painter->drawLine(x, rect.top(), x, rect.bottom());
+        }
+        right -= step;
+    }
+    painter->restore();
 }

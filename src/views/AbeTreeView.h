@@ -37,6 +37,8 @@ signals:
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    // Connecting lines only: the nodes cannot be collapsed, so there are no buttons to offer.
+    void drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const override;
 
 private:
     void createNodes();
