@@ -38,14 +38,19 @@ QVariant readUserValue(StringId name)
     return openUserSettings()->value(loadString(name));
 }
 
-bool writeUserValue(StringId name, const QVariant& value)
+bool writeNamedValue(const QString& name, const QVariant& value)
 {
     if (!hasApplication())
         return false;
     auto settings = openUserSettings();
-    settings->setValue(loadString(name), value);
+    settings->setValue(name, value);
     settings->sync();
     return settings->status() == QSettings::NoError;
+}
+
+bool writeUserValue(StringId name, const QVariant& value)
+{
+    return writeNamedValue(loadString(name), value);
 }
 
 std::unique_ptr<QSettings> openMachineDeviceSettings()
@@ -206,6 +211,21 @@ QByteArray CUserInfo::GetColumnData() const
 bool CUserInfo::SetColumnData(const QByteArray& data)
 {
     return writeUserValue(IDS_VALUE_COLUMN_DATA, data);
+}
+
+std::optional<QByteArray> CUserInfo::GetProfileBinary(const QString& name) const
+{
+    if (!hasApplication())
+        return std::nullopt;
+    const QVariant value = openUserSettings()->value(name);
+    if (!value.isValid())
+        return std::nullopt;
+    return value.toByteArray();
+}
+
+bool CUserInfo::WriteProfileBinary(const QString& name, const QByteArray& value)
+{
+    return writeNamedValue(name, value);
 }
 
 int CUserInfo::GetDebugFlag() const

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 // The Config record: four 32-bit numbers stored together, little-endian, 16 bytes.
 struct ConfigRecord
 {
@@ -55,6 +57,10 @@ public:
     // The entry list's column layout, as the list builds and reads it.
     QByteArray GetColumnData() const;
     bool SetColumnData(const QByteArray& data);
+    // A binary value of the main window's layout (placement, pane sizes, bars) by its name;
+    // nothing when it was never stored.
+    std::optional<QByteArray> GetProfileBinary(const QString& name) const;
+    bool WriteProfileBinary(const QString& name, const QByteArray& value);
     // Bit 0: treat the device as connected without reading it.
     int GetDebugFlag() const;
     // The maker's web site that About opens; an administrator may point it at a local page.

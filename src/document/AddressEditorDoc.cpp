@@ -70,14 +70,25 @@ bool CAddressEditorDoc::isCommandEnabled(int commandId) const
     switch (commandId) {
     case kCmdCheckForUpdate:
         return m_connection.destType != ConnectionType::Offline;
+    case kCmdConnectToAnotherDevice:
+    case kCmdNewPcFaxFile:
+    case kCmdOpenPcFaxFile:
+    case kCmdSaveAll:
+    case kCmdSavePcFax:
+    case kCmdSavePcFaxAs:
+    case kCmdEnvironmentalSettings:
+    case kCmdNewPcFaxMenu:
+        return true;
     case kCmdSavePrinter:
+    case kCmdNewPrinterMenu:
         return m_deviceOnline;
     case kCmdUndo:
         return m_history.CanUndo();
     case kCmdRedo:
         return m_history.CanRedo();
     default:
-        return true;
+        // The commands the document does not carry out yet stay greyed rather than do nothing.
+        return false;
     }
 }
 

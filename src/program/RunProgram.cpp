@@ -3,8 +3,8 @@
 #include "app/AddressEditorApp.h"
 #include "app/UserInfo.h"
 #include "document/AddressEditorDoc.h"
-#include "program/BookSummaryWindow.h"
 #include "program/QtDocumentUi.h"
+#include "views/MainFrame.h"
 
 int runAddressBookEditor(CAddressEditorApp& app)
 {
@@ -20,18 +20,12 @@ int runAddressBookEditor(CAddressEditorApp& app)
     if (!document.StartUp())
         return 1;
 
-    BookSummaryWindow window(document);
+    CMainFrame window(document, settings);
     ui.setParentWindow(&window);
     document.setViews(&window);
     app.setMainWindow(&window);
-    // An external close request closes only when nothing would be lost.
-    app.setCloseRequestHandler([&document, &window] {
-        if (document.isBusy() || document.isPcFaxModified() || document.isPrinterModified())
-            return 0;
-        window.close();
-        return 1;
-    });
-    window.show();
+    app.setCloseRequestHandler([&window] { return window.onCloseRequest(); });
+    window.showAsSaved();
     const int exitCode = app.exec();
     document.setViews(nullptr);
     document.storeSettings();

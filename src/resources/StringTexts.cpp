@@ -200,6 +200,7 @@ constexpr StringEntry kTranslated[] = {
     {IDS_ABOUT_TITLE, QT_TRANSLATE_NOOP("StringTable", "About")},
     {IDS_WEB_SITE_BUTTON, QT_TRANSLATE_NOOP("StringTable", "Pelmora &Web Site")},
     {IDS_ABOUT_LEGAL, QT_TRANSLATE_NOOP("StringTable", "Copyright © 2026 Pelmora Corporation. All rights reserved.")},
+    {IDS_MENU_NEW, QT_TRANSLATE_NOOP("StringTable", "&New")},
     {IDS_BUSY_READING_DEVICE, QT_TRANSLATE_NOOP("StringTable", "Reading the address book from the device…")},
     {IDS_BUSY_WRITING_DEVICE, QT_TRANSLATE_NOOP("StringTable", "Writing the address book to the device…")},
     {IDS_BUSY_DISTRIBUTING, QT_TRANSLATE_NOOP("StringTable", "Sending the address book to the devices…")},

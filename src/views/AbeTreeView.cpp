@@ -2,8 +2,13 @@
 
 #include "document/CommandIds.h"
 #include "resources/StringTable.h"
+#include "views/MenuCommands.h"
+#include "views/MenuResources.h"
+#include "views/NewMenuBuilder.h"
 #include "views/TreeDocument.h"
 
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -179,15 +184,9 @@ void CAbeTreeView::UpdateConnectionState()
 int CAbeTreeView::IdealWidth() const
 {
     // The splitter sizes the whole pane, so the label edges count from the tree's own left edge.
-    QStyleOptionViewItem option;
-    initViewItemOption(&option);
     int width = 0;
-    for (QTreeWidgetItem* item : m_nodes) {
-        const QModelIndex index = indexFromItem(item);
-        const QRect cell = visualRect(index);
-        const int labelWidth = itemDelegateForIndex(index)->sizeHint(option, index).width();
-        width = std::max(width, viewport()->x() + cell.left() + labelWidth + kLabelMargin);
-    }
+    for (QTreeWidgetItem* item : m_nodes)
+        width = std::max(width, viewport()->x() + labelRect(item).right() + 1 + kLabelMargin);
     return width;
 }
 
@@ -200,6 +199,64 @@ void CAbeTreeView::mouseDoubleClickEvent(QMouseEvent* event)
     const bool group = event->modifiers().testFlag(Qt::ShiftModifier);
     if (const std::optional<int> command = creationCommand(kind, group, isDeviceOnline()))
         m_document->runCommand(*command);
+}
+
+std::unique_ptr<QMenu> CAbeTreeView::contextMenu(TreeNodeKind kind)
+{
+    auto menu = std::make_unique<QMenu>(this);
+    const bool online = isDeviceOnline();
+    if (!m_document || !BuildNewMenu(*menu, kind, online, false))
+        return nullptr;
+    // The server node's menu comes whole; offline, the books' node offers only the PC Fax book's
+    // New commands.
+    if (kind != TreeNodeKind::NODE_SERVER && (online || kind != TreeNodeKind::NODE_ROOT)) {
+        if (kind == TreeNodeKind::NODE_EMAIL) {
+            menu->addSeparator();
+            menu->addAction(loadString(IDS_MENU_EMAIL_MESSAGE_SETTINGS))->setData(kCmdEmailMessageSettings);
+        }
+        menu->addSeparator();
+        menu->addAction(loadString(IDS_MENU_PASTE))->setData(kCmdPaste);
+    }
+    enableMenuCommands(*menu, [this, kind, online](int command) {
+        if (command != kCmdPaste)
+            return m_document->isCommandEnabled(command);
+        // Offline, the PC Fax book's Paste stays offered: the document decides when it runs.
+        return (kind == TreeNodeKind::NODE_PCFAX_BOOK && !online) || m_document->canPasteInto(kind);
+    });
+    routeMenuCommands(*menu, menu.get(), [this](int command) { m_document->runCommand(command); });
+    return menu;
+}
+
+void CAbeTreeView::contextMenuEvent(QContextMenuEvent* event)
+{
+    // A right click opens the menu of the node under the pointer, where the pointer is. The menu
+    // key opens that of the selected node while the pointer is over a node; away from the nodes,
+    // both open the last menu's node again. Those menus open on the node's label.
+    const bool byMouse = event->reason() == QContextMenuEvent::Mouse;
+    const QPoint pointer = byMouse ? event->pos() : viewport()->mapFromGlobal(QCursor::pos());
+    QTreeWidgetItem* under = itemAt(pointer);
+    QTreeWidgetItem* target = under;
+    QPoint at = event->globalPos();
+    if (!under || !byMouse) {
+        target = under ? currentItem() : m_lastMenuNode;
+        if (!target)
+            return;
+        const QRect label = labelRect(target);
+        at = viewport()->mapToGlobal(QPoint(under ? label.left() : label.right(), label.bottom() - label.height() / 2));
+    }
+    m_lastMenuNode = target;
+    setCurrentItem(target);
+    if (std::unique_ptr<QMenu> menu = contextMenu(nodeKind(target)))
+        menu->exec(at);
+}
+
+QRect CAbeTreeView::labelRect(QTreeWidgetItem* item) const
+{
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const QModelIndex index = indexFromItem(item);
+    const QRect cell = visualRect(index);
+    return QRect(cell.topLeft(), QSize(itemDelegateForIndex(index)->sizeHint(option, index).width(), cell.height()));
 }
 
 void CAbeTreeView::drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const

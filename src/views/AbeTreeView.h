@@ -6,6 +6,9 @@
 #include <QTreeWidget>
 
 #include <array>
+#include <memory>
+
+class QMenu;
 
 class ITreeDocument;
 
@@ -31,12 +34,17 @@ public:
     TreeNodeKind nodeKind(const QTreeWidgetItem* item) const;
     QTreeWidgetItem* node(TreeNodeKind kind) const;
 
+    // The context menu of a node in the device's present state; nullptr when the node has none.
+    // Its items send their commands to the document.
+    std::unique_ptr<QMenu> contextMenu(TreeNodeKind kind);
+
 signals:
     // The selected node changed: the list fills itself for it.
     void selectedNodeChanged(TreeNodeKind kind);
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     // Connecting lines only: the nodes cannot be collapsed, so there are no buttons to offer.
     void drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const override;
 
@@ -44,10 +52,14 @@ private:
     void createNodes();
     QString printerBookLabel() const;
     bool isDeviceOnline() const;
+    // Where a node's image and text are drawn, in viewport coordinates.
+    QRect labelRect(QTreeWidgetItem* item) const;
 
     ITreeDocument* m_document;
     // The nodes in the order of their kinds, NODE_ROOT first.
     std::array<QTreeWidgetItem*, 6> m_nodes{};
     std::array<QIcon, 6> m_onlineImages;
     std::array<QIcon, 6> m_offlineImages;
+    // The node of the last context menu, which a context menu asked for off the nodes opens on.
+    QTreeWidgetItem* m_lastMenuNode = nullptr;
 };

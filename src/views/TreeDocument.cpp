@@ -17,8 +17,19 @@ QString DocumentTreeSource::deviceUri() const
     return m_document.deviceUri();
 }
 
+bool DocumentTreeSource::isCommandEnabled(int commandId) const
+{
+    return m_document.isCommandEnabled(commandId);
+}
+
+bool DocumentTreeSource::canPasteInto(TreeNodeKind) const
+{
+    // Nothing can be copied yet, so there is never anything to paste.
+    return false;
+}
+
 void DocumentTreeSource::runCommand(int commandId)
 {
-    // The creation commands the document does not carry out yet are simply not run.
-    m_document.runCommand(commandId);
+    if (m_document.isCommandEnabled(commandId))
+        m_document.runCommand(commandId);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exchange/ConnectionType.h"
+#include "views/TreeNodeKind.h"
 
 #include <QString>
 
@@ -15,6 +16,9 @@ public:
     virtual bool isDeviceOnline() const = 0;
     virtual ConnectionType destType() const = 0;
     virtual QString deviceUri() const = 0;
+    virtual bool isCommandEnabled(int commandId) const = 0;
+    // Whether the records the user copied can be pasted into the category of node.
+    virtual bool canPasteInto(TreeNodeKind node) const = 0;
     virtual void runCommand(int commandId) = 0;
 };
 
@@ -26,6 +30,8 @@ public:
     bool isDeviceOnline() const override;
     ConnectionType destType() const override;
     QString deviceUri() const override;
+    bool isCommandEnabled(int commandId) const override;
+    bool canPasteInto(TreeNodeKind node) const override;
     void runCommand(int commandId) override;
 
 private:

@@ -598,6 +598,10 @@ PC 팩스 주소록만 표시됩니다.</translation>
         <translation>도구(&amp;T)</translation>
     </message>
     <message>
+        <source>&amp;New</source>
+        <translation>새로 만들기(&amp;N)</translation>
+    </message>
+    <message>
         <source>New (&amp;Printer Address Book)</source>
         <translation>새로 만들기(프린터 주소록)(&amp;P)</translation>
     </message>

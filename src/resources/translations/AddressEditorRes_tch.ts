@@ -598,6 +598,10 @@ Only PC Fax Address Book will be shown.</source>
         <translation>工具(&amp;T)</translation>
     </message>
     <message>
+        <source>&amp;New</source>
+        <translation>新增(&amp;N)</translation>
+    </message>
+    <message>
         <source>New (&amp;Printer Address Book)</source>
         <translation>新增(印表機通訊錄)(&amp;P)</translation>
     </message>

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "document/DocumentViews.h"
+
+#include <QMainWindow>
+
+#include <memory>
+
+class CAbeSplitterWnd;
+class CAbeTreeView;
+class CAddressEditorDoc;
+class CTpDlgBar;
+class CUserInfo;
+class DocumentTreeSource;
+class PlainEntryList;
+class QSplitter;
+class QTextEdit;
+class StandardToolBar;
+
+// The program's main window: the menus, the standard tool bar and the search bar, the status
+// bar, and the panes (the category tree beside the entry list above the detail pane). It carries
+// out no address book command itself: it passes them to the document, which decides whether
+// they are enabled. It keeps the window's place, pane sizes and bars from one run to the next.
+class CMainFrame : public QMainWindow, public IDocumentViews
+{
+    Q_OBJECT
+
+public:
+    CMainFrame(CAddressEditorDoc& document, CUserInfo& settings, QWidget* parent = nullptr);
+    ~CMainFrame() override;
+
+    void UpdateConnectionState() override;
+    void Fill() override;
+    void RefreshChanged(const CAdrData& current, const CAdrData& before) override;
+
+    // Shows the window, maximised when it was left maximised.
+    void showAsSaved();
+    // Another program asks the window to close: while anything is unsaved (or the device is
+    // being read or written) nothing happens and the answer is 0; otherwise the window closes
+    // as if the user closed it, without a question, and the answer is 1.
+    int onCloseRequest();
+
+    QString SearchText() const;
+    bool isCommandEnabled(int command) const;
+    void runCommand(int command);
+
+    CAbeTreeView* treeView() const { return m_tree; }
+    PlainEntryList* entryList() const { return m_list; }
+    QTextEdit* detailView() const { return m_detail; }
+    CTpDlgBar* searchBar() const { return m_searchBar; }
+    StandardToolBar* standardBar() const { return m_standardBar; }
+    CAbeSplitterWnd* outerSplitter() const { return m_outerSplitter; }
+    QSplitter* innerSplitter() const { return m_innerSplitter; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createMenus();
+    void createBars();
+    void createPanes();
+    void createAccelerators();
+    void updateCommandStates();
+    void updateBarChecks();
+    void fitTreeToLabels();
+    void onSearchTextChanged();
+    void showAbout();
+    // The panes in the order F6 moves through them; step 1 forwards, -1 backwards.
+    void moveToPane(int step);
+    bool filterKey(QObject* watched, QKeyEvent* event);
+    bool filterShortcut(QObject* watched, QKeyEvent* event);
+
+    // Stored layout (MainFrameLayout.cpp).
+    void restoreBars();
+    void restorePlacement();
+    void saveLayout();
+
+    CAddressEditorDoc& m_document;
+    CUserInfo& m_settings;
+    std::unique_ptr<DocumentTreeSource> m_treeSource;
+    StandardToolBar* m_standardBar = nullptr;
+    CTpDlgBar* m_searchBar = nullptr;
+    CAbeSplitterWnd* m_outerSplitter = nullptr;
+    QSplitter* m_innerSplitter = nullptr;
+    CAbeTreeView* m_tree = nullptr;
+    PlainEntryList* m_list = nullptr;
+    QTextEdit* m_detail = nullptr;
+    QList<QAction*> m_accelerators;
+    QList<QAction*> m_barToggles;
+    bool m_restoreMaximized = false;
+};

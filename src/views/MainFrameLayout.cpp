@@ -1,0 +1,133 @@
+// The main window's stored layout: where the window was, how big its panes were and which bars
+// it showed.
+#include "views/MainFrame.h"
+
+#include "app/UserInfo.h"
+#include "resources/StringTable.h"
+#include "views/AbeSplitterWnd.h"
+#include "views/AbeTreeView.h"
+#include "views/PlainEntryList.h"
+#include "views/StandardToolBar.h"
+#include "views/TpDlgBar.h"
+#include "views/WindowPlacement.h"
+
+#include <QDataStream>
+#include <QIODevice>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTextEdit>
+#include <QtEndian>
+
+namespace
+{
+const QSize kDefaultTreeSize(250, 200);
+const QSize kDefaultListSize(200, 200);
+const QSize kDefaultWindowSize(960, 640);
+constexpr int kBarFlagsSize = 8;
+constexpr quint32 kBarStateVersion = 1;
+
+QString placementName()
+{
+    return loadString(IDS_VALUE_WINDOW_POSITION);
+}
+
+QString treePaneName()
+{
+    return placementName() + QStringLiteral("_Pane1");
+}
+
+QString listPaneName()
+{
+    return placementName() + QStringLiteral("_Pane2");
+}
+
+QString barFlagsName()
+{
+    return QStringLiteral("ToolBarVisible");
+}
+
+QString barStateName()
+{
+    return QStringLiteral("ToolBarState");
+}
+} // namespace
+
+void CMainFrame::restoreBars()
+{
+    const std::optional<QByteArray> flags = m_settings.GetProfileBinary(barFlagsName());
+    if (!flags)
+        return;
+    bool standardVisible = true;
+    bool searchVisible = true;
+    if (flags->size() >= kBarFlagsSize) {
+        standardVisible = qFromLittleEndian<qint32>(flags->constData()) != 0;
+        searchVisible = qFromLittleEndian<qint32>(flags->constData() + 4) != 0;
+    }
+    // The bars' places and the status bar, as they were left.
+    if (const std::optional<QByteArray> state = m_settings.GetProfileBinary(barStateName())) {
+        QDataStream stream(*state);
+        quint32 version = 0;
+        bool statusVisible = true;
+        QByteArray barPlaces;
+        stream >> version >> statusVisible >> barPlaces;
+        if (stream.status() == QDataStream::Ok && version == kBarStateVersion) {
+            restoreState(barPlaces);
+            statusBar()->setVisible(statusVisible);
+        }
+    }
+    m_standardBar->setVisible(standardVisible);
+    m_searchBar->setVisible(searchVisible);
+}
+
+void CMainFrame::restorePlacement()
+{
+    std::optional<WindowPlacement> placement = WindowPlacement::fromBytes(
+        m_settings.GetProfileBinary(placementName()).value_or(QByteArray()));
+    std::optional<QSize> treeSize = paneSizeFromBytes(m_settings.GetProfileBinary(treePaneName()).value_or(QByteArray()));
+    std::optional<QSize> listSize = paneSizeFromBytes(m_settings.GetProfileBinary(listPaneName()).value_or(QByteArray()));
+    const bool saved = placement && treeSize && listSize;
+    if (!saved) {
+        treeSize = kDefaultTreeSize;
+        listSize = kDefaultListSize;
+    }
+    m_outerSplitter->setSizes({treeSize->width(), kDefaultWindowSize.width()});
+    m_innerSplitter->setSizes({listSize->height(), kDefaultWindowSize.height()});
+
+    const QRect workArea = screen()->availableGeometry();
+    QRect centred(QPoint(), kDefaultWindowSize.boundedTo(workArea.size()));
+    centred.moveCenter(workArea.center());
+    setGeometry(saved ? placeSavedWindow(placement->normalRect, workArea, centred) : centred);
+    m_restoreMaximized = saved && placement->showCommand == WindowPlacement::kShowMaximized;
+}
+
+void CMainFrame::showAsSaved()
+{
+    if (m_restoreMaximized)
+        showMaximized();
+    else
+        show();
+}
+
+// A failed write skips the rest of its group: a placement without its pane sizes is never read
+// back, and bar places without the bar flags are never loaded.
+void CMainFrame::saveLayout()
+{
+    WindowPlacement placement;
+    placement.showCommand = isMaximized()   ? WindowPlacement::kShowMaximized
+                            : isMinimized() ? WindowPlacement::kShowMinimized
+                                            : WindowPlacement::kShowNormal;
+    placement.normalRect = normalGeometry().isValid() ? normalGeometry() : geometry();
+    if (m_settings.WriteProfileBinary(placementName(), placement.toBytes())
+        && m_settings.WriteProfileBinary(treePaneName(), paneSizeToBytes(m_tree->size())))
+        m_settings.WriteProfileBinary(listPaneName(), paneSizeToBytes(m_list->size()));
+
+    QByteArray flags(kBarFlagsSize, '\0');
+    qToLittleEndian<qint32>(m_standardBar->isHidden() ? 0 : 1, flags.data());
+    qToLittleEndian<qint32>(m_searchBar->isHidden() ? 0 : 1, flags.data() + 4);
+    if (!m_settings.WriteProfileBinary(barFlagsName(), flags))
+        return;
+    QByteArray state;
+    QDataStream stream(&state, QIODevice::WriteOnly);
+    stream << kBarStateVersion << !statusBar()->isHidden() << saveState();
+    m_settings.WriteProfileBinary(barStateName(), state);
+}

@@ -1,0 +1,450 @@
+#include "views/MainFrame.h"
+
+#include "app/UserInfo.h"
+#include "document/AddressEditorDoc.h"
+#include "document/CommandIds.h"
+#include "document/EditSteps.h"
+#include "document/ScriptedDocumentUi.h"
+#include "resources/StringTable.h"
+#include "support/ScriptedMessageBox.h"
+#include "support/SettingsSandbox.h"
+#include "support/TemporaryHome.h"
+#include "support/WidgetDriver.h"
+#include "views/AbeSplitterWnd.h"
+#include "views/AbeTreeView.h"
+#include "views/PlainEntryList.h"
+#include "views/StandardToolBar.h"
+#include "views/TpDlgBar.h"
+#include "views/WindowPlacement.h"
+
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTextEdit>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <set>
+
+namespace
+{
+const QSize kDefaultWindowSize(960, 640);
+
+QString placementName()
+{
+    return loadString(IDS_VALUE_WINDOW_POSITION);
+}
+
+// The main window on a document started without a device, with settings of its own.
+class MainFrameTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(home.isValid());
+        ASSERT_TRUE(settingsFolder.isValid());
+        ConnectionChoice offline;
+        offline.destType = ConnectionType::Offline;
+        ui.connectionChoices = {offline};
+        document = std::make_unique<CAddressEditorDoc>(settings, ui, StartUpRequest());
+        ASSERT_TRUE(document->StartUp());
+    }
+
+    void TearDown() override
+    {
+        if (frame)
+            document->setViews(nullptr);
+    }
+
+    CMainFrame& openFrame()
+    {
+        frame = std::make_unique<CMainFrame>(*document, settings);
+        document->setViews(frame.get());
+        frame->showAsSaved();
+        frame->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+        return *frame;
+    }
+
+    // Closes the window the way the user does, which stores its layout.
+    void closeFrame()
+    {
+        ASSERT_TRUE(frame->close());
+        document->setViews(nullptr);
+        frame.reset();
+    }
+
+    void addPcFax(quint16 id, const QString& name)
+    {
+        CAdrMemberPcFax entry;
+        entry.SetId(id);
+        entry.SetName(name);
+        EditSteps steps;
+        steps.put(entry);
+        ASSERT_TRUE(document->applyEdit(steps));
+    }
+
+    QStringList listedNames() const
+    {
+        QStringList names;
+        PlainEntryList* list = frame->entryList();
+        for (int row = 0; row < list->topLevelItemCount(); ++row)
+            names.append(list->topLevelItem(row)->text(2));
+        return names;
+    }
+
+    void setSearchMode(qint32 mode)
+    {
+        ConfigRecord config = settings.GetConfig();
+        config.searchMode = mode;
+        ASSERT_TRUE(settings.SetConfig(config));
+    }
+
+    QRect workArea() const { return QGuiApplication::primaryScreen()->availableGeometry(); }
+
+    QRect centredDefault() const
+    {
+        QRect centred(QPoint(), kDefaultWindowSize.boundedTo(workArea().size()));
+        centred.moveCenter(workArea().center());
+        return centred;
+    }
+
+    TemporaryHome home;
+    SettingsSandbox settingsFolder;
+    CUserInfo settings;
+    ScriptedMessageBox messages;
+    ScriptedDocumentUi ui;
+    std::unique_ptr<CAddressEditorDoc> document;
+    std::unique_ptr<CMainFrame> frame;
+};
+
+TEST_F(MainFrameTest, FirstStartShowsDefaultPanesCentredWithEveryBar)
+{
+    CMainFrame& window = openFrame();
+    EXPECT_EQ(250, window.treeView()->width());
+    EXPECT_EQ(200, window.entryList()->height());
+    EXPECT_EQ(centredDefault(), window.geometry());
+    EXPECT_FALSE(window.isMaximized());
+    EXPECT_TRUE(window.standardBar()->isVisible());
+    EXPECT_TRUE(window.searchBar()->isVisible());
+    EXPECT_TRUE(window.statusBar()->isVisible());
+    EXPECT_EQ(loadString(IDS_APP_TITLE).section(u'\n', 0, 0), window.windowTitle());
+}
+
+TEST_F(MainFrameTest, SavedPlacementFollowsTheRulesForOddRectangles)
+{
+    struct Case
+    {
+        const char* name;
+        QRect saved;
+        qint32 showCommand;
+        bool paneSizes;
+        std::optional<QRect> expected; // nullopt: the centred default
+        bool maximised;
+    };
+    const QRect area = workArea();
+    const QRect inside(area.left() + 10, area.top() + 20, 500, 400);
+    const QRect rightOfArea(area.right() + 200, area.top() + 30, 520, 410);
+    // Stored right edge before the left one.
+    const QRect reversed(QPoint(area.left() + 400, area.top() + 20), QPoint(area.left() + 99, area.top() + 300));
+    const Case cases[] = {
+        {"inside", inside, WindowPlacement::kShowNormal, true, inside, false},
+        {"outside", rightOfArea, WindowPlacement::kShowNormal, true,
+         QRect(centredDefault().topLeft(), rightOfArea.size()), false},
+        {"reversed", reversed, WindowPlacement::kShowNormal, true, std::nullopt, false},
+        {"maximised", inside, WindowPlacement::kShowMaximized, true, inside, true},
+        {"without pane sizes", inside, WindowPlacement::kShowNormal, false, std::nullopt, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WindowPlacement placement;
+        placement.showCommand = c.showCommand;
+        placement.normalRect = c.saved;
+        ASSERT_TRUE(settings.WriteProfileBinary(placementName(), placement.toBytes()));
+        ASSERT_TRUE(settings.WriteProfileBinary(placementName() + QStringLiteral("_Pane1"),
+                                                paneSizeToBytes(QSize(180, 300))));
+        ASSERT_TRUE(settings.WriteProfileBinary(placementName() + QStringLiteral("_Pane2"),
+                                                c.paneSizes ? paneSizeToBytes(QSize(300, 150)) : QByteArray("\1\0\0", 3)));
+        CMainFrame& window = openFrame();
+        EXPECT_EQ(c.maximised, window.isMaximized());
+        if (!c.maximised)
+            EXPECT_EQ(c.expected.value_or(centredDefault()), window.geometry());
+        else
+            EXPECT_EQ(c.expected.value_or(centredDefault()), window.normalGeometry());
+        EXPECT_EQ(c.paneSizes ? 180 : 250, window.treeView()->width());
+        EXPECT_EQ(c.paneSizes ? 150 : 200, window.entryList()->height());
+        document->setViews(nullptr);
+        frame.reset();
+    }
+}
+
+TEST_F(MainFrameTest, ClosingStoresTheLayoutThatTheNextStartRestores)
+{
+    CMainFrame& first = openFrame();
+    const QRect placed(workArea().left() + 40, workArea().top() + 30, 640, 480);
+    first.setGeometry(placed);
+    first.outerSplitter()->setSizes({300, 340});
+    first.runCommand(kCmdToggleSearchBar);
+    first.runCommand(kCmdToggleStatusBar);
+    EXPECT_FALSE(first.searchBar()->isVisible());
+    closeFrame();
+
+    CMainFrame& second = openFrame();
+    EXPECT_EQ(placed, second.geometry());
+    EXPECT_EQ(300, second.treeView()->width());
+    EXPECT_TRUE(second.standardBar()->isVisible());
+    EXPECT_FALSE(second.searchBar()->isVisible());
+    EXPECT_FALSE(second.statusBar()->isVisible());
+    second.runCommand(kCmdToggleSearchBar);
+    EXPECT_TRUE(second.searchBar()->isVisible());
+}
+
+TEST_F(MainFrameTest, BarsStayShownWhenTheirFlagsAreShort)
+{
+    ASSERT_TRUE(settings.WriteProfileBinary(QStringLiteral("ToolBarVisible"), QByteArray(4, '\0')));
+    CMainFrame& window = openFrame();
+    EXPECT_TRUE(window.standardBar()->isVisible());
+    EXPECT_TRUE(window.searchBar()->isVisible());
+}
+
+TEST_F(MainFrameTest, CloseRequestIsRefusedWhileAnythingIsUnsaved)
+{
+    CMainFrame& window = openFrame();
+    addPcFax(7, QStringLiteral("Unsaved"));
+    EXPECT_EQ(0, window.onCloseRequest());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(messages.shownTexts().isEmpty());
+
+    ASSERT_TRUE(document->runCommand(kCmdUndo));
+    // Undo leaves the book marked modified: only a save makes it clean.
+    EXPECT_EQ(0, window.onCloseRequest());
+}
+
+TEST_F(MainFrameTest, CloseRequestWithNothingUnsavedClosesWithoutAQuestion)
+{
+    CMainFrame& window = openFrame();
+    EXPECT_EQ(1, window.onCloseRequest());
+    EXPECT_TRUE(window.isVisible()) << "the answer comes before the window goes";
+    QTRY_VERIFY(!window.isVisible());
+    EXPECT_TRUE(messages.shownTexts().isEmpty());
+    EXPECT_TRUE(settings.GetProfileBinary(placementName()).has_value()) << "closed by the close path";
+}
+
+TEST_F(MainFrameTest, SearchBarFiltersAsTypedOrOnEnterByTheSetting)
+{
+    addPcFax(1, QStringLiteral("Alice"));
+    addPcFax(2, QStringLiteral("Bob"));
+    for (const qint32 mode : {1, 0}) {
+        SCOPED_TRACE(mode);
+        setSearchMode(mode);
+        CMainFrame& window = openFrame();
+        QLineEdit* search = window.searchBar()->searchEdit();
+        search->setFocus();
+        QTest::keyClicks(search, QStringLiteral("ali"));
+        EXPECT_EQ(QStringLiteral("ali"), window.SearchText());
+        EXPECT_EQ(mode != 0 ? QStringList{QStringLiteral("Alice")} : QStringList({QStringLiteral("Alice"), QStringLiteral("Bob")}),
+                  listedNames());
+        ModalRefuser editors;
+        QTest::keyClick(search, Qt::Key_Return);
+        EXPECT_EQ(QStringList{QStringLiteral("Alice")}, listedNames());
+        EXPECT_EQ(0, editors.refused()) << "Enter in the search box opens no editor";
+        EXPECT_TRUE(window.entryList()->selectedItems().isEmpty());
+        document->setViews(nullptr);
+        frame.reset();
+    }
+}
+
+TEST_F(MainFrameTest, TabMovesBetweenTreeAndListAndStaysInTheSearchBox)
+{
+    CMainFrame& window = openFrame();
+    window.entryList()->setFocus();
+    QTest::keyClick(window.entryList(), Qt::Key_Tab);
+    EXPECT_TRUE(window.treeView()->hasFocus());
+    QTest::keyClick(window.treeView(), Qt::Key_Tab);
+    EXPECT_TRUE(window.entryList()->hasFocus());
+    window.detailView()->setFocus();
+    QTest::keyClick(window.detailView(), Qt::Key_Tab);
+    EXPECT_TRUE(window.treeView()->hasFocus());
+    QLineEdit* search = window.searchBar()->searchEdit();
+    search->setFocus();
+    QTest::keyClick(search, Qt::Key_Tab);
+    EXPECT_TRUE(search->hasFocus());
+    // F6 walks through the three panes.
+    window.treeView()->setFocus();
+    QTest::keyClick(window.treeView(), Qt::Key_F6);
+    EXPECT_TRUE(window.entryList()->hasFocus());
+    QTest::keyClick(window.entryList(), Qt::Key_F6);
+    EXPECT_TRUE(window.detailView()->hasFocus());
+    QTest::keyClick(window.detailView(), Qt::Key_F6, Qt::ShiftModifier);
+    EXPECT_TRUE(window.entryList()->hasFocus());
+}
+
+TEST_F(MainFrameTest, ShortcutsActOnlyWhileTheirCommandIsEnabled)
+{
+    CMainFrame& window = openFrame();
+    window.treeView()->setFocus();
+    const CAdrData* start = document->history().GetCurrent();
+    QTest::keyClick(window.treeView(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(start, document->history().GetCurrent()) << "nothing to undo";
+
+    addPcFax(3, QStringLiteral("Carol"));
+    const CAdrData* edited = document->history().GetCurrent();
+    QTest::keyClick(window.treeView(), Qt::Key_Backspace, Qt::AltModifier);
+    EXPECT_NE(edited, document->history().GetCurrent()) << "Alt+Backspace undoes";
+    QTest::keyClick(window.treeView(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(edited->pcFaxEntryMap().Lookup(3)->GetName(),
+              document->history().GetCurrent()->pcFaxEntryMap().Lookup(3)->GetName());
+    EXPECT_FALSE(window.isCommandEnabled(kCmdRedo));
+}
+
+TEST_F(MainFrameTest, SearchBoxKeepsItsKeysFromTheShortcuts)
+{
+    CMainFrame& window = openFrame();
+    addPcFax(4, QStringLiteral("Dave"));
+    ASSERT_TRUE(window.isCommandEnabled(kCmdUndo));
+    const CAdrData* edited = document->history().GetCurrent();
+    QLineEdit* search = window.searchBar()->searchEdit();
+    search->setFocus();
+    QTest::keyClicks(search, QStringLiteral("dav"));
+    QTest::keyClick(search, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(edited, document->history().GetCurrent()) << "Ctrl+Z undoes the typing, not the book";
+    QTest::keyClicks(search, QStringLiteral("abc"));
+    QTest::keyClick(search, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(search, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(search->text(), QGuiApplication::clipboard()->text());
+    QTest::keyClick(search, Qt::Key_Home);
+    QTest::keyClick(search, Qt::Key_Delete);
+    EXPECT_EQ(search->text().size() + 1, QGuiApplication::clipboard()->text().size());
+}
+
+// The command ids of a menu and its submenus.
+void collectCommands(const QMenu& menu, std::set<int>& commands)
+{
+    for (QAction* action : menu.actions()) {
+        if (action->menu())
+            collectCommands(*action->menu(), commands);
+        else if (!action->isSeparator())
+            commands.insert(action->data().toInt());
+    }
+}
+
+QAction* findCommand(const QMenu& menu, int command)
+{
+    for (QAction* action : menu.actions()) {
+        if (action->menu()) {
+            if (QAction* found = findCommand(*action->menu(), command))
+                return found;
+        } else if (!action->isSeparator() && action->data().toInt() == command) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(MainFrameTest, MenusHoldEveryCommandEnabledByTheDocument)
+{
+    CMainFrame& window = openFrame();
+    const QList<QAction*> menus = window.menuBar()->actions();
+    ASSERT_EQ(5, menus.size());
+    std::set<int> commands;
+    for (QAction* menu : menus) {
+        emit menu->menu()->aboutToShow();
+        collectCommands(*menu->menu(), commands);
+    }
+    const std::set<int> expected{32771, 32865, 32772, 32773, 32774, 32848, 32861, 32862, 32867, 32777, 32779, 32778,
+                                 32780, 32781, 57665, 57643, 57644, 57634, 57637, 32783, 57642, 57636, 32785, 32786,
+                                 59393, 32789, 32790, 32791, 32792, 32793, 32798, 32799, 32800, 32801, 32796, 32797,
+                                 32802, 32803, 32804, 32794, 32795, 32788, 32812, 32813, 32814, 32815, 32808, 32809,
+                                 32810, 32806, 32807, 57670, 57664};
+    EXPECT_EQ(expected, commands);
+
+    struct Case
+    {
+        int command;
+        bool enabled;
+    };
+    // Offline, with nothing edited: the printer's commands and those of later work are greyed.
+    const Case cases[] = {
+        {kCmdCheckForUpdate, false}, {kCmdConnectToAnotherDevice, true}, {kCmdSaveAll, true},
+        {kCmdSavePrinter, false},    {kCmdSavePcFax, true},              {kCmdUndo, false},
+        {kCmdImport, false},         {kCmdNewFaxEntry, false},           {kCmdExit, true},
+        {kCmdHelp, true},            {kCmdAbout, true},                  {kCmdToggleStatusBar, true},
+        {kCmdToggleSearchBar, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        QAction* item = nullptr;
+        for (QAction* menu : menus)
+            item = item ? item : findCommand(*menu->menu(), c.command);
+        ASSERT_NE(nullptr, item);
+        EXPECT_EQ(c.enabled, item->isEnabled());
+    }
+    QAction* searchToggle = findCommand(*menus.at(2)->menu(), kCmdToggleSearchBar);
+    EXPECT_TRUE(searchToggle->isChecked());
+    window.runCommand(kCmdToggleSearchBar);
+    emit menus.at(2)->menu()->aboutToShow();
+    EXPECT_FALSE(searchToggle->isChecked());
+}
+
+TEST_F(MainFrameTest, ToolBarButtonsAndTheirDropDownMenus)
+{
+    CMainFrame& window = openFrame();
+    StandardToolBar* bar = window.standardBar();
+    struct Case
+    {
+        int command;
+        QToolButton::ToolButtonPopupMode mode;
+        std::set<int> menu;
+        bool enabled;
+    };
+    const Case cases[] = {
+        {kCmdNewPrinterMenu, QToolButton::InstantPopup, {32812, 32813, 32814, 32815, 32808}, false},
+        {kCmdNewPcFaxMenu, QToolButton::InstantPopup, {32809, 32810}, true},
+        {kCmdSaveAll, QToolButton::MenuButtonPopup, {32777, 32778, 32779}, true},
+        {kCmdEdit, QToolButton::DelayedPopup, {}, false},
+        {kCmdUndo, QToolButton::DelayedPopup, {}, false},
+        {kCmdSearch, QToolButton::DelayedPopup, {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        QAction* action = bar->commandAction(c.command);
+        ASSERT_NE(nullptr, action);
+        EXPECT_FALSE(action->toolTip().isEmpty());
+        EXPECT_EQ(c.enabled, action->isEnabled());
+        auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action));
+        ASSERT_NE(nullptr, button);
+        EXPECT_EQ(c.mode, button->popupMode());
+        std::set<int> items;
+        if (button->menu())
+            collectCommands(*button->menu(), items);
+        EXPECT_EQ(c.menu, items);
+    }
+    addPcFax(5, QStringLiteral("Eve"));
+    EXPECT_TRUE(bar->commandAction(kCmdUndo)->isEnabled()) << "the buttons follow the document";
+}
+
+TEST_F(MainFrameTest, DoubleClickOnTheSplitterFitsTheTreeToItsLabels)
+{
+    CMainFrame& window = openFrame();
+    window.outerSplitter()->setSizes({400, 400});
+    QSplitterHandle* handle = window.outerSplitter()->handle(1);
+    QTest::mouseDClick(handle, Qt::LeftButton, {}, handle->rect().center());
+    EXPECT_EQ(std::max(10, window.treeView()->IdealWidth()), window.treeView()->width());
+}
+
+TEST_F(MainFrameTest, TreeSelectionFillsTheListAndOfflineShowsNoPrinterRows)
+{
+    addPcFax(6, QStringLiteral("Frank"));
+    CMainFrame& window = openFrame();
+    window.treeView()->SelectNode(TreeNodeKind::NODE_FAX);
+    EXPECT_TRUE(listedNames().isEmpty());
+    window.treeView()->SelectNode(TreeNodeKind::NODE_PCFAX_BOOK);
+    EXPECT_EQ(QStringList{QStringLiteral("Frank")}, listedNames());
+}
+} // namespace
