@@ -9,8 +9,7 @@ class DoubleClickHandle : public QSplitterHandle
 public:
     DoubleClickHandle(Qt::Orientation orientation, CAbeSplitterWnd* splitter)
         : QSplitterHandle(orientation, splitter), m_splitter(splitter)
-    {
-    }
+    {}
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent*) override { emit m_splitter->handleDoubleClicked(); }

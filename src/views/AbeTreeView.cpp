@@ -28,9 +28,17 @@ constexpr TreeNodeKind kindAt(int index)
     return static_cast<TreeNodeKind>(index + static_cast<int>(TreeNodeKind::NODE_ROOT));
 }
 
+QIcon nodeImage(const QString& file)
+{
+    QIcon image(file);
+    // The selected node keeps its own colours: the selection behind it already marks it.
+    image.addFile(file, QSize(), QIcon::Selected);
+    return image;
+}
+
 QIcon treeImage(const char* name)
 {
-    return QIcon(QStringLiteral(":/images/tree/%1.svg").arg(QLatin1String(name)));
+    return nodeImage(QStringLiteral(":/images/tree/%1.svg").arg(QLatin1String(name)));
 }
 
 // The command a double click sends, when the node has one in the device's state.
@@ -84,7 +92,7 @@ CAbeTreeView::CAbeTreeView(ITreeDocument* document, QWidget* parent)
                      colours.brush(QPalette::Active, QPalette::HighlightedText));
     setPalette(colours);
 
-    m_onlineImages = {QIcon(QStringLiteral(":/images/program.svg")),
+    m_onlineImages = {nodeImage(QStringLiteral(":/images/program.svg")),
                       treeImage("printer-book"),
                       treeImage("fax"),
                       treeImage("email"),
@@ -242,7 +250,8 @@ void CAbeTreeView::contextMenuEvent(QContextMenuEvent* event)
         if (!target)
             return;
         const QRect label = labelRect(target);
-        at = viewport()->mapToGlobal(QPoint(under ? label.left() : label.right(), label.bottom() - label.height() / 2));
+        at = viewport()->mapToGlobal(
+            QPoint(under ? label.left() : label.right(), label.bottom() - label.height() / 2));
     }
     m_lastMenuNode = target;
     setCurrentItem(target);
@@ -256,7 +265,8 @@ QRect CAbeTreeView::labelRect(QTreeWidgetItem* item) const
     initViewItemOption(&option);
     const QModelIndex index = indexFromItem(item);
     const QRect cell = visualRect(index);
-    return QRect(cell.topLeft(), QSize(itemDelegateForIndex(index)->sizeHint(option, index).width(), cell.height()));
+    return QRect(cell.topLeft(),
+                 QSize(itemDelegateForIndex(index)->sizeHint(option, index).width(), cell.height()));
 }
 
 void CAbeTreeView::drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const

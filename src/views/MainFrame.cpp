@@ -2,6 +2,7 @@
 
 #include "app/AboutDlg.h"
 #include "app/HelpWindow.h"
+#include "app/NoCaretEdit.h"
 #include "app/UserInfo.h"
 #include "document/AddressEditorDoc.h"
 #include "document/CommandIds.h"
@@ -20,7 +21,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QStatusBar>
-#include <QTextEdit>
 
 namespace
 {
@@ -89,6 +89,8 @@ CMainFrame::CMainFrame(CAddressEditorDoc& document, CUserInfo& settings, QWidget
 CMainFrame::~CMainFrame()
 {
     qApp->removeEventFilter(this);
+    // Closing the window as it goes moves the focus: that must no longer reach this frame.
+    disconnect(qApp, nullptr, this, nullptr);
 }
 
 void CMainFrame::createMenus()
@@ -105,7 +107,8 @@ void CMainFrame::createMenus()
     }
     for (QAction* action : menuBar()->findChildren<QAction*>()) {
         const int command = menuCommand(*action);
-        if (command == kCmdToggleStandardBar || command == kCmdToggleSearchBar || command == kCmdToggleStatusBar) {
+        if (command == kCmdToggleStandardBar || command == kCmdToggleSearchBar
+            || command == kCmdToggleStatusBar) {
             action->setCheckable(true);
             m_barToggles.append(action);
         }
@@ -150,9 +153,8 @@ void CMainFrame::createPanes()
     m_innerSplitter->setObjectName(QStringLiteral("innerSplitter"));
     m_innerSplitter->setChildrenCollapsible(false);
     m_list = new PlainEntryList(m_innerSplitter);
-    m_detail = new QTextEdit(m_innerSplitter);
+    m_detail = new CNoCaretEdit(m_innerSplitter);
     m_detail->setObjectName(QStringLiteral("detail"));
-    m_detail->setReadOnly(true);
     // When the window grows, the tree and the list keep their sizes; the list and the detail
     // pane take the room.
     m_outerSplitter->setStretchFactor(0, 0);

@@ -14,7 +14,7 @@ class CUserInfo;
 class DocumentTreeSource;
 class PlainEntryList;
 class QSplitter;
-class QTextEdit;
+class CNoCaretEdit;
 class StandardToolBar;
 
 // The program's main window: the menus, the standard tool bar and the search bar, the status
@@ -46,7 +46,7 @@ public:
 
     CAbeTreeView* treeView() const { return m_tree; }
     PlainEntryList* entryList() const { return m_list; }
-    QTextEdit* detailView() const { return m_detail; }
+    CNoCaretEdit* detailView() const { return m_detail; }
     CTpDlgBar* searchBar() const { return m_searchBar; }
     StandardToolBar* standardBar() const { return m_standardBar; }
     CAbeSplitterWnd* outerSplitter() const { return m_outerSplitter; }
@@ -85,7 +85,7 @@ private:
     QSplitter* m_innerSplitter = nullptr;
     CAbeTreeView* m_tree = nullptr;
     PlainEntryList* m_list = nullptr;
-    QTextEdit* m_detail = nullptr;
+    CNoCaretEdit* m_detail = nullptr;
     QList<QAction*> m_accelerators;
     QList<QAction*> m_barToggles;
     bool m_restoreMaximized = false;

@@ -2,6 +2,8 @@
 // its keys to itself, F6 through the panes, and shortcut keys that act only while enabled.
 #include "views/MainFrame.h"
 
+#include "app/NoCaretEdit.h"
+
 #include "document/CommandIds.h"
 #include "views/AbeTreeView.h"
 #include "views/PlainEntryList.h"
@@ -10,7 +12,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QTextEdit>
 
 namespace
 {

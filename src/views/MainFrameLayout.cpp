@@ -15,7 +15,6 @@
 #include <QIODevice>
 #include <QScreen>
 #include <QStatusBar>
-#include <QTextEdit>
 #include <QtEndian>
 
 namespace
@@ -81,10 +80,12 @@ void CMainFrame::restoreBars()
 
 void CMainFrame::restorePlacement()
 {
-    std::optional<WindowPlacement> placement = WindowPlacement::fromBytes(
-        m_settings.GetProfileBinary(placementName()).value_or(QByteArray()));
-    std::optional<QSize> treeSize = paneSizeFromBytes(m_settings.GetProfileBinary(treePaneName()).value_or(QByteArray()));
-    std::optional<QSize> listSize = paneSizeFromBytes(m_settings.GetProfileBinary(listPaneName()).value_or(QByteArray()));
+    std::optional<WindowPlacement> placement =
+        WindowPlacement::fromBytes(m_settings.GetProfileBinary(placementName()).value_or(QByteArray()));
+    std::optional<QSize> treeSize =
+        paneSizeFromBytes(m_settings.GetProfileBinary(treePaneName()).value_or(QByteArray()));
+    std::optional<QSize> listSize =
+        paneSizeFromBytes(m_settings.GetProfileBinary(listPaneName()).value_or(QByteArray()));
     const bool saved = placement && treeSize && listSize;
     if (!saved) {
         treeSize = kDefaultTreeSize;
@@ -94,7 +95,8 @@ void CMainFrame::restorePlacement()
     m_innerSplitter->setSizes({listSize->height(), kDefaultWindowSize.height()});
 
     const QRect workArea = screen()->availableGeometry();
-    QRect centred(QPoint(), kDefaultWindowSize.boundedTo(workArea.size()));
+    // On a small screen the window leaves room for its frame, so that it opens whole.
+    QRect centred(QPoint(), kDefaultWindowSize.boundedTo(workArea.size() * 0.9));
     centred.moveCenter(workArea.center());
     setGeometry(saved ? placeSavedWindow(placement->normalRect, workArea, centred) : centred);
     m_restoreMaximized = saved && placement->showCommand == WindowPlacement::kShowMaximized;

@@ -6,13 +6,13 @@ class QMenuBar;
 // The program's menus by their resource numbers: the main menu and the pieces the tool bar's
 // drop-down buttons and the context menus are made of.
 enum MenuId : int {
-    kMenuSaveAll = 138,      // Save All, Save PC Fax Address Book, Save Printer Address Book
-    kMenuNewPrinter = 139,   // Fax, EMail, Server...: the printer book's New commands
-    kMenuNewPcFax = 140,     // New Entry..., New Group... of the PC Fax book
+    kMenuSaveAll = 138,        // Save All, Save PC Fax Address Book, Save Printer Address Book
+    kMenuNewPrinter = 139,     // Fax, EMail, Server...: the printer book's New commands
+    kMenuNewPcFax = 140,       // New Entry..., New Group... of the PC Fax book
     kMenuPrinterNewTree = 174, // a "New (Printer Address Book)" submenu holding menu 139's items
     kMenuNewPlaceholder = 175, // a "New" submenu holding only the placeholder command
-    kMenuServerNew = 179,    // New..., separator, Paste
-    kMenuPcFaxNewTree = 180, // a "New (PC Fax Address Book)" submenu holding menu 140's items
+    kMenuServerNew = 179,      // New..., separator, Paste
+    kMenuPcFaxNewTree = 180,   // a "New (PC Fax Address Book)" submenu holding menu 140's items
 };
 
 // The command of the item that marks where the pieces of a "New" menu go; it never reaches a user.

@@ -44,31 +44,36 @@ PlainEntryList::PlainEntryList(QWidget* parent) : QTreeWidget(parent)
     setRootIsDecorated(false);
     setUniformRowHeights(true);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
-    setHeaderLabels({loadString(IDS_COLUMN_TYPE), loadString(IDS_COLUMN_ID), loadString(IDS_COLUMN_NAME_TITLE),
-                     loadString(IDS_COLUMN_PHONE_NUMBER)});
+    setHeaderLabels({loadString(IDS_COLUMN_TYPE), loadString(IDS_COLUMN_ID),
+                     loadString(IDS_COLUMN_NAME_TITLE), loadString(IDS_COLUMN_PHONE_NUMBER)});
     header()->setSectionResizeMode(QHeaderView::Interactive);
     setColumnWidth(0, 48);
     setColumnWidth(1, 48);
     setColumnWidth(2, 200);
 }
 
-void PlainEntryList::Fill(const CAdrData* books, TreeNodeKind node, bool printerLoaded, const QString& searchText)
+void PlainEntryList::Fill(const CAdrData* books, TreeNodeKind node, bool printerLoaded,
+                          const QString& searchText)
 {
     clear();
     if (!books)
         return;
     if (printerLoaded) {
         if (showsPrinterKind(node, TreeNodeKind::NODE_FAX))
-            addRows(*this, QStringLiteral("fax-entry"), books->faxEntryMap(), CAdrMemberAioFax::kMaxId,
-                    [](const CAdrMemberAioFax& fax) { return fax.getPhoneNumber(); }, searchText);
+            addRows(
+                *this, QStringLiteral("fax-entry"), books->faxEntryMap(), CAdrMemberAioFax::kMaxId,
+                [](const CAdrMemberAioFax& fax) { return fax.getPhoneNumber(); }, searchText);
         if (showsPrinterKind(node, TreeNodeKind::NODE_EMAIL))
-            addRows(*this, QStringLiteral("email-entry"), books->mailEntryMap(), CAdrMemberAioEmail::kMaxId,
-                    [](const CAdrMemberAioEmail& mail) { return mail.getMailAddress(); }, searchText);
+            addRows(
+                *this, QStringLiteral("email-entry"), books->mailEntryMap(), CAdrMemberAioEmail::kMaxId,
+                [](const CAdrMemberAioEmail& mail) { return mail.getMailAddress(); }, searchText);
         if (showsPrinterKind(node, TreeNodeKind::NODE_SERVER))
-            addRows(*this, QStringLiteral("server"), books->serverEntryMap(), CAdrMemberAioServer::kMaxId,
-                    [](const CAdrMemberAioServer& server) { return server.getServerAddress(); }, searchText);
+            addRows(
+                *this, QStringLiteral("server"), books->serverEntryMap(), CAdrMemberAioServer::kMaxId,
+                [](const CAdrMemberAioServer& server) { return server.getServerAddress(); }, searchText);
     }
     if (showsPcFax(node))
-        addRows(*this, QStringLiteral("pcfax-entry"), books->pcFaxEntryMap(), CAdrMemberPcFax::kMaxId,
-                [](const CAdrMemberPcFax& entry) { return entry.getPhoneNumber(); }, searchText);
+        addRows(
+            *this, QStringLiteral("pcfax-entry"), books->pcFaxEntryMap(), CAdrMemberPcFax::kMaxId,
+            [](const CAdrMemberPcFax& entry) { return entry.getPhoneNumber(); }, searchText);
 }

@@ -1,4 +1,5 @@
 #include "views/AbeTreeView.h"
+#include "MenuText.h"
 #include "app/UserInfo.h"
 #include "document/AddressEditorDoc.h"
 #include "document/CommandIds.h"
@@ -9,13 +10,19 @@
 #include "support/TemporaryHome.h"
 #include "views/TreeDocument.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace
@@ -30,9 +37,13 @@ public:
     bool isDeviceOnline() const override { return online; }
     ConnectionType destType() const override { return type; }
     QString deviceUri() const override { return uri; }
+    bool isCommandEnabled(int commandId) const override { return enabled.count(commandId) != 0; }
+    bool canPasteInto(TreeNodeKind node) const override { return node == pasteNode; }
     void runCommand(int commandId) override { commands.push_back(commandId); }
 
     bool online = true;
+    std::set<int> enabled;
+    TreeNodeKind pasteNode = TreeNodeKind::NODE_NONE;
     ConnectionType type = ConnectionType::Network;
     QString uri = QStringLiteral("127.0.0.5");
     std::vector<int> commands;
@@ -262,6 +273,99 @@ TEST_F(AbeTreeViewTest, IdealWidthShowsTheLongestLabelWhole)
     const int growth = tree->fontMetrics().horizontalAdvance(document.uri)
                        - tree->fontMetrics().horizontalAdvance(QStringLiteral("127.0.0.5"));
     EXPECT_NEAR(shortWidth + growth, tree->IdealWidth(), 1);
+}
+
+TEST_F(AbeTreeViewTest, ContextMenusFollowTheNodeAndTheDeviceState)
+{
+    struct Case
+    {
+        Kind kind;
+        bool online;
+        Kind pasteNode;
+        const char* menu; // nullptr: no menu
+    };
+    const char* rootOnline = "New{New (Printer Address Book){Fax{32812~,32813~},EMail{32814~,32815~},32808~},"
+                             "New (PC Fax Address Book){32809,32810}},-,57637~";
+    const Case cases[] = {
+        {Kind::NODE_ROOT, true, Kind::NODE_NONE, rootOnline},
+        {Kind::NODE_ROOT, false, Kind::NODE_NONE, "New{New (PC Fax Address Book){32809,32810}}"},
+        {Kind::NODE_PRINTER_BOOK, true, Kind::NODE_PRINTER_BOOK,
+         "New{Fax{32812~,32813~},EMail{32814~,32815~},32808~},-,57637"},
+        {Kind::NODE_PRINTER_BOOK, false, Kind::NODE_NONE, nullptr},
+        {Kind::NODE_FAX, true, Kind::NODE_NONE, "New{32812~,32813~},-,57637~"},
+        {Kind::NODE_FAX, false, Kind::NODE_FAX, nullptr},
+        {Kind::NODE_EMAIL, true, Kind::NODE_EMAIL, "New{32814~,32815~},-,32807~,-,57637"},
+        {Kind::NODE_EMAIL, false, Kind::NODE_NONE, nullptr},
+        {Kind::NODE_SERVER, true, Kind::NODE_NONE, "32808~,-,57637~"},
+        {Kind::NODE_SERVER, false, Kind::NODE_NONE, nullptr},
+        {Kind::NODE_PCFAX_BOOK, true, Kind::NODE_NONE, "New{32809,32810},-,57637~"},
+        {Kind::NODE_PCFAX_BOOK, false, Kind::NODE_NONE, "New{32809,32810},-,57637"},
+    };
+    // The PC Fax book's New commands are the ones the document allows here.
+    document.enabled = {kCmdNewPcFaxEntry, kCmdNewPcFaxGroup};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << static_cast<int>(c.kind) << (c.online ? " online" : " offline"));
+        document.online = c.online;
+        document.pasteNode = c.pasteNode;
+        std::unique_ptr<QMenu> menu = tree->contextMenu(c.kind);
+        ASSERT_EQ(c.menu != nullptr, menu != nullptr);
+        if (menu) {
+            EXPECT_EQ(QString::fromUtf8(c.menu), describeMenu(*menu, true));
+        }
+    }
+}
+
+// Opens the tree's context menu as the mouse or the menu key does and hands the menu that
+// opened, or nullptr, to look, which must close it.
+void openContextMenu(CAbeTreeView& tree, QContextMenuEvent::Reason reason, QPoint at,
+                     const std::function<void(QMenu*)>& look)
+{
+    bool looked = false;
+    QTimer::singleShot(0, &tree, [&] {
+        looked = true;
+        look(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+    });
+    QContextMenuEvent event(reason, at, tree.viewport()->mapToGlobal(at));
+    QCoreApplication::sendEvent(tree.viewport(), &event);
+    if (!looked)
+        look(nullptr);
+}
+
+TEST_F(AbeTreeViewTest, RightClickSelectsTheNodeAndSendsTheChosenCommand)
+{
+    document.enabled = {kCmdNewEmailGroup};
+    const QPoint email = tree->visualItemRect(node(Kind::NODE_EMAIL)).center();
+    openContextMenu(*tree, QContextMenuEvent::Mouse, email, [](QMenu* menu) {
+        ASSERT_NE(nullptr, menu);
+        QMenu* created = menu->actions().first()->menu();
+        ASSERT_NE(nullptr, created);
+        created->actions().at(1)->trigger();
+        menu->close();
+    });
+    EXPECT_EQ(Kind::NODE_EMAIL, tree->CurrentNodeKind());
+    EXPECT_EQ(std::vector<int>{kCmdNewEmailGroup}, document.commands);
+
+    // Away from the nodes the menu is the last one's again, and the selection follows it.
+    tree->SelectNode(Kind::NODE_PCFAX_BOOK);
+    const QPoint empty(5, tree->viewport()->height() - 5);
+    ASSERT_EQ(nullptr, tree->itemAt(empty));
+    openContextMenu(*tree, QContextMenuEvent::Mouse, empty, [](QMenu* menu) {
+        ASSERT_NE(nullptr, menu);
+        EXPECT_TRUE(describeMenu(*menu).contains(QStringLiteral("32807"))) << "the EMail node's menu";
+        menu->close();
+    });
+    EXPECT_EQ(Kind::NODE_EMAIL, tree->CurrentNodeKind());
+
+    document.online = false;
+    tree->UpdateConnectionState();
+    openContextMenu(*tree, QContextMenuEvent::Mouse, tree->visualItemRect(node(Kind::NODE_FAX)).center(),
+                    [](QMenu* menu) {
+                        EXPECT_EQ(nullptr, menu) << "offline, the printer's nodes have no menu";
+                        if (menu) {
+                            menu->close();
+                        }
+                    });
+    EXPECT_EQ(Kind::NODE_FAX, tree->CurrentNodeKind());
 }
 
 // The tree on the program's document, started without a device.

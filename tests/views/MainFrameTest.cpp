@@ -1,5 +1,7 @@
 #include "views/MainFrame.h"
 
+#include "app/NoCaretEdit.h"
+
 #include "app/UserInfo.h"
 #include "document/AddressEditorDoc.h"
 #include "document/CommandIds.h"
@@ -22,7 +24,6 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
-#include <QTextEdit>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -109,7 +110,7 @@ protected:
 
     QRect centredDefault() const
     {
-        QRect centred(QPoint(), kDefaultWindowSize.boundedTo(workArea().size()));
+        QRect centred(QPoint(), kDefaultWindowSize.boundedTo(workArea().size() * 0.9));
         centred.moveCenter(workArea().center());
         return centred;
     }
@@ -151,7 +152,8 @@ TEST_F(MainFrameTest, SavedPlacementFollowsTheRulesForOddRectangles)
     const QRect inside(area.left() + 10, area.top() + 20, 500, 400);
     const QRect rightOfArea(area.right() + 200, area.top() + 30, 520, 410);
     // Stored right edge before the left one.
-    const QRect reversed(QPoint(area.left() + 400, area.top() + 20), QPoint(area.left() + 99, area.top() + 300));
+    const QRect reversed(QPoint(area.left() + 400, area.top() + 20),
+                         QPoint(area.left() + 99, area.top() + 300));
     const Case cases[] = {
         {"inside", inside, WindowPlacement::kShowNormal, true, inside, false},
         {"outside", rightOfArea, WindowPlacement::kShowNormal, true,
@@ -169,13 +171,12 @@ TEST_F(MainFrameTest, SavedPlacementFollowsTheRulesForOddRectangles)
         ASSERT_TRUE(settings.WriteProfileBinary(placementName() + QStringLiteral("_Pane1"),
                                                 paneSizeToBytes(QSize(180, 300))));
         ASSERT_TRUE(settings.WriteProfileBinary(placementName() + QStringLiteral("_Pane2"),
-                                                c.paneSizes ? paneSizeToBytes(QSize(300, 150)) : QByteArray("\1\0\0", 3)));
+                                                c.paneSizes ? paneSizeToBytes(QSize(300, 150))
+                                                            : QByteArray("\1\0\0", 3)));
         CMainFrame& window = openFrame();
         EXPECT_EQ(c.maximised, window.isMaximized());
-        if (!c.maximised)
-            EXPECT_EQ(c.expected.value_or(centredDefault()), window.geometry());
-        else
-            EXPECT_EQ(c.expected.value_or(centredDefault()), window.normalGeometry());
+        const QRect shown = c.maximised ? window.normalGeometry() : window.geometry();
+        EXPECT_EQ(c.expected.value_or(centredDefault()), shown);
         EXPECT_EQ(c.paneSizes ? 180 : 250, window.treeView()->width());
         EXPECT_EQ(c.paneSizes ? 150 : 200, window.entryList()->height());
         document->setViews(nullptr);
@@ -248,7 +249,8 @@ TEST_F(MainFrameTest, SearchBarFiltersAsTypedOrOnEnterByTheSetting)
         search->setFocus();
         QTest::keyClicks(search, QStringLiteral("ali"));
         EXPECT_EQ(QStringLiteral("ali"), window.SearchText());
-        EXPECT_EQ(mode != 0 ? QStringList{QStringLiteral("Alice")} : QStringList({QStringLiteral("Alice"), QStringLiteral("Bob")}),
+        EXPECT_EQ(mode != 0 ? QStringList{QStringLiteral("Alice")}
+                            : QStringList({QStringLiteral("Alice"), QStringLiteral("Bob")}),
                   listedNames());
         ModalRefuser editors;
         QTest::keyClick(search, Qt::Key_Return);
@@ -321,6 +323,12 @@ TEST_F(MainFrameTest, SearchBoxKeepsItsKeysFromTheShortcuts)
     QTest::keyClick(search, Qt::Key_Home);
     QTest::keyClick(search, Qt::Key_Delete);
     EXPECT_EQ(search->text().size() + 1, QGuiApplication::clipboard()->text().size());
+    // A key the box has no use for is no shortcut there either.
+    QTest::keyClick(search, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(document->isPcFaxModified());
+    window.treeView()->setFocus();
+    QTest::keyClick(window.treeView(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(document->isPcFaxModified()) << "Ctrl+S saves outside the search box";
 }
 
 // The command ids of a menu and its submenus.
@@ -357,11 +365,11 @@ TEST_F(MainFrameTest, MenusHoldEveryCommandEnabledByTheDocument)
         emit menu->menu()->aboutToShow();
         collectCommands(*menu->menu(), commands);
     }
-    const std::set<int> expected{32771, 32865, 32772, 32773, 32774, 32848, 32861, 32862, 32867, 32777, 32779, 32778,
-                                 32780, 32781, 57665, 57643, 57644, 57634, 57637, 32783, 57642, 57636, 32785, 32786,
-                                 59393, 32789, 32790, 32791, 32792, 32793, 32798, 32799, 32800, 32801, 32796, 32797,
-                                 32802, 32803, 32804, 32794, 32795, 32788, 32812, 32813, 32814, 32815, 32808, 32809,
-                                 32810, 32806, 32807, 57670, 57664};
+    const std::set<int> expected{32771, 32865, 32772, 32773, 32774, 32848, 32861, 32862, 32867, 32777, 32779,
+                                 32778, 32780, 32781, 57665, 57643, 57644, 57634, 57637, 32783, 57642, 57636,
+                                 32785, 32786, 59393, 32789, 32790, 32791, 32792, 32793, 32798, 32799, 32800,
+                                 32801, 32796, 32797, 32802, 32803, 32804, 32794, 32795, 32788, 32812, 32813,
+                                 32814, 32815, 32808, 32809, 32810, 32806, 32807, 57670, 57664};
     EXPECT_EQ(expected, commands);
 
     struct Case
@@ -371,10 +379,18 @@ TEST_F(MainFrameTest, MenusHoldEveryCommandEnabledByTheDocument)
     };
     // Offline, with nothing edited: the printer's commands and those of later work are greyed.
     const Case cases[] = {
-        {kCmdCheckForUpdate, false}, {kCmdConnectToAnotherDevice, true}, {kCmdSaveAll, true},
-        {kCmdSavePrinter, false},    {kCmdSavePcFax, true},              {kCmdUndo, false},
-        {kCmdImport, false},         {kCmdNewFaxEntry, false},           {kCmdExit, true},
-        {kCmdHelp, true},            {kCmdAbout, true},                  {kCmdToggleStatusBar, true},
+        {kCmdCheckForUpdate, false},
+        {kCmdConnectToAnotherDevice, true},
+        {kCmdSaveAll, true},
+        {kCmdSavePrinter, false},
+        {kCmdSavePcFax, true},
+        {kCmdUndo, false},
+        {kCmdImport, false},
+        {kCmdNewFaxEntry, false},
+        {kCmdExit, true},
+        {kCmdHelp, true},
+        {kCmdAbout, true},
+        {kCmdToggleStatusBar, true},
         {kCmdToggleSearchBar, true},
     };
     for (const Case& c : cases) {
