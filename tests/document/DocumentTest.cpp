@@ -4,6 +4,7 @@
 #include "app/UserInfo.h"
 #include "document/AddressEditorDoc.h"
 #include "document/CommandIds.h"
+#include "document/DocumentEdits.h"
 #include "document/EditSteps.h"
 #include "resources/StringTable.h"
 #include "support/DeviceTestSupport.h"
@@ -93,15 +94,7 @@ protected:
         steps.put(fax);
         ASSERT_TRUE(document->applyEdit(steps));
     }
-    void addPcFax(quint16 id, const QString& name)
-    {
-        CAdrMemberPcFax entry;
-        entry.SetId(id);
-        entry.SetName(name);
-        EditSteps steps;
-        steps.put(entry);
-        ASSERT_TRUE(document->applyEdit(steps));
-    }
+    void addPcFax(quint16 id, const QString& name) { ASSERT_TRUE(addPcFaxEntry(*document, id, name)); }
 
     // An edit made while the device works: the document refuses it.
     void addPcFaxRefused()

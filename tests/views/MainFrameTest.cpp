@@ -2,10 +2,12 @@
 
 #include "app/NoCaretEdit.h"
 
+#include "app/AboutDlg.h"
+#include "app/HelpWindow.h"
 #include "app/UserInfo.h"
 #include "document/AddressEditorDoc.h"
 #include "document/CommandIds.h"
-#include "document/EditSteps.h"
+#include "document/DocumentEdits.h"
 #include "document/ScriptedDocumentUi.h"
 #include "resources/StringTable.h"
 #include "support/ScriptedMessageBox.h"
@@ -24,6 +26,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTextBrowser>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -80,15 +83,7 @@ protected:
         frame.reset();
     }
 
-    void addPcFax(quint16 id, const QString& name)
-    {
-        CAdrMemberPcFax entry;
-        entry.SetId(id);
-        entry.SetName(name);
-        EditSteps steps;
-        steps.put(entry);
-        ASSERT_TRUE(document->applyEdit(steps));
-    }
+    void addPcFax(quint16 id, const QString& name) { ASSERT_TRUE(addPcFaxEntry(*document, id, name)); }
 
     QStringList listedNames() const
     {
@@ -452,6 +447,28 @@ TEST_F(MainFrameTest, DoubleClickOnTheSplitterFitsTheTreeToItsLabels)
     QSplitterHandle* handle = window.outerSplitter()->handle(1);
     QTest::mouseDClick(handle, Qt::LeftButton, {}, handle->rect().center());
     EXPECT_EQ(std::max(10, window.treeView()->IdealWidth()), window.treeView()->width());
+}
+
+TEST_F(MainFrameTest, F1OpensTheHelpContentsAndAboutItsDialog)
+{
+    CMainFrame& window = openFrame();
+    window.treeView()->setFocus();
+    QTest::keyClick(window.treeView(), Qt::Key_F1);
+    HelpWindow* help = nullptr;
+    for (QWidget* shown : QApplication::topLevelWidgets())
+        help = help ? help : qobject_cast<HelpWindow*>(shown);
+    ASSERT_NE(nullptr, help);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(HelpWindow::pageUrl(kHelpContents), help->browser()->source());
+    help->close();
+
+    bool aboutShown = false;
+    driveModal([&] { window.runCommand(kCmdAbout); },
+               [&](QWidget& dialog) {
+                   aboutShown = qobject_cast<CAboutDlg*>(&dialog) != nullptr;
+                   static_cast<QDialog&>(dialog).accept();
+               });
+    EXPECT_TRUE(aboutShown);
 }
 
 TEST_F(MainFrameTest, TreeSelectionFillsTheListAndOfflineShowsNoPrinterRows)
