@@ -191,7 +191,7 @@ bool CAddressEditorDoc::canClose()
 
 void CAddressEditorDoc::storeSettings()
 {
-    m_userInfo.SetColumnData(m_columnData);
+    m_userInfo.SetColumnData(m_columnLayout.save());
     m_userInfo.SetLastFileName(m_pcFaxFileName);
 }
 

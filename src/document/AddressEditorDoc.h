@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/ColumnLayout.h"
 #include "exchange/AdrInputOutput.h"
 #include "exchange/ConnectionType.h"
 #include "model/AdrHistory.h"
@@ -100,8 +101,9 @@ public:
     QString deviceUri() const { return m_connection.deviceUri; }
     // The change mark of a record of the current state; 0 when there is none.
     int getChangedMark(BookKind kind, quint16 id) const;
-    QByteArray columnData() const { return m_columnData; }
-    void setColumnData(const QByteArray& data) { m_columnData = data; }
+    // The entry list's columns; the list keeps it up to date with its header.
+    ColumnLayout& columnLayout() { return m_columnLayout; }
+    const ColumnLayout& columnLayout() const { return m_columnLayout; }
 
 private:
     // How the device is reached; Connect keeps a copy to put back when the user cancels.
@@ -143,7 +145,7 @@ private:
     CUserInfo& m_userInfo;
     IDocumentUi& m_ui;
     StartUpRequest m_startUp;
-    QByteArray m_columnData;
+    ColumnLayout m_columnLayout;
     CAdrInputOutput m_exchange;
     CAdrHistory m_history;
     bool m_pcFaxModified = false;

@@ -9,7 +9,9 @@
 bool CAddressEditorDoc::StartUp()
 {
     m_exchange.setHelpFile(m_startUp.helpFile);
-    m_columnData = m_userInfo.GetColumnData();
+    // A missing or unreadable column choice leaves the defaults, stored at once.
+    if (!m_columnLayout.load(m_userInfo.GetColumnData()))
+        m_userInfo.SetColumnData(m_columnLayout.save());
     m_pcFaxFileName = m_startUp.pcFaxFile.isEmpty() ? m_userInfo.GetLastFileName() : m_startUp.pcFaxFile;
 
     bool ask = false;

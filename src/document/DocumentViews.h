@@ -14,4 +14,10 @@ public:
     virtual void Fill() = 0;
     // Updates the list rows that differ between the state before a change and the current one.
     virtual void RefreshChanged(const CAdrData& current, const CAdrData& before) = 0;
+    // Takes the list's columns as the user arranged them into the document's column layout.
+    virtual void CaptureHeaderLayout() = 0;
+    // Recreates the list's columns from the document's column layout and refills the list.
+    virtual void ApplyColumns() = 0;
+    // The key of the list's sort column; -1 when it has none.
+    virtual int CurrentSortKey() const = 0;
 };

@@ -251,6 +251,19 @@ void CMainFrame::RefreshChanged(const CAdrData&, const CAdrData&)
     Fill();
 }
 
+void CMainFrame::CaptureHeaderLayout()
+{}
+
+void CMainFrame::ApplyColumns()
+{
+    Fill();
+}
+
+int CMainFrame::CurrentSortKey() const
+{
+    return -1;
+}
+
 QString CMainFrame::SearchText() const
 {
     return m_searchBar->SearchText();

@@ -32,6 +32,9 @@ public:
     void UpdateConnectionState() override;
     void Fill() override;
     void RefreshChanged(const CAdrData& current, const CAdrData& before) override;
+    void CaptureHeaderLayout() override;
+    void ApplyColumns() override;
+    int CurrentSortKey() const override;
 
     // Shows the window, maximised when it was left maximised.
     void showAsSaved();

@@ -65,6 +65,9 @@ public:
     void UpdateConnectionState() override { ++connectionUpdates; }
     void Fill() override { ++fills; }
     void RefreshChanged(const CAdrData&, const CAdrData&) override { ++refreshes; }
+    void CaptureHeaderLayout() override { ++captures; }
+    void ApplyColumns() override { ++columnRebuilds; }
+    int CurrentSortKey() const override { return sortKey; }
 
     ScriptedExchangeUi exchange;
     SharingAnswer sharingAnswer = SharingAnswer::No;
@@ -75,6 +78,9 @@ public:
     ConfigurationChoice configuration;
     bool configurationAccepted = false;
     int saveDialogs = 0;
+    int captures = 0;
+    int columnRebuilds = 0;
+    int sortKey = -1;
     QStringList deviceActivities;
     std::function<void()> duringDeviceWork; // what else happens while the device works
     int connectionUpdates = 0;
