@@ -30,3 +30,20 @@ constexpr bool isEntryKey(ListItemKey key)
 {
     return (key & 0x00FF0000) != 0;
 }
+
+// The class of a row's kind: 0 fax (entries and groups), 1 e-mail, 2 server, 3 PC Fax.
+constexpr int listKindClass(ListItemKey key)
+{
+    switch (listItemKind(key)) {
+    case BookKind::Fax:
+    case BookKind::FaxGroup:
+        return 0;
+    case BookKind::Mail:
+    case BookKind::MailGroup:
+        return 1;
+    case BookKind::Server:
+        return 2;
+    default:
+        return 3;
+    }
+}

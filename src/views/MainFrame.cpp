@@ -14,7 +14,7 @@
 #include "views/PlainEntryList.h"
 #include "views/StandardToolBar.h"
 #include "views/TpDlgBar.h"
-#include "views/TreeDocument.h"
+#include "views/ListDocument.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -70,7 +70,7 @@ bool isFrameCommand(int command)
 
 CMainFrame::CMainFrame(CAddressEditorDoc& document, CUserInfo& settings, QWidget* parent)
     : QMainWindow(parent), m_document(document), m_settings(settings),
-      m_treeSource(std::make_unique<DocumentTreeSource>(document))
+      m_viewSource(std::make_unique<DocumentViewSource>(document))
 {
     // The title names the program only: the window shows two books, never one document.
     setWindowTitle(loadString(IDS_APP_TITLE).section(u'\n', 0, 0));
@@ -148,7 +148,7 @@ void CMainFrame::createPanes()
     m_outerSplitter = new CAbeSplitterWnd(Qt::Horizontal, this);
     m_outerSplitter->setObjectName(QStringLiteral("outerSplitter"));
     m_outerSplitter->setChildrenCollapsible(false);
-    m_tree = new CAbeTreeView(m_treeSource.get(), m_outerSplitter);
+    m_tree = new CAbeTreeView(m_viewSource.get(), m_outerSplitter);
     m_innerSplitter = new QSplitter(Qt::Vertical, m_outerSplitter);
     m_innerSplitter->setObjectName(QStringLiteral("innerSplitter"));
     m_innerSplitter->setChildrenCollapsible(false);

@@ -11,7 +11,7 @@ class CAbeTreeView;
 class CAddressEditorDoc;
 class CTpDlgBar;
 class CUserInfo;
-class DocumentTreeSource;
+class DocumentViewSource;
 class PlainEntryList;
 class QSplitter;
 class CNoCaretEdit;
@@ -81,7 +81,7 @@ private:
 
     CAddressEditorDoc& m_document;
     CUserInfo& m_settings;
-    std::unique_ptr<DocumentTreeSource> m_treeSource;
+    std::unique_ptr<DocumentViewSource> m_viewSource;
     StandardToolBar* m_standardBar = nullptr;
     CTpDlgBar* m_searchBar = nullptr;
     CAbeSplitterWnd* m_outerSplitter = nullptr;

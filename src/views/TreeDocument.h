@@ -21,19 +21,3 @@ public:
     virtual bool canPasteInto(TreeNodeKind node) const = 0;
     virtual void runCommand(int commandId) = 0;
 };
-
-// The program's document behind the tree.
-class DocumentTreeSource : public ITreeDocument
-{
-public:
-    explicit DocumentTreeSource(CAddressEditorDoc& document) : m_document(document) {}
-    bool isDeviceOnline() const override;
-    ConnectionType destType() const override;
-    QString deviceUri() const override;
-    bool isCommandEnabled(int commandId) const override;
-    bool canPasteInto(TreeNodeKind node) const override;
-    void runCommand(int commandId) override;
-
-private:
-    CAddressEditorDoc& m_document;
-};

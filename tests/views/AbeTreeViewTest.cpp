@@ -8,7 +8,7 @@
 #include "support/ScriptedMessageBox.h"
 #include "support/SettingsSandbox.h"
 #include "support/TemporaryHome.h"
-#include "views/TreeDocument.h"
+#include "views/ListDocument.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -384,7 +384,7 @@ TEST(AbeTreeViewOnDocument, ShowsAnOfflineDocument)
     CAddressEditorDoc document(userInfo, ui, StartUpRequest());
     ASSERT_TRUE(document.StartUp());
 
-    DocumentTreeSource source(document);
+    DocumentViewSource source(document);
     CAbeTreeView tree(&source);
     EXPECT_EQ(printerLabelWith(loadString(IDS_CONNECTION_OFFLINE)),
               tree.node(Kind::NODE_PRINTER_BOOK)->text(0));
