@@ -9,6 +9,7 @@
 #include "support/DeviceSimulator.h"
 #include "support/FullBooks.h"
 #include "support/LibrarySupport.h"
+#include "support/SimulatorBook.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -30,19 +31,6 @@ QString benchAddress(int index)
     return QStringLiteral("127.0.3.%1").arg(index + 1);
 }
 
-std::u16string deviceId(const DeviceSimulator& device)
-{
-    return device.deviceId();
-}
-
-bool writeBook(const DeviceSimulator& device, AbifDataHandle set)
-{
-    AbifDestinationList destinations;
-    destinations.add(0, device.address().toStdU16String(), ABIF_NO_PASSWORD);
-    Abif_SetDevicePorts(device.port(), 60000);
-    return AbifDevice_WriteData(deviceId(device).c_str(), set, 8, destinations.records(), 1) == ABIF_OK;
-}
-
 double medianOf(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -53,11 +41,11 @@ int measureReadAndUpdate(AbifDataHandle fullSet)
 {
     DeviceSimulator device;
     QString error;
-    if (!device.start(benchAddress(0), 0, {}, &error) || !writeBook(device, fullSet)) {
+    if (!device.start(benchAddress(0), 0, {}, &error) || !writeBookToSimulator(device, fullSet)) {
         std::fprintf(stderr, "device did not come up or take the book: %s\n", qPrintable(error));
         return 1;
     }
-    const std::u16string id = deviceId(device);
+    const std::u16string id = device.deviceId();
     std::array<AbifChar, ABIF_TEXT_BUFFER_CHARS> password{};
     std::vector<double> readMs;
     for (int round = 0; round < kReadRounds; ++round) {
@@ -121,7 +109,7 @@ int measureDistribution(AbifDataHandle fullSet)
     Abif_SetDevicePorts(port, 60000);
     QElapsedTimer timer;
     timer.start();
-    const int32_t result = AbifDevice_WriteData(deviceId(*devices.front()).c_str(), fullSet, 8,
+    const int32_t result = AbifDevice_WriteData(devices.front()->deviceId().c_str(), fullSet, 8,
                                                 destinations.records(), kDevices);
     const double elapsedMs = double(timer.nsecsElapsed()) / 1e6;
     int written = 0;

@@ -43,7 +43,6 @@ bool CAddressEditorApp::StartUp()
         return false;
     connect(m_instance, &SingleInstance::activationRequested, this,
             &CAddressEditorApp::bringMainWindowToFront);
-    setCloseRequestHandler({});
 
     resourceModule.load(applicationDirPath());
 
@@ -58,21 +57,8 @@ bool CAddressEditorApp::StartUp()
 
 void CAddressEditorApp::setCloseRequestHandler(std::function<int()> handler)
 {
-    if (!m_instance)
-        return;
-    if (!handler) {
-        handler = [this] {
-            QMetaObject::invokeMethod(
-                this,
-                [] {
-                    closeAllWindows();
-                    quit();
-                },
-                Qt::QueuedConnection);
-            return SingleInstance::kClosing;
-        };
-    }
-    m_instance->setCloseRequestHandler(std::move(handler));
+    if (m_instance)
+        m_instance->setCloseRequestHandler(std::move(handler));
 }
 
 void CAddressEditorApp::bringMainWindowToFront()

@@ -33,8 +33,9 @@ public:
 
     // The window a later start of the program brings to the front.
     void setMainWindow(QWidget* window) { m_mainWindow = window; }
-    // Who answers an external close request (1: closing, 0: something is unsaved). By default
-    // every window closes and the answer is 1.
+    // Who answers an external close request (1: closing, 0: something is unsaved). Until there is
+    // one the answer is 0: during the start-up no window could close, and the start would go on
+    // after agreeing to end.
     void setCloseRequestHandler(std::function<int()> handler);
 
     // The connection chosen on the command line: -1 none, 0 USB, 1 network; the network address.

@@ -24,8 +24,8 @@ int runAddressBookEditor(CAddressEditorApp& app)
     ui.setParentWindow(&window);
     document.setViews(&window);
     app.setMainWindow(&window);
-    app.setCloseRequestHandler([&window] { return window.onCloseRequest(); });
     window.showAsSaved();
+    app.setCloseRequestHandler([&window] { return window.onCloseRequest(); });
     const int exitCode = app.exec();
     document.setViews(nullptr);
     document.storeSettings();

@@ -146,6 +146,23 @@ TEST_F(SingleInstanceTest, CloseRequestWithoutAnInstanceAnswersZero)
     EXPECT_EQ(closer.exitCode(), 1);
 }
 
+TEST_F(SingleInstanceTest, CloseRequestDuringTheStartUpAnswersZeroAndTheStartGoesOn)
+{
+    // Without a stored connection the start-up asks for one: the program listens, but has no
+    // main window yet that could close.
+    QSettings(folder.filePath(QStringLiteral("user/Pelmora/Quillon518/Address Book Editor.conf")),
+              QSettings::IniFormat)
+        .clear();
+    QProcess& starting = start({});
+    QByteArray output;
+    ASSERT_TRUE(waitForOutput(starting, output, "listening"));
+
+    QProcess& closer = start({QStringLiteral("--request-close")});
+    EXPECT_EQ(finish(closer).trimmed(), QByteArray("0"));
+    EXPECT_EQ(closer.exitCode(), 1);
+    EXPECT_EQ(starting.state(), QProcess::Running);
+}
+
 TEST_F(SingleInstanceTest, CloseRequestGetsTheRunningInstancesAnswer)
 {
     SingleInstance instance(kInstanceName);
