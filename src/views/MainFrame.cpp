@@ -2,22 +2,24 @@
 
 #include "app/AboutDlg.h"
 #include "app/HelpWindow.h"
-#include "app/NoCaretEdit.h"
 #include "app/UserInfo.h"
 #include "document/AddressEditorDoc.h"
 #include "document/CommandIds.h"
 #include "resources/StringTable.h"
 #include "views/AbeSplitterWnd.h"
+#include "views/AbeDetailView.h"
 #include "views/AbeTreeView.h"
+#include "views/DetailLines.h"
 #include "views/MenuCommands.h"
 #include "views/MenuResources.h"
-#include "views/PlainEntryList.h"
+#include "views/AbeListView.h"
 #include "views/StandardToolBar.h"
 #include "views/TpDlgBar.h"
 #include "views/ListDocument.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -102,7 +104,7 @@ void CMainFrame::createMenus()
         routeMenuCommands(*menu, this, run);
         connect(menu, &QMenu::aboutToShow, this, [this, menu] {
             enableMenuCommands(*menu, [this](int command) { return isCommandEnabled(command); });
-            updateBarChecks();
+            updateCheckMarks();
         });
     }
     for (QAction* action : menuBar()->findChildren<QAction*>()) {
@@ -115,18 +117,22 @@ void CMainFrame::createMenus()
     }
 }
 
-void CMainFrame::updateBarChecks()
+void CMainFrame::updateCheckMarks()
 {
-    for (QAction* toggle : std::as_const(m_barToggles)) {
-        switch (menuCommand(*toggle)) {
+    for (QAction* item : std::as_const(m_checkedItems)) {
+        const int command = menuCommand(*item);
+        switch (command) {
         case kCmdToggleStandardBar:
-            toggle->setChecked(!m_standardBar->isHidden());
+            item->setChecked(!m_standardBar->isHidden());
             break;
         case kCmdToggleSearchBar:
-            toggle->setChecked(!m_searchBar->isHidden());
+            item->setChecked(!m_searchBar->isHidden());
+            break;
+        case kCmdToggleStatusBar:
+            item->setChecked(!statusBar()->isHidden());
             break;
         default:
-            toggle->setChecked(!statusBar()->isHidden());
+            item->setChecked(m_list->isSortCommandChecked(command));
             break;
         }
     }
@@ -141,6 +147,9 @@ void CMainFrame::createBars()
     addToolBar(Qt::TopToolBarArea, m_searchBar);
     connect(m_searchBar->searchEdit(), &QLineEdit::textChanged, this, &CMainFrame::onSearchTextChanged);
     statusBar()->setObjectName(QStringLiteral("statusBar"));
+    m_statusText = new QLabel(statusBar());
+    m_statusText->setObjectName(QStringLiteral("statusText"));
+    statusBar()->addWidget(m_statusText, 1);
 }
 
 void CMainFrame::createPanes()
@@ -152,8 +161,8 @@ void CMainFrame::createPanes()
     m_innerSplitter = new QSplitter(Qt::Vertical, m_outerSplitter);
     m_innerSplitter->setObjectName(QStringLiteral("innerSplitter"));
     m_innerSplitter->setChildrenCollapsible(false);
-    m_list = new PlainEntryList(m_innerSplitter);
-    m_detail = new CNoCaretEdit(m_innerSplitter);
+    m_list = new CAbeListView(m_viewSource.get(), m_innerSplitter);
+    m_detail = new CAbeDetailView(m_innerSplitter);
     m_detail->setObjectName(QStringLiteral("detail"));
     // When the window grows, the tree and the list keep their sizes; the list and the detail
     // pane take the room.
@@ -163,6 +172,8 @@ void CMainFrame::createPanes()
     m_innerSplitter->setStretchFactor(1, 1);
     setCentralWidget(m_outerSplitter);
     connect(m_tree, &CAbeTreeView::selectedNodeChanged, this, [this] { Fill(); });
+    connect(m_list, &CAbeListView::statusTextChanged, m_statusText, &QLabel::setText);
+    connect(m_list, &CAbeListView::detailChanged, this, &CMainFrame::showDetails);
     connect(m_outerSplitter, &CAbeSplitterWnd::handleDoubleClicked, this, &CMainFrame::fitTreeToLabels);
 }
 
@@ -188,6 +199,10 @@ void CMainFrame::updateCommandStates()
 
 bool CMainFrame::isCommandEnabled(int command) const
 {
+    if (command >= kCmdSortFirst && command <= kCmdSortLast)
+        return m_list->isSortCommandEnabled(command);
+    if (command == kCmdSelectAll)
+        return m_list->rowCountShown() > 0 && m_list->isEnabled();
     return isFrameCommand(command) || m_document.isCommandEnabled(command);
 }
 
@@ -220,7 +235,14 @@ void CMainFrame::runCommand(int command)
     case kCmdPreviousPane:
         moveToPane(-1);
         break;
+    case kCmdSelectAll:
+        m_list->SelectAll();
+        break;
     default:
+        if (command >= kCmdSortFirst && command <= kCmdSortLast) {
+            m_list->SortByCommand(command);
+            break;
+        }
         m_document.runCommand(command);
         break;
     }
@@ -241,14 +263,14 @@ void CMainFrame::UpdateConnectionState()
 
 void CMainFrame::Fill()
 {
-    m_list->Fill(m_document.history().GetCurrent(), m_tree->CurrentNodeKind(), m_document.isPrinterLoaded(),
-                 SearchText());
+    m_list->Fill(m_tree->CurrentNodeKind(), SearchText());
     updateCommandStates();
 }
 
-void CMainFrame::RefreshChanged(const CAdrData&, const CAdrData&)
+void CMainFrame::RefreshChanged(const CAdrData& current, const CAdrData& before)
 {
-    Fill();
+    m_list->RefreshChanged(&current, &before);
+    updateCommandStates();
 }
 
 void CMainFrame::CaptureHeaderLayout()
@@ -262,6 +284,17 @@ void CMainFrame::ApplyColumns()
 int CMainFrame::CurrentSortKey() const
 {
     return -1;
+}
+
+void CMainFrame::showDetails()
+{
+    const QList<ListItemKey> selection = m_list->selectedKeys();
+    const CAdrData* books = m_document.history().GetCurrent();
+    const QStringList lines = books && selection.size() == 1 ? buildDetailLines(*books, selection.first()) : QStringList();
+    if (lines.isEmpty())
+        m_detail->ClearDetails();
+    else
+        m_detail->ShowRecord(selection.first() >> 16, lines);
 }
 
 QString CMainFrame::SearchText() const

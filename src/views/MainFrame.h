@@ -12,9 +12,10 @@ class CAddressEditorDoc;
 class CTpDlgBar;
 class CUserInfo;
 class DocumentViewSource;
-class PlainEntryList;
+class CAbeListView;
+class QLabel;
 class QSplitter;
-class CNoCaretEdit;
+class CAbeDetailView;
 class StandardToolBar;
 
 // The program's main window: the menus, the standard tool bar and the search bar, the status
@@ -48,8 +49,8 @@ public:
     void runCommand(int command);
 
     CAbeTreeView* treeView() const { return m_tree; }
-    PlainEntryList* entryList() const { return m_list; }
-    CNoCaretEdit* detailView() const { return m_detail; }
+    CAbeListView* entryList() const { return m_list; }
+    CAbeDetailView* detailView() const { return m_detail; }
     CTpDlgBar* searchBar() const { return m_searchBar; }
     StandardToolBar* standardBar() const { return m_standardBar; }
     CAbeSplitterWnd* outerSplitter() const { return m_outerSplitter; }
@@ -65,10 +66,12 @@ private:
     void createPanes();
     void createAccelerators();
     void updateCommandStates();
-    void updateBarChecks();
+    void updateCheckMarks();
     void fitTreeToLabels();
     void onSearchTextChanged();
     void showAbout();
+    // The record of the one selected row in the detail pane, or nothing.
+    void showDetails();
     // The panes in the order F6 moves through them; step 1 forwards, -1 backwards.
     void moveToPane(int step);
     bool filterKey(QObject* watched, QKeyEvent* event);
@@ -87,9 +90,10 @@ private:
     CAbeSplitterWnd* m_outerSplitter = nullptr;
     QSplitter* m_innerSplitter = nullptr;
     CAbeTreeView* m_tree = nullptr;
-    PlainEntryList* m_list = nullptr;
-    CNoCaretEdit* m_detail = nullptr;
+    CAbeListView* m_list = nullptr;
+    CAbeDetailView* m_detail = nullptr;
+    QLabel* m_statusText = nullptr;
     QList<QAction*> m_accelerators;
-    QList<QAction*> m_barToggles;
+    QList<QAction*> m_checkedItems;
     bool m_restoreMaximized = false;
 };

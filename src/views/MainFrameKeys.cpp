@@ -2,11 +2,11 @@
 // its keys to itself, F6 through the panes, and shortcut keys that act only while enabled.
 #include "views/MainFrame.h"
 
-#include "app/NoCaretEdit.h"
+#include "views/AbeDetailView.h"
 
 #include "document/CommandIds.h"
 #include "views/AbeTreeView.h"
-#include "views/PlainEntryList.h"
+#include "views/AbeListView.h"
 #include "views/TpDlgBar.h"
 
 #include <QApplication>

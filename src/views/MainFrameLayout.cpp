@@ -6,7 +6,7 @@
 #include "resources/StringTable.h"
 #include "views/AbeSplitterWnd.h"
 #include "views/AbeTreeView.h"
-#include "views/PlainEntryList.h"
+#include "views/AbeListView.h"
 #include "views/StandardToolBar.h"
 #include "views/TpDlgBar.h"
 #include "views/WindowPlacement.h"

@@ -1,6 +1,6 @@
 #include "views/MainFrame.h"
 
-#include "app/NoCaretEdit.h"
+#include "views/AbeDetailView.h"
 
 #include "app/AboutDlg.h"
 #include "app/HelpWindow.h"
@@ -16,12 +16,14 @@
 #include "support/WidgetDriver.h"
 #include "views/AbeSplitterWnd.h"
 #include "views/AbeTreeView.h"
-#include "views/PlainEntryList.h"
+#include "views/EntryListModel.h"
+#include "views/AbeListView.h"
 #include "views/StandardToolBar.h"
 #include "views/TpDlgBar.h"
 #include "views/WindowPlacement.h"
 
 #include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QScreen>
@@ -88,9 +90,10 @@ protected:
     QStringList listedNames() const
     {
         QStringList names;
-        PlainEntryList* list = frame->entryList();
-        for (int row = 0; row < list->topLevelItemCount(); ++row)
-            names.append(list->topLevelItem(row)->text(2));
+        EntryListModel* rows = frame->entryList()->entryModel();
+        const int nameColumn = rows->sectionOf(COL_NAME);
+        for (int row = 0; row < rows->rowCount(); ++row)
+            names.append(rows->index(row, nameColumn).data().toString());
         return names;
     }
 
@@ -251,7 +254,7 @@ TEST_F(MainFrameTest, SearchBarFiltersAsTypedOrOnEnterByTheSetting)
         QTest::keyClick(search, Qt::Key_Return);
         EXPECT_EQ(QStringList{QStringLiteral("Alice")}, listedNames());
         EXPECT_EQ(0, editors.refused()) << "Enter in the search box opens no editor";
-        EXPECT_TRUE(window.entryList()->selectedItems().isEmpty());
+        EXPECT_TRUE(window.entryList()->selectedKeys().isEmpty());
         document->setViews(nullptr);
         frame.reset();
     }
@@ -471,13 +474,19 @@ TEST_F(MainFrameTest, F1OpensTheHelpContentsAndAboutItsDialog)
     EXPECT_TRUE(aboutShown);
 }
 
-TEST_F(MainFrameTest, TreeSelectionFillsTheListAndOfflineShowsNoPrinterRows)
+TEST_F(MainFrameTest, TreeSelectionFillsTheListAndOfflineShowsTheCommunicationFailure)
 {
     addPcFax(6, QStringLiteral("Frank"));
     CMainFrame& window = openFrame();
     window.treeView()->SelectNode(TreeNodeKind::NODE_FAX);
     EXPECT_TRUE(listedNames().isEmpty());
+    EXPECT_TRUE(window.entryList()->communicationFailure()->isVisible());
+    EXPECT_EQ(loadString(IDS_COMMUNICATION_FAILURE), window.entryList()->communicationFailure()->text());
+    EXPECT_FALSE(window.entryList()->viewport()->isEnabled());
     window.treeView()->SelectNode(TreeNodeKind::NODE_PCFAX_BOOK);
+    EXPECT_FALSE(window.entryList()->communicationFailure()->isVisible());
     EXPECT_EQ(QStringList{QStringLiteral("Frank")}, listedNames());
+    EXPECT_TRUE(window.statusBar()->findChild<QLabel*>(QStringLiteral("statusText"))->text().startsWith(
+        formatResource(loadString(IDS_STATUS_ENTRY_COUNT), {QStringLiteral("1")})));
 }
 } // namespace

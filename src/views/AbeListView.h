@@ -1,0 +1,102 @@
+#pragma once
+
+#include "views/ListItemKey.h"
+#include "views/TreeNodeKind.h"
+
+#include <QTreeView>
+
+#include <functional>
+#include <memory>
+
+class CAdrData;
+class EntryListModel;
+class IListDocument;
+class QLabel;
+class QMenu;
+
+// The middle pane of the main window: the entries and groups of the category chosen in the
+// tree, one row each, in the columns the user arranged, sorted by one column and filtered by the
+// search bar. It never changes the books: what the user does with the rows goes to the document
+// as commands.
+class CAbeListView : public QTreeView
+{
+    Q_OBJECT
+
+public:
+    explicit CAbeListView(IListDocument* document, QWidget* parent = nullptr);
+    ~CAbeListView() override;
+
+    // Rebuilds the rows of node from the document's current state, sorted as before, keeping
+    // only the rows one of whose cells starts with searchText.
+    void Fill(TreeNodeKind node, const QString& searchText);
+    // Updates the rows of the records that differ between the two states: changed rows stay
+    // where they are, new ones go to the end. False when a state is missing.
+    bool RefreshChanged(const CAdrData* current, const CAdrData* before);
+    // Recreates the columns from the document's column layout and refills the list.
+    void ApplyColumns(TreeNodeKind node, const QString& searchText);
+    // Takes the header's columns and widths into the document's column layout.
+    void CaptureHeaderLayout();
+
+    // The View > Sort commands.
+    void SortByCommand(int command);
+    bool isSortCommandEnabled(int command) const;
+    bool isSortCommandChecked(int command) const;
+    // The key of the sort column, -1 when there is none.
+    int CurrentSortKey() const { return m_sortKey; }
+    bool isSortAscending() const { return m_sortAscending; }
+    void sortByColumn(quint16 key, bool toggle);
+
+    void SelectAll();
+    // The row alone selected and focused, scrolled to the middle of the page.
+    void selectOneRow(int row);
+    ListItemKey GetItemKey(int row) const;
+    // The selected rows' keys in list order.
+    QList<ListItemKey> selectedKeys() const;
+    int rowCountShown() const;
+
+    QString statusText() const { return m_statusText; }
+    // What the type-ahead search reads the time from, in milliseconds.
+    void setClock(std::function<qint64()> clock) { m_clock = std::move(clock); }
+
+    // The context menu the list offers for its present selection; nullptr when none.
+    std::unique_ptr<QMenu> contextMenu();
+
+    EntryListModel* entryModel() const { return m_model; }
+    QLabel* communicationFailure() const { return m_failureMessage; }
+
+signals:
+    void statusTextChanged(const QString& text);
+    // The selection or the record behind it may have changed: the detail pane shows it again.
+    void detailChanged();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyboardSearch(const QString& search) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void setUpHeader();
+    void onSectionMoved(int logical, int oldVisual, int newVisual);
+    void showCommunicationFailure(bool shown);
+    void placeCommunicationFailure();
+    void setNodeTitles();
+    void sortRows();
+    void showSortIndicator();
+    void filterRows(const QString& searchText);
+    void updateStatusText();
+    void typeAhead(const QString& character);
+
+    IListDocument* m_document;
+    EntryListModel* m_model;
+    QLabel* m_failureMessage;
+    TreeNodeKind m_node = TreeNodeKind::NODE_NONE;
+    int m_sortKey = -1;
+    bool m_sortAscending = true;
+    bool m_restoringHeader = false;
+    QString m_typeAhead;
+    qint64 m_lastTypeAhead = 0;
+    std::function<qint64()> m_clock;
+    QString m_statusText;
+};
