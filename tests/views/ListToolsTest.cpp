@@ -87,34 +87,18 @@ TEST(MatchWords, FollowsEveryModeAndItsEmptyCases)
     }
 }
 
-constexpr ListItemKey faxKey(quint16 id)
+// Row keys by kind, so that the tables below read as the list's rows.
+template <BookKind kind> constexpr ListItemKey keyOf(quint16 id)
 {
-    return makeListItemKey(BookKind::Fax, id);
+    return makeListItemKey(kind, id);
 }
-constexpr ListItemKey faxGroupKey(quint16 id)
-{
-    return makeListItemKey(BookKind::FaxGroup, id);
-}
-constexpr ListItemKey mailKey(quint16 id)
-{
-    return makeListItemKey(BookKind::Mail, id);
-}
-constexpr ListItemKey mailGroupKey(quint16 id)
-{
-    return makeListItemKey(BookKind::MailGroup, id);
-}
-constexpr ListItemKey serverKey(quint16 id)
-{
-    return makeListItemKey(BookKind::Server, id);
-}
-constexpr ListItemKey pcFaxKey(quint16 id)
-{
-    return makeListItemKey(BookKind::PcFax, id);
-}
-constexpr ListItemKey pcFaxGroupKey(quint16 id)
-{
-    return makeListItemKey(BookKind::PcFaxGroup, id);
-}
+constexpr auto faxKey = keyOf<BookKind::Fax>;
+constexpr auto faxGroupKey = keyOf<BookKind::FaxGroup>;
+constexpr auto mailKey = keyOf<BookKind::Mail>;
+constexpr auto mailGroupKey = keyOf<BookKind::MailGroup>;
+constexpr auto serverKey = keyOf<BookKind::Server>;
+constexpr auto pcFaxKey = keyOf<BookKind::PcFax>;
+constexpr auto pcFaxGroupKey = keyOf<BookKind::PcFaxGroup>;
 
 void putFax(CAdrData& books, quint16 id, const QString& name, const QString& number = QString())
 {
