@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QTimeZone>
 
 CAdrMemberPcFax::CAdrMemberPcFax(const CAdrMemberPcFax& source) : CAdrMember()
 {
@@ -50,11 +51,17 @@ QString formatUpdatedOn(qint64 secondsSinceEpoch)
 {
     if (secondsSinceEpoch == 0)
         return QString();
-    const QDateTime local = QDateTime::fromSecsSinceEpoch(secondsSinceEpoch).toLocalTime();
-    const QLocale locale = QLocale::system();
-    QString timeFormat = locale.timeFormat(QLocale::ShortFormat);
-    // Some locales put seconds into the short format too; the column never shows them.
-    timeFormat.remove(QRegularExpression(QStringLiteral("[:.]ss?")));
+    // The list shows this for every PC Fax row as it fills: the locale's formats and the time
+    // zone are looked up once per run, not per record.
+    static const QLocale locale = QLocale::system();
+    static const QString timeFormat = [] {
+        QString format = locale.timeFormat(QLocale::ShortFormat);
+        // Some locales put seconds into the short format too; the column never shows them.
+        format.remove(QRegularExpression(QStringLiteral("[:.]ss?")));
+        return format;
+    }();
+    static const QTimeZone zone = QTimeZone::systemTimeZone();
+    const QDateTime local = QDateTime::fromSecsSinceEpoch(secondsSinceEpoch, zone);
     return locale.toString(local.date(), QLocale::ShortFormat) + QLatin1Char(' ')
            + locale.toString(local.time(), timeFormat);
 }
