@@ -1,5 +1,6 @@
 #include "app/NoCaretEdit.h"
 #include "model/AdrData.h"
+#include "support/QtPrinters.h"
 #include "views/AbeDetailView.h"
 #include "views/DetailLines.h"
 
@@ -59,8 +60,11 @@ public:
         carol.setNote(QStringLiteral("first\r\nsecond"));
         carol.setUpdatedOn(kUpdatedOn);
         books.Put(&carol);
-        putPcFaxGroup(10, QStringLiteral("Sales"));
-        putPcFaxGroup(2, QStringLiteral("Office"));
+        putPcFaxGroup(10, QStringLiteral("Sales"), 7);
+        putPcFaxGroup(2, QStringLiteral("Office"), 7);
+        // Names that differ only in the width of a letter count as equal.
+        putPcFaxGroup(3, QStringLiteral("\uFF37ide"), 7);
+        putPcFaxGroup(4, QStringLiteral("Wide"), 7);
     }
 
     CAdrData books;
@@ -107,12 +111,12 @@ private:
         server.setPortNumber(port);
         books.PutServer(&server, nullptr);
     }
-    void putPcFaxGroup(quint16 id, const QString& name)
+    void putPcFaxGroup(quint16 id, const QString& name, quint16 member)
     {
         CAdrGroupPcFax group;
         group.SetId(id);
         group.SetName(name);
-        group.AddMember(7);
+        group.AddMember(member);
         books.Put(&group);
     }
 };
@@ -164,7 +168,7 @@ std::vector<DetailLinesCase> detailLinesCases()
         {"PcFaxEntryGroupsByNameAlone", BookKind::PcFax, 7,
          texts({u"Name : ", u"Carol", u"Updated On : ", updatedOnText(), u"Phone Number : ", u"0301",
                 u"Company : ", u"Acme", u"Note : ", u"first\r\nsecond", u"This Entry is a member of :",
-                u"Office", u"", u"Sales"})},
+                u"Office", u"", u"Sales", u"", u"\uFF37ide", u"", u"Wide"})},
         {"PcFaxGroupMembersWithoutId", BookKind::PcFaxGroup, 2,
          texts({u"Group Name : ", u"Office", u"Updated On : ", u"", u"Members in Group :", u"Carol (0301)"})},
         {"MissingRecordShowsNothing", BookKind::Fax, 6, {}},
