@@ -310,8 +310,9 @@ TEST_F(DetailPaneTest, LineBreaksOfANoteStartNewLines)
 TEST_F(DetailPaneTest, ResizingReWrapsEveryValue)
 {
     showLines(pcFaxLines(longNote()));
-    const CNoCaretEdit* note = view.shownBoxes().at(9);
+    CNoCaretEdit* note = view.shownBoxes().at(9);
     const int narrowHeight = note->height();
+    note->selectAll();
 
     view.resize(900, 300);
     settle();
@@ -320,6 +321,8 @@ TEST_F(DetailPaneTest, ResizingReWrapsEveryValue)
     EXPECT_LT(note->height(), narrowHeight);
     EXPECT_EQ(note->verticalScrollBar()->maximum(), 0);
     EXPECT_EQ(view.separatorLine()->width(), view.viewport()->width() - 20);
+    // What the user selected to copy is still selected.
+    EXPECT_EQ(note->textCursor().selectedText(), longNote());
 }
 
 TEST_F(DetailPaneTest, ClearDetailsHidesEveryBoxAndTheSeparator)
