@@ -30,11 +30,21 @@ struct SortCommand
     quint16 key;
 };
 constexpr SortCommand kSortCommands[] = {
-    {32789, COL_TYPE},           {32790, COL_REGISTER_GROUP}, {32791, COL_ID},
-    {32792, COL_NAME},           {32793, COL_REGISTER_GROUP_INFO}, {32794, COL_COMPANY},
-    {32795, COL_NOTE},           {32796, COL_SERVER_TYPE},    {32797, COL_SHARE_NAME},
-    {32798, COL_UPDATED_ON},     {32799, COL_PHONE_NUMBER},   {32800, COL_EMAIL_ADDRESS},
-    {32801, COL_SERVER_NAME},    {32802, COL_PATH},           {32803, COL_LOGIN_NAME},
+    {32789, COL_TYPE},
+    {32790, COL_REGISTER_GROUP},
+    {32791, COL_ID},
+    {32792, COL_NAME},
+    {32793, COL_REGISTER_GROUP_INFO},
+    {32794, COL_COMPANY},
+    {32795, COL_NOTE},
+    {32796, COL_SERVER_TYPE},
+    {32797, COL_SHARE_NAME},
+    {32798, COL_UPDATED_ON},
+    {32799, COL_PHONE_NUMBER},
+    {32800, COL_EMAIL_ADDRESS},
+    {32801, COL_SERVER_NAME},
+    {32802, COL_PATH},
+    {32803, COL_LOGIN_NAME},
     {32804, COL_PORT_NUMBER},
 };
 
@@ -68,7 +78,8 @@ quint16 kindsOfNode(TreeNodeKind node)
     case TreeNodeKind::NODE_PCFAX_BOOK:
         return kKindPcFax | kKindPcFaxGroup;
     default:
-        return kKindFax | kKindFaxGroup | kKindMail | kKindMailGroup | kKindServer | kKindPcFax | kKindPcFaxGroup;
+        return kKindFax | kKindFaxGroup | kKindMail | kKindMailGroup | kKindServer | kKindPcFax
+               | kKindPcFaxGroup;
     }
 }
 
@@ -266,7 +277,8 @@ void CAbeListView::placeCommunicationFailure()
 {
     const QRect area = contentsRect();
     const int top = area.top() + header()->height() + kMessageTopGap;
-    m_failureMessage->setGeometry(area.left() + kMessageLeft, top, area.width() - kMessageLeft, area.bottom() - top);
+    m_failureMessage->setGeometry(area.left() + kMessageLeft, top, area.width() - kMessageLeft,
+                                  area.bottom() - top);
 }
 
 void CAbeListView::resizeEvent(QResizeEvent* event)
@@ -366,7 +378,8 @@ void CAbeListView::updateStatusText()
         text += formatResource(loadString(IDS_STATUS_GROUP_COUNT), {QString::number(groups)});
     if (m_node == TreeNodeKind::NODE_PCFAX_BOOK) {
         const QString file = m_document ? m_document->pcFaxFileName() : QString();
-        text += formatResource(loadString(IDS_STATUS_FILE_NAME), {file.isEmpty() ? loadString(IDS_STATUS_NEW_FILE) : file});
+        text += formatResource(loadString(IDS_STATUS_FILE_NAME),
+                               {file.isEmpty() ? loadString(IDS_STATUS_NEW_FILE) : file});
     }
     m_statusText = text;
     emit statusTextChanged(text);
@@ -440,7 +453,8 @@ void CAbeListView::keyPressEvent(QKeyEvent* event)
 }
 
 // The list's own search goes; the type-ahead above searches the sort column instead.
-void CAbeListView::keyboardSearch(const QString&) {}
+void CAbeListView::keyboardSearch(const QString&)
+{}
 
 void CAbeListView::typeAhead(const QString& character)
 {

@@ -46,8 +46,9 @@ qint32 changedMark(const CAdrData& books, ListItemKey key)
 } // namespace
 
 EntryListModel::EntryListModel(IListDocument* document, QObject* parent)
-    : QAbstractTableModel(parent), m_document(document),
-      m_kindIcons{listImage("fax-entry"), listImage("email-entry"), listImage("server"), listImage("pcfax-entry")},
+    : QAbstractTableModel(parent),
+      m_document(document), m_kindIcons{listImage("fax-entry"), listImage("email-entry"), listImage("server"),
+                                        listImage("pcfax-entry")},
       m_groupIcons{listImage("fax-group"), listImage("email-group"), listImage("pcfax-group")}
 {
     const ColumnLayout defaults;

@@ -6,16 +6,16 @@
 #include "document/AddressEditorDoc.h"
 #include "document/CommandIds.h"
 #include "resources/StringTable.h"
-#include "views/AbeSplitterWnd.h"
 #include "views/AbeDetailView.h"
+#include "views/AbeListView.h"
+#include "views/AbeSplitterWnd.h"
 #include "views/AbeTreeView.h"
 #include "views/DetailLines.h"
+#include "views/ListDocument.h"
 #include "views/MenuCommands.h"
 #include "views/MenuResources.h"
-#include "views/AbeListView.h"
 #include "views/StandardToolBar.h"
 #include "views/TpDlgBar.h"
-#include "views/ListDocument.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -93,6 +93,8 @@ CMainFrame::~CMainFrame()
     qApp->removeEventFilter(this);
     // Closing the window as it goes moves the focus: that must no longer reach this frame.
     disconnect(qApp, nullptr, this, nullptr);
+    // The panes read the document through the source until they are gone, so they go first.
+    delete takeCentralWidget();
 }
 
 void CMainFrame::createMenus()
@@ -109,10 +111,11 @@ void CMainFrame::createMenus()
     }
     for (QAction* action : menuBar()->findChildren<QAction*>()) {
         const int command = menuCommand(*action);
-        if (command == kCmdToggleStandardBar || command == kCmdToggleSearchBar
+        const bool sort = command >= kCmdSortFirst && command <= kCmdSortLast;
+        if (sort || command == kCmdToggleStandardBar || command == kCmdToggleSearchBar
             || command == kCmdToggleStatusBar) {
             action->setCheckable(true);
-            m_barToggles.append(action);
+            m_checkedItems.append(action);
         }
     }
 }
@@ -290,7 +293,8 @@ void CMainFrame::showDetails()
 {
     const QList<ListItemKey> selection = m_list->selectedKeys();
     const CAdrData* books = m_document.history().GetCurrent();
-    const QStringList lines = books && selection.size() == 1 ? buildDetailLines(*books, selection.first()) : QStringList();
+    const QStringList lines =
+        books && selection.size() == 1 ? buildDetailLines(*books, selection.first()) : QStringList();
     if (lines.isEmpty())
         m_detail->ClearDetails();
     else

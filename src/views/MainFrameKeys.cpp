@@ -5,8 +5,8 @@
 #include "views/AbeDetailView.h"
 
 #include "document/CommandIds.h"
-#include "views/AbeTreeView.h"
 #include "views/AbeListView.h"
+#include "views/AbeTreeView.h"
 #include "views/TpDlgBar.h"
 
 #include <QApplication>

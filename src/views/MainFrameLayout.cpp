@@ -4,9 +4,9 @@
 
 #include "app/UserInfo.h"
 #include "resources/StringTable.h"
+#include "views/AbeListView.h"
 #include "views/AbeSplitterWnd.h"
 #include "views/AbeTreeView.h"
-#include "views/AbeListView.h"
 #include "views/StandardToolBar.h"
 #include "views/TpDlgBar.h"
 #include "views/WindowPlacement.h"

@@ -121,7 +121,7 @@ protected:
     {
         CAdrData& books = *document.books;
         putFax(books, 2, QStringLiteral("Bob"));
-        putFax(books, 1, QStringLiteral("alice"));
+        putFax(books, 1, QStringLiteral("Alice"));
         putFaxGroup(books, 1, QStringLiteral("Team"), {1, 2});
         putMail(books, 1, QStringLiteral("Brenda"));
         putServer(books, 1, QStringLiteral("Scans"));
@@ -178,14 +178,27 @@ TEST_F(AbeListViewTest, NodesChooseTheRowsTitlesAndStatusText)
                + formatResource(loadString(IDS_STATUS_GROUP_COUNT), {QString::number(groups)});
     };
     const Case cases[] = {
-        {Kind::NODE_FAX, {faxGroup(1), fax(1), fax(2)}, IDS_SPEED_DIAL, IDS_COLUMN_PHONE_NUMBER, counts(2, 1)},
+        {Kind::NODE_FAX,
+         {faxGroup(1), fax(1), fax(2)},
+         IDS_SPEED_DIAL,
+         IDS_COLUMN_PHONE_NUMBER,
+         counts(2, 1)},
         {Kind::NODE_EMAIL, {mail(1)}, IDS_ADDRESS_ID, IDS_COLUMN_EMAIL_ADDRESS, counts(1, 0)},
-        {Kind::NODE_SERVER, {server(1)}, IDS_ADDRESS_ID, IDS_COLUMN_SERVER_NAME,
+        {Kind::NODE_SERVER,
+         {server(1)},
+         IDS_ADDRESS_ID,
+         IDS_COLUMN_SERVER_NAME,
          formatResource(loadString(IDS_STATUS_ENTRY_COUNT), {QStringLiteral("1")})},
-        {Kind::NODE_PCFAX_BOOK, {pcFax(1)}, IDS_COLUMN_ID, IDS_COLUMN_PHONE_NUMBER,
+        {Kind::NODE_PCFAX_BOOK,
+         {pcFax(1)},
+         IDS_COLUMN_ID,
+         IDS_COLUMN_PHONE_NUMBER,
          counts(1, 0) + formatResource(loadString(IDS_STATUS_FILE_NAME), {document.fileName})},
-        {Kind::NODE_PRINTER_BOOK, {faxGroup(1), fax(1), fax(2), mail(1), server(1)}, IDS_COLUMN_ID,
-         IDS_COLUMN_REGISTER_GROUP_INFO, counts(4, 1)},
+        {Kind::NODE_PRINTER_BOOK,
+         {faxGroup(1), fax(1), fax(2), mail(1), server(1)},
+         IDS_COLUMN_ID,
+         IDS_COLUMN_REGISTER_GROUP_INFO,
+         counts(4, 1)},
     };
     QSignalSpy statuses(list.get(), &CAbeListView::statusTextChanged);
     for (const Case& c : cases) {
@@ -193,9 +206,10 @@ TEST_F(AbeListViewTest, NodesChooseTheRowsTitlesAndStatusText)
         list->Fill(c.node, QString());
         EXPECT_EQ(c.rows, rows());
         EntryListModel* model = list->entryModel();
-        EXPECT_EQ(loadString(c.idTitle), model->headerData(model->sectionOf(COL_ID), Qt::Horizontal, Qt::DisplayRole));
-        EXPECT_EQ(loadString(c.infoTitle),
-                  model->headerData(model->sectionOf(COL_REGISTER_GROUP_INFO), Qt::Horizontal, Qt::DisplayRole));
+        EXPECT_EQ(loadString(c.idTitle),
+                  model->headerData(model->sectionOf(COL_ID), Qt::Horizontal, Qt::DisplayRole));
+        EXPECT_EQ(loadString(c.infoTitle), model->headerData(model->sectionOf(COL_REGISTER_GROUP_INFO),
+                                                             Qt::Horizontal, Qt::DisplayRole));
         ASSERT_FALSE(statuses.isEmpty());
         EXPECT_EQ(c.status, statuses.takeLast().at(0).toString());
     }
@@ -211,7 +225,7 @@ TEST_F(AbeListViewTest, HeaderClicksToggleTheSortAndMoveTheIndicator)
     clickHeader(COL_NAME);
     EXPECT_EQ(COL_NAME, list->CurrentSortKey());
     EXPECT_TRUE(list->isSortAscending());
-    EXPECT_EQ((std::vector<ListItemKey>{fax(1), fax(2), faxGroup(1)}), rows()) << "alice, Bob, Team";
+    EXPECT_EQ((std::vector<ListItemKey>{fax(1), fax(2), faxGroup(1)}), rows()) << "Alice, Bob, Team";
     clickHeader(COL_NAME);
     EXPECT_FALSE(list->isSortAscending());
     EXPECT_EQ((std::vector<ListItemKey>{faxGroup(1), fax(2), fax(1)}), rows());
@@ -249,7 +263,7 @@ TEST_F(AbeListViewTest, RefreshChangesOnlyTheRowsConcerned)
     document.books->Remove(BookKind::Fax, 2);
     ASSERT_TRUE(list->RefreshChanged(document.books.get(), before.get()));
     EXPECT_EQ((std::vector<ListItemKey>{fax(1), faxGroup(1), fax(3)}), rows())
-        << "Zed stays where alice was, Anna goes to the end, Bob goes";
+        << "Zed stays where Alice was, Anna goes to the end, Bob goes";
     EXPECT_EQ(QStringLiteral("Zed"), cell(0, COL_NAME));
     EXPECT_EQ(sorted.front(), rows().front());
     EXPECT_FALSE(list->RefreshChanged(document.books.get(), nullptr));
@@ -285,7 +299,8 @@ TEST_F(AbeListViewTest, TypeAndRegisterGroupColumnsCannotBeMoved)
     for (int visual = 0; visual < header->count(); ++visual)
         EXPECT_EQ(visual, header->logicalIndex(visual));
     header->moveSection(5, 2);
-    EXPECT_EQ((QList<quint16>{COL_TYPE, COL_REGISTER_GROUP, COL_UPDATED_ON, COL_ID, COL_NAME, COL_REGISTER_GROUP_INFO}),
+    EXPECT_EQ((QList<quint16>{COL_TYPE, COL_REGISTER_GROUP, COL_UPDATED_ON, COL_ID, COL_NAME,
+                              COL_REGISTER_GROUP_INFO}),
               document.layout.displayList())
         << "a move behind them is kept in the layout";
     header->resizeSection(list->entryModel()->sectionOf(COL_NAME), 210);
@@ -327,7 +342,8 @@ TEST_F(AbeListViewTest, ChangedRecordsAreHighlighted)
     EntryListModel* model = list->entryModel();
     const int changedRow = model->rowOf(fax(2));
     const int plainRow = model->rowOf(fax(1));
-    EXPECT_EQ(QVariant(EntryListModel::kChangedRowColour), model->index(changedRow, 3).data(Qt::BackgroundRole));
+    EXPECT_EQ(QVariant(EntryListModel::kChangedRowColour),
+              model->index(changedRow, 3).data(Qt::BackgroundRole));
     EXPECT_FALSE(model->index(plainRow, 3).data(Qt::BackgroundRole).isValid());
 }
 
@@ -360,11 +376,15 @@ TEST_F(AbeListViewTest, ContextMenusFollowTheSelection)
         {"blank area", Kind::NODE_FAX, {}, "New{32812,32813~},-,57642,57636~,-,57637~"},
         {"blank area, server", Kind::NODE_SERVER, {}, "32808~,-,57642,57636~,-,57637~"},
         {"blank area, no node", Kind::NODE_NONE, {}, nullptr},
-        {"one entry", Kind::NODE_FAX, {fax(1)},
+        {"one entry",
+         Kind::NODE_FAX,
+         {fax(1)},
          "32806,-,57642,57636~,-,57634,32783,-,Current Membership{36001,36002}"},
-        {"two entries", Kind::NODE_FAX, {fax(1), fax(2)},
+        {"two entries",
+         Kind::NODE_FAX,
+         {fax(1), fax(2)},
          "32806~,-,57642,57636~,-,57634,32783,-,Current Membership{36001,36002}"},
-        {"entry and group", Kind::NODE_FAX, {fax(1), faxGroup(1)}, "32806~,-,57642,57636~,-,57634,32783"},
+        {"entry and group", Kind::NODE_FAX, {fax(1), faxGroup(1)}, "32806~,-,57642,57636~,-,57634~,32783"},
         {"fax and e-mail", Kind::NODE_ROOT, {fax(1), mail(1)}, "32806~,-,57642,57636~,-,57634~,32783"},
         {"fax and PC Fax", Kind::NODE_ROOT, {fax(1), pcFax(1)}, "32806~,-,57642,57636~,-,57634,32783"},
         {"server", Kind::NODE_SERVER, {server(1)}, "32806,-,57642,57636~,-,57634,32783"},

@@ -14,10 +14,10 @@
 #include "support/SettingsSandbox.h"
 #include "support/TemporaryHome.h"
 #include "support/WidgetDriver.h"
+#include "views/AbeListView.h"
 #include "views/AbeSplitterWnd.h"
 #include "views/AbeTreeView.h"
 #include "views/EntryListModel.h"
-#include "views/AbeListView.h"
 #include "views/StandardToolBar.h"
 #include "views/TpDlgBar.h"
 #include "views/WindowPlacement.h"
@@ -452,6 +452,23 @@ TEST_F(MainFrameTest, DoubleClickOnTheSplitterFitsTheTreeToItsLabels)
     EXPECT_EQ(std::max(10, window.treeView()->IdealWidth()), window.treeView()->width());
 }
 
+TEST_F(MainFrameTest, DetailPaneShowsTheOneSelectedRecord)
+{
+    addPcFax(1, QStringLiteral("Alice"));
+    addPcFax(2, QStringLiteral("Bob"));
+    CMainFrame& window = openFrame();
+    window.treeView()->SelectNode(TreeNodeKind::NODE_PCFAX_BOOK);
+    CAbeListView* list = window.entryList();
+    list->selectOneRow(list->entryModel()->rowOf(makeListItemKey(BookKind::PcFax, 2)));
+    EXPECT_EQ(static_cast<quint32>(kindBit(BookKind::PcFax)), window.detailView()->shownKind());
+    list->SelectAll();
+    EXPECT_EQ(0u, window.detailView()->shownKind()) << "two rows: nothing to show";
+    list->selectOneRow(0);
+    EXPECT_NE(0u, window.detailView()->shownKind());
+    addPcFax(3, QStringLiteral("Carol"));
+    EXPECT_EQ(3, list->rowCountShown()) << "the edit added its row";
+}
+
 TEST_F(MainFrameTest, F1OpensTheHelpContentsAndAboutItsDialog)
 {
     CMainFrame& window = openFrame();
@@ -486,7 +503,9 @@ TEST_F(MainFrameTest, TreeSelectionFillsTheListAndOfflineShowsTheCommunicationFa
     window.treeView()->SelectNode(TreeNodeKind::NODE_PCFAX_BOOK);
     EXPECT_FALSE(window.entryList()->communicationFailure()->isVisible());
     EXPECT_EQ(QStringList{QStringLiteral("Frank")}, listedNames());
-    EXPECT_TRUE(window.statusBar()->findChild<QLabel*>(QStringLiteral("statusText"))->text().startsWith(
-        formatResource(loadString(IDS_STATUS_ENTRY_COUNT), {QStringLiteral("1")})));
+    EXPECT_TRUE(window.statusBar()
+                    ->findChild<QLabel*>(QStringLiteral("statusText"))
+                    ->text()
+                    .startsWith(formatResource(loadString(IDS_STATUS_ENTRY_COUNT), {QStringLiteral("1")})));
 }
 } // namespace
