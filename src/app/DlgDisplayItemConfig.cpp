@@ -84,8 +84,11 @@ CDlgDisplayItemConfig::CDlgDisplayItemConfig(const ColumnChoice& choice, QWidget
     fill(choice.displayed);
     // Either list can hold every column; neither needs a scroll bar for that.
     const int rowHeight = std::max(m_available->sizeHintForRow(0), m_displayed->sizeHintForRow(0));
-    for (CDlgListCtrl* list : {m_available, m_displayed})
+    const int widestTitle = std::max(m_available->sizeHintForColumn(0), m_displayed->sizeHintForColumn(0));
+    for (CDlgListCtrl* list : {m_available, m_displayed}) {
         list->setMinimumHeight(rowHeight * static_cast<int>(m_columns.size()) + 2 * list->frameWidth());
+        list->setMinimumWidth(widestTitle + 2 * list->frameWidth());
+    }
     if (m_available->count() > 0)
         m_available->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
     m_available->setFocus();

@@ -134,7 +134,10 @@ TEST_F(CustomizeViewTest, OpensWithTheChoiceTheFirstAvailableColumnSelected)
     EXPECT_TRUE(selectedKeys(shown).isEmpty());
     EXPECT_TRUE(available->hasFocus());
     EXPECT_EQ(buttonStates(), QStringLiteral("1000"));
-    EXPECT_EQ(available->verticalScrollBar()->maximum(), 0) << "every column fits";
+    for (CDlgListCtrl* list : {available, shown}) {
+        EXPECT_EQ(list->verticalScrollBar()->maximum(), 0) << "every column fits";
+        EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0) << "every title fits";
+    }
     EXPECT_EQ(dialog->displayedKeys(), (Keys{3, 14, 2}));
 }
 
