@@ -33,6 +33,15 @@ ColumnChoice choiceShowing(const Keys& displayed)
 
 const Keys kDefaultAvailable{6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
 
+// Keys written as "2 3 4", to keep the rows of a table short.
+Keys keys(const char* text)
+{
+    Keys keys;
+    for (const QString& key : QString::fromLatin1(text).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        keys.append(key.toUShort());
+    return keys;
+}
+
 class CustomizeViewTest : public ::testing::Test
 {
 protected:
@@ -196,95 +205,54 @@ TEST_F(CustomizeViewTest, TabOrderMnemonicsAndHelp)
 // is selected.
 TEST_F(CustomizeViewTest, MovingPutsTheSelectedColumnsAtTheEndOfTheOtherList)
 {
-    enum class Move { AddButton, DeleteButton, DoubleClick, Drag };
+    enum Move { Add, Delete, DoubleClick, Drag };
     const struct
     {
         const char* name;
         bool fromAvailable;
-        Keys selected;
+        const char* selected; // clicked in this order
         Move move;
-        Keys displayed;
-        Keys availableAfter;
-        Keys targetSelected;
+        const char* displayed;
+        const char* availableAfter;
+        const char* targetSelected;
         int sourceFocus; // the key selected in the source afterwards; -1 none
     } cases[] = {
-        {"add one", true, {6}, Move::AddButton, {2, 3, 4, 5, 6}, {7, 8, 9, 10, 11, 12, 13, 14, 15}, {6}, 7},
-        {"add several, in list order",
-         true,
-         {12, 8},
-         Move::AddButton,
-         {2, 3, 4, 5, 8, 12},
-         {6, 7, 9, 10, 11, 13, 14, 15},
-         {8, 12},
-         9},
-        {"add the last: the focus goes up",
-         true,
-         {15},
-         Move::AddButton,
-         {2, 3, 4, 5, 15},
-         {6, 7, 8, 9, 10, 11, 12, 13, 14},
-         {15},
-         14},
-        {"delete two", false, {5, 3}, Move::DeleteButton, {2, 4}, kDefaultAvailable + Keys{3, 5}, {3, 5}, 4},
-        {"double click on available",
-         true,
-         {9},
-         Move::DoubleClick,
-         {2, 3, 4, 5, 9},
-         {6, 7, 8, 10, 11, 12, 13, 14, 15},
-         {9},
-         10},
-        {"double click on displayed",
-         false,
-         {2},
-         Move::DoubleClick,
-         {3, 4, 5},
-         kDefaultAvailable + Keys{2},
-         {2},
-         3},
-        {"drag to displayed",
-         true,
-         {7, 10},
-         Move::Drag,
-         {2, 3, 4, 5, 7, 10},
-         {6, 8, 9, 11, 12, 13, 14, 15},
-         {7, 10},
-         11},
-        {"drag to available", false, {4}, Move::Drag, {2, 3, 5}, kDefaultAvailable + Keys{4}, {4}, 5},
-        {"delete every column",
-         false,
-         {2, 3, 4, 5},
-         Move::DeleteButton,
-         {},
-         kDefaultAvailable + Keys{2, 3, 4, 5},
-         {2, 3, 4, 5},
-         -1},
+        {"add one", true, "6", Add, "2 3 4 5 6", "7 8 9 10 11 12 13 14 15", "6", 7},
+        {"add two, in list order", true, "12 8", Add, "2 3 4 5 8 12", "6 7 9 10 11 13 14 15", "8 12", 9},
+        {"add the last", true, "15", Add, "2 3 4 5 15", "6 7 8 9 10 11 12 13 14", "15", 14},
+        {"delete two", false, "5 3", Delete, "2 4", "6 7 8 9 10 11 12 13 14 15 3 5", "3 5", 4},
+        {"delete all", false, "2 3 4 5", Delete, "", "6 7 8 9 10 11 12 13 14 15 2 3 4 5", "2 3 4 5", -1},
+        {"double click available", true, "9", DoubleClick, "2 3 4 5 9", "6 7 8 10 11 12 13 14 15", "9", 10},
+        {"double click displayed", false, "2", DoubleClick, "3 4 5", "6 7 8 9 10 11 12 13 14 15 2", "2", 3},
+        {"drag to displayed", true, "7 10", Drag, "2 3 4 5 7 10", "6 8 9 11 12 13 14 15", "7 10", 11},
+        {"drag to available", false, "4", Drag, "2 3 5", "6 7 8 9 10 11 12 13 14 15 4", "4", 5},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         open();
         CDlgListCtrl* source = c.fromAvailable ? available : shown;
         CDlgListCtrl* target = c.fromAvailable ? shown : available;
-        selectKeys(source, c.selected);
+        const Keys selected = keys(c.selected);
+        selectKeys(source, selected);
         switch (c.move) {
-        case Move::AddButton:
+        case Add:
             press("addButton");
             break;
-        case Move::DeleteButton:
+        case Delete:
             press("deleteButton");
             break;
-        case Move::DoubleClick:
-            QTest::mouseDClick(source->viewport(), Qt::LeftButton, {}, centreOf(source, c.selected.last()));
+        case DoubleClick:
+            QTest::mouseDClick(source->viewport(), Qt::LeftButton, {}, centreOf(source, selected.last()));
             break;
-        case Move::Drag:
-            startDrag(source, c.selected.last(), target);
+        case Drag:
+            startDrag(source, selected.last(), target);
             releaseOver(target);
             break;
         }
-        EXPECT_EQ(shown->keys(), c.displayed);
-        EXPECT_EQ(available->keys(), c.availableAfter);
-        EXPECT_EQ(selectedKeys(target), c.targetSelected);
-        EXPECT_EQ(currentKey(target), c.targetSelected.last());
+        EXPECT_EQ(shown->keys(), keys(c.displayed));
+        EXPECT_EQ(available->keys(), keys(c.availableAfter));
+        EXPECT_EQ(selectedKeys(target), keys(c.targetSelected));
+        EXPECT_EQ(currentKey(target), keys(c.targetSelected).last());
         EXPECT_EQ(selectedKeys(source),
                   c.sourceFocus < 0 ? Keys{} : Keys{static_cast<quint16>(c.sourceFocus)});
         EXPECT_EQ(currentKey(source), c.sourceFocus);
@@ -352,6 +320,20 @@ TEST_F(CustomizeViewTest, EscapeDuringADragCancelsOnlyTheDrag)
     QTest::keyClick(available, Qt::Key_Escape);
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(dialog->result(), QDialog::Rejected);
+}
+
+TEST_F(CustomizeViewTest, ADragEndsWhenAnotherWindowTakesOver)
+{
+    open();
+    startDrag(available, 6, shown);
+    ASSERT_TRUE(available->isDragging());
+    QWidget other;
+    showActive(other);
+    EXPECT_FALSE(available->isDragging());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the mouse is no longer held by the dialog";
+    EXPECT_EQ(child<QLabel>(*dialog, "dragImage"), nullptr);
+    releaseOver(shown);
+    EXPECT_EQ(shown->keys(), (Keys{2, 3, 4, 5}));
 }
 
 TEST_F(CustomizeViewTest, UpAndDownMoveTheOneSelectedColumn)
