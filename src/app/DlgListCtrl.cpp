@@ -93,6 +93,8 @@ void CDlgListCtrl::mousePressEvent(QMouseEvent* event)
     // A press on a selected item keeps the whole selection (the item view decides on release),
     // so that several items can be dragged at once.
     QListWidget::mousePressEvent(event);
+    // A press starts afresh, also after a drag whose release went to another window.
+    m_drag = DragState::None;
     const QPoint position = event->position().toPoint();
     const QListWidgetItem* pressed = itemAt(position);
     if (event->button() == Qt::LeftButton && pressed && pressed->isSelected()) {
