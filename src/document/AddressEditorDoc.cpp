@@ -52,6 +52,9 @@ bool CAddressEditorDoc::runCommand(int commandId)
     case kCmdEnvironmentalSettings:
         onEnvironmentalSettings();
         return true;
+    case kCmdCustomizeView:
+        onCustomizeView();
+        return true;
     case kCmdUndo:
         onUndo();
         return true;
@@ -77,6 +80,7 @@ bool CAddressEditorDoc::isCommandEnabled(int commandId) const
     case kCmdSavePcFax:
     case kCmdSavePcFaxAs:
     case kCmdEnvironmentalSettings:
+    case kCmdCustomizeView:
     case kCmdNewPcFaxMenu:
         return true;
     case kCmdSavePrinter:
@@ -193,6 +197,20 @@ void CAddressEditorDoc::storeSettings()
 {
     m_userInfo.SetColumnData(m_columnLayout.save());
     m_userInfo.SetLastFileName(m_pcFaxFileName);
+}
+
+void CAddressEditorDoc::onCustomizeView()
+{
+    // The dialog opens on the columns as the user last arranged them in the list's header.
+    if (m_views)
+        m_views->CaptureHeaderLayout();
+    ColumnChoice choice = m_columnLayout.choice();
+    if (!m_ui.runCustomizeViewDialog(choice))
+        return;
+    m_columnLayout.setDisplayedKeys(choice.displayed);
+    // The list drops its sort column itself when that column is no longer shown.
+    if (m_views)
+        m_views->ApplyColumns();
 }
 
 void CAddressEditorDoc::reportDeviceError(ResultCode code)

@@ -61,6 +61,8 @@ public:
     ResultCode onSavePcFax();
     ResultCode onSavePcFaxAs();
     void onEnvironmentalSettings();
+    // The View command that chooses the entry list's columns.
+    void onCustomizeView();
     // Runs a command by its id; false for an id the document does not own.
     bool runCommand(int commandId);
     bool isCommandEnabled(int commandId) const;

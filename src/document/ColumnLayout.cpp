@@ -4,12 +4,17 @@
 
 #include <QtEndian>
 
+#include <algorithm>
+#include <iterator>
+
 namespace
 {
 constexpr int kRecordSize = 8;
 constexpr int kNarrowWidth = 25;
 constexpr int kIdWidth = 70;
 constexpr int kWideWidth = 150;
+constexpr std::array<quint16, 6> kDefaultDisplayList{COL_TYPE, COL_REGISTER_GROUP,      COL_ID,
+                                                     COL_NAME, COL_REGISTER_GROUP_INFO, COL_UPDATED_ON};
 
 constexpr int defaultWidth(quint16 key)
 {
@@ -20,10 +25,22 @@ bool isKey(quint16 key)
 {
     return key < kColumnCount;
 }
+
+// Type and Register / Group are always shown, so the user never chooses them.
+bool isChoosable(quint16 key)
+{
+    return key > COL_REGISTER_GROUP && isKey(key);
+}
+
+template <typename Keys> QList<quint16> choosableKeys(const Keys& displayList)
+{
+    QList<quint16> keys;
+    std::copy_if(displayList.begin(), displayList.end(), std::back_inserter(keys), isChoosable);
+    return keys;
+}
 } // namespace
 
-ColumnLayout::ColumnLayout()
-    : m_displayList{COL_TYPE, COL_REGISTER_GROUP, COL_ID, COL_NAME, COL_REGISTER_GROUP_INFO, COL_UPDATED_ON}
+ColumnLayout::ColumnLayout() : m_displayList(kDefaultDisplayList.begin(), kDefaultDisplayList.end())
 {
     for (quint16 key = 0; key < kColumnCount; ++key)
         m_widths[key] = defaultWidth(key);
@@ -54,16 +71,28 @@ void ColumnLayout::setDisplayedKeys(const QList<quint16>& keys)
 {
     m_displayList = {COL_TYPE, COL_REGISTER_GROUP};
     for (const quint16 key : keys) {
-        if (isKey(key) && !m_displayList.contains(key))
+        if (isChoosable(key) && !m_displayList.contains(key))
             m_displayList.append(key);
     }
 }
 
+ColumnChoice ColumnLayout::choice() const
+{
+    ColumnChoice choice;
+    for (quint16 key = 0; key < kColumnCount; ++key) {
+        if (isChoosable(key))
+            choice.columns.append({key, title(key)});
+    }
+    choice.displayed = choosableKeys(m_displayList);
+    choice.defaults = choosableKeys(kDefaultDisplayList);
+    return choice;
+}
+
 bool ColumnLayout::load(const QByteArray& columnData)
 {
-    const qsizetype records = columnData.size() / kRecordSize;
-    if (records == 0)
+    if (columnData.isEmpty())
         return false;
+    const qsizetype records = columnData.size() / kRecordSize;
     const auto keyAt = [&](qsizetype record) {
         return qFromLittleEndian<quint16>(columnData.constData() + record * kRecordSize);
     };
@@ -83,7 +112,9 @@ bool ColumnLayout::load(const QByteArray& columnData)
     }
     for (qsizetype record = 0; record < records; ++record) {
         const quint16 key = keyAt(record);
-        if (key <= COL_REGISTER_GROUP || !isKey(key))
+        // Type and Register / Group are in place already. A key stored twice would show its
+        // column twice; its first record wins, as for those two.
+        if (!isChoosable(key) || m_displayList.contains(key))
             continue;
         m_displayList.append(key);
         m_widths[key] = widthAt(record);

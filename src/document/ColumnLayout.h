@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/ColumnChoice.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -56,8 +58,14 @@ public:
     // stay as they are.
     void setDisplayedKeys(const QList<quint16>& keys);
 
+    // What "Customize View" opens on: the columns besides Type and Register / Group with their
+    // titles, the shown ones in display order, and the default choice.
+    ColumnChoice choice() const;
+
     // The stored form: one 8-byte record (key, reserved, width; little-endian) per displayed
-    // column. Loading fails, leaving the layout as it was, on an empty value.
+    // column. Loading fails, leaving the layout as it was, on an empty value. Type and Register /
+    // Group come first whatever the stored order; records of unknown keys and repeated records of
+    // a key are skipped, and a trailing part shorter than a record is ignored.
     bool load(const QByteArray& columnData);
     QByteArray save() const;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ColumnChoice.h"
 #include "app/ConfigurationCommand.h"
 #include "exchange/ConnectionType.h"
 #include "exchange/ExchangeUi.h"
@@ -33,6 +34,8 @@ public:
     virtual bool runConnectCaution() = 0;
     // "Environmental Settings"; false on Cancel.
     virtual bool runConfigurationDialog(ConfigurationChoice& choice) = 0;
+    // "Customize View"; on OK choice.displayed holds the columns to show, false on Cancel.
+    virtual bool runCustomizeViewDialog(ColumnChoice& choice) = 0;
     // Runs a device exchange off the user-interface thread and returns when it is done. Meanwhile
     // the window keeps repainting, shows activity, and takes no input that could change the
     // books.

@@ -3,6 +3,7 @@
 #include "app/DlgConfiguration.h"
 #include "app/DlgConnectCaution.h"
 #include "app/DlgConnectionType.h"
+#include "app/DlgDisplayItemConfig.h"
 #include "app/SearchCriteriaCommand.h"
 #include "app/UserInfo.h"
 #include "program/DeviceWorkRunner.h"
@@ -126,6 +127,15 @@ bool QtDocumentUi::runConfigurationDialog(ConfigurationChoice& choice)
     if (dialog.exec() != QDialog::Accepted)
         return false;
     choice = dialog.choice();
+    return true;
+}
+
+bool QtDocumentUi::runCustomizeViewDialog(ColumnChoice& choice)
+{
+    CDlgDisplayItemConfig dialog(choice, m_parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    choice.displayed = dialog.displayedKeys();
     return true;
 }
 

@@ -21,6 +21,7 @@ public:
     bool runConnectionDialog(ConnectionChoice& choice) override;
     bool runConnectCaution() override;
     bool runConfigurationDialog(ConfigurationChoice& choice) override;
+    bool runCustomizeViewDialog(ColumnChoice& choice) override;
     void runDeviceWork(const QString& activity, const std::function<void()>& work) override;
 
 private:

@@ -45,20 +45,6 @@ std::unique_ptr<QDialog> connectCaution()
     return std::make_unique<CDlgConnectCaution>();
 }
 
-// The named controls a user reaches with Tab, from the dialog's first one.
-QStringList tabOrder(QWidget& dialog)
-{
-    QStringList names;
-    for (QWidget* widget = dialog.nextInFocusChain(); widget != &dialog;
-         widget = widget->nextInFocusChain()) {
-        const QString name = widget->objectName();
-        if ((widget->focusPolicy() & Qt::TabFocus) && !name.isEmpty()
-            && !name.startsWith(QLatin1String("qt_")))
-            names.append(name);
-    }
-    return names;
-}
-
 class ConnectionDialogsTest : public ::testing::Test
 {
 protected:

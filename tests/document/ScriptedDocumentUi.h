@@ -6,6 +6,8 @@
 
 #include <QList>
 
+#include <optional>
+
 // Answers the document's dialogs from a script and records what was asked; it also stands for
 // the views and counts their refreshes.
 class ScriptedDocumentUi : public IDocumentUi, public IDocumentViews
@@ -53,6 +55,16 @@ public:
         choice = configuration;
         return configurationAccepted;
     }
+    // "Customize View" answers with customizedKeys when it is set, else it is cancelled. The
+    // choice it opened on is kept.
+    bool runCustomizeViewDialog(ColumnChoice& choice) override
+    {
+        shownColumnChoices.append(choice);
+        if (!customizedKeys)
+            return false;
+        choice.displayed = *customizedKeys;
+        return true;
+    }
     // The device work runs at once; the activities shown are recorded.
     void runDeviceWork(const QString& activity, const std::function<void()>& work) override
     {
@@ -65,7 +77,12 @@ public:
     void UpdateConnectionState() override { ++connectionUpdates; }
     void Fill() override { ++fills; }
     void RefreshChanged(const CAdrData&, const CAdrData&) override { ++refreshes; }
-    void CaptureHeaderLayout() override { ++captures; }
+    void CaptureHeaderLayout() override
+    {
+        ++captures;
+        if (duringCapture)
+            duringCapture();
+    }
     void ApplyColumns() override { ++columnRebuilds; }
     int CurrentSortKey() const override { return sortKey; }
 
@@ -79,6 +96,9 @@ public:
     bool configurationAccepted = false;
     int saveDialogs = 0;
     int captures = 0;
+    std::function<void()> duringCapture; // what the list's header holds when it is captured
+    std::optional<QList<quint16>> customizedKeys;
+    QList<ColumnChoice> shownColumnChoices;
     int columnRebuilds = 0;
     int sortKey = -1;
     QStringList deviceActivities;

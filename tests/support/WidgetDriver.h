@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QStringList>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -17,6 +18,20 @@
 template <typename T> T* child(QWidget& parent, const char* name)
 {
     return parent.findChild<T*>(QLatin1String(name));
+}
+
+// The named controls a user reaches with Tab, from the dialog's first one.
+inline QStringList tabOrder(QWidget& dialog)
+{
+    QStringList names;
+    for (QWidget* widget = dialog.nextInFocusChain(); widget != &dialog;
+         widget = widget->nextInFocusChain()) {
+        const QString name = widget->objectName();
+        if ((widget->focusPolicy() & Qt::TabFocus) && !name.isEmpty()
+            && !name.startsWith(QLatin1String("qt_")))
+            names.append(name);
+    }
+    return names;
 }
 
 // Shows a window and waits until it is the active one, so that keys and mnemonics reach it.
