@@ -5,8 +5,8 @@
 #include "document/CommandIds.h"
 #include "model/AdrData.h"
 #include "resources/StringTable.h"
+#include "support/FakeListDocument.h"
 #include "views/EntryListModel.h"
-#include "views/ListDocument.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -22,31 +22,6 @@
 namespace
 {
 using Kind = TreeNodeKind;
-
-// The document as the list sees it: books the test fills, a column layout and the commands.
-class FakeListDocument : public IListDocument
-{
-public:
-    bool isDeviceOnline() const override { return online; }
-    ConnectionType destType() const override { return ConnectionType::Usb; }
-    QString deviceUri() const override { return {}; }
-    bool isCommandEnabled(int commandId) const override { return enabled.count(commandId) != 0; }
-    bool canPasteInto(TreeNodeKind node) const override { return node == pasteNode; }
-    void runCommand(int commandId) override { commands.push_back(commandId); }
-    const CAdrData* currentBooks() const override { return books.get(); }
-    bool isPrinterLoaded() const override { return printerLoaded; }
-    QString pcFaxFileName() const override { return fileName; }
-    ColumnLayout& columnLayout() override { return layout; }
-
-    std::unique_ptr<CAdrData> books = std::make_unique<CAdrData>();
-    bool online = true;
-    bool printerLoaded = true;
-    QString fileName;
-    ColumnLayout layout;
-    std::set<int> enabled;
-    TreeNodeKind pasteNode = TreeNodeKind::NODE_NONE;
-    std::vector<int> commands;
-};
 
 void putFax(CAdrData& books, quint16 id, const QString& name, const QString& number = QStringLiteral("0123"))
 {
@@ -305,6 +280,26 @@ TEST_F(AbeListViewTest, TypeAndRegisterGroupColumnsCannotBeMoved)
         << "a move behind them is kept in the layout";
     header->resizeSection(list->entryModel()->sectionOf(COL_NAME), 210);
     EXPECT_EQ(210, document.layout.width(COL_NAME));
+}
+
+TEST_F(AbeListViewTest, AppliedColumnsDropAMissingSortColumn)
+{
+    list->Fill(Kind::NODE_FAX, QString());
+    clickHeader(COL_NAME);
+    clickHeader(COL_NAME);
+    document.layout.setDisplayedKeys({COL_ID, COL_PHONE_NUMBER});
+    list->ApplyColumns(Kind::NODE_FAX, QString());
+    EXPECT_EQ((QList<quint16>{COL_TYPE, COL_REGISTER_GROUP, COL_ID, COL_PHONE_NUMBER}),
+              list->entryModel()->columns());
+    EXPECT_EQ(-1, list->CurrentSortKey()) << "Name is gone, and with it the sort";
+    EXPECT_EQ((std::vector<ListItemKey>{faxGroup(1), fax(1), fax(2)}), rows()) << "the fill order";
+    EXPECT_EQ(QStringLiteral("0123"), cell(1, COL_PHONE_NUMBER));
+
+    document.layout.setDisplayedKeys({COL_NAME, COL_ID});
+    clickHeader(COL_ID);
+    list->ApplyColumns(Kind::NODE_FAX, QString());
+    EXPECT_EQ(COL_ID, list->CurrentSortKey()) << "a sort column still shown stays";
+    EXPECT_EQ(list->entryModel()->sectionOf(COL_ID), list->header()->sortIndicatorSection());
 }
 
 TEST_F(AbeListViewTest, TypeAheadSearchesTheSortColumnWithinTwoSeconds)

@@ -1,0 +1,36 @@
+#pragma once
+
+// The document as the entry list sees it, for the list's tests and benchmarks (header only:
+// the support libraries sit below the views).
+#include "document/ColumnLayout.h"
+#include "model/AdrData.h"
+#include "views/ListDocument.h"
+
+#include <memory>
+#include <set>
+#include <vector>
+
+// Books the test fills, a column layout, and the commands the list sends.
+class FakeListDocument : public IListDocument
+{
+public:
+    bool isDeviceOnline() const override { return online; }
+    ConnectionType destType() const override { return ConnectionType::Usb; }
+    QString deviceUri() const override { return {}; }
+    bool isCommandEnabled(int commandId) const override { return enabled.count(commandId) != 0; }
+    bool canPasteInto(TreeNodeKind node) const override { return node == pasteNode; }
+    void runCommand(int commandId) override { commands.push_back(commandId); }
+    const CAdrData* currentBooks() const override { return books.get(); }
+    bool isPrinterLoaded() const override { return printerLoaded; }
+    QString pcFaxFileName() const override { return fileName; }
+    ColumnLayout& columnLayout() override { return layout; }
+
+    std::unique_ptr<CAdrData> books = std::make_unique<CAdrData>();
+    bool online = true;
+    bool printerLoaded = true;
+    QString fileName;
+    ColumnLayout layout;
+    std::set<int> enabled;
+    TreeNodeKind pasteNode = TreeNodeKind::NODE_NONE;
+    std::vector<int> commands;
+};
