@@ -277,16 +277,19 @@ void CMainFrame::RefreshChanged(const CAdrData& current, const CAdrData& before)
 }
 
 void CMainFrame::CaptureHeaderLayout()
-{}
+{
+    m_list->CaptureHeaderLayout();
+}
 
 void CMainFrame::ApplyColumns()
 {
-    Fill();
+    m_list->ApplyColumns(m_tree->CurrentNodeKind(), SearchText());
+    updateCommandStates();
 }
 
 int CMainFrame::CurrentSortKey() const
 {
-    return -1;
+    return m_list->CurrentSortKey();
 }
 
 void CMainFrame::showDetails()

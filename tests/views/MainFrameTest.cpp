@@ -23,6 +23,7 @@
 #include "views/WindowPlacement.h"
 
 #include <QClipboard>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -467,6 +468,25 @@ TEST_F(MainFrameTest, DetailPaneShowsTheOneSelectedRecord)
     EXPECT_NE(0u, window.detailView()->shownKind());
     addPcFax(3, QStringLiteral("Carol"));
     EXPECT_EQ(3, list->rowCountShown()) << "the edit added its row";
+}
+
+TEST_F(MainFrameTest, CustomizeViewRebuildsTheColumnsAndTheNextStartKeepsThem)
+{
+    CMainFrame& window = openFrame();
+    window.entryList()->header()->resizeSection(window.entryList()->entryModel()->sectionOf(COL_NAME), 222);
+    ui.customizedKeys = QList<quint16>{COL_NAME, COL_PHONE_NUMBER};
+    window.runCommand(kCmdCustomizeView);
+    ASSERT_EQ(1, ui.shownColumnChoices.size());
+    const QList<quint16> chosen{COL_TYPE, COL_REGISTER_GROUP, COL_NAME, COL_PHONE_NUMBER};
+    EXPECT_EQ(chosen, window.entryList()->entryModel()->columns());
+    closeFrame();
+    document->storeSettings();
+
+    CUserInfo stored;
+    ColumnLayout restored;
+    ASSERT_TRUE(restored.load(stored.GetColumnData()));
+    EXPECT_EQ(chosen, restored.displayList());
+    EXPECT_EQ(222, restored.width(COL_NAME));
 }
 
 TEST_F(MainFrameTest, F1OpensTheHelpContentsAndAboutItsDialog)
