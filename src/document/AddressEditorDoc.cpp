@@ -18,6 +18,28 @@ CAddressEditorDoc::CAddressEditorDoc(CUserInfo& settings, IDocumentUi& documentU
 
 CAddressEditorDoc::~CAddressEditorDoc() = default;
 
+namespace
+{
+// The kind of record a New command creates.
+BookKind newRecordKind(int commandId)
+{
+    switch (commandId) {
+    case kCmdNewFaxEntry:
+        return BookKind::Fax;
+    case kCmdNewFaxGroup:
+        return BookKind::FaxGroup;
+    case kCmdNewEmailEntry:
+        return BookKind::Mail;
+    case kCmdNewEmailGroup:
+        return BookKind::MailGroup;
+    case kCmdNewPcFaxGroup:
+        return BookKind::PcFaxGroup;
+    default:
+        return BookKind::PcFax;
+    }
+}
+} // namespace
+
 bool CAddressEditorDoc::runCommand(int commandId)
 {
     // A command that arrives while the device is being read or written (a timer, a request from
@@ -55,6 +77,17 @@ bool CAddressEditorDoc::runCommand(int commandId)
     case kCmdCustomizeView:
         onCustomizeView();
         return true;
+    case kCmdNewFaxEntry:
+    case kCmdNewFaxGroup:
+    case kCmdNewEmailEntry:
+    case kCmdNewEmailGroup:
+    case kCmdNewPcFaxEntry:
+    case kCmdNewPcFaxGroup:
+        onNewRecord(newRecordKind(commandId));
+        return true;
+    case kCmdEdit:
+        onEdit();
+        return true;
     case kCmdUndo:
         onUndo();
         return true;
@@ -83,9 +116,19 @@ bool CAddressEditorDoc::isCommandEnabled(int commandId) const
     case kCmdCustomizeView:
     case kCmdNewPcFaxMenu:
         return true;
+    case kCmdNewPcFaxEntry:
+    case kCmdNewPcFaxGroup:
+        return true;
     case kCmdSavePrinter:
     case kCmdNewPrinterMenu:
+    case kCmdNewFaxEntry:
+    case kCmdNewFaxGroup:
+    case kCmdNewEmailEntry:
+    case kCmdNewEmailGroup:
         return m_deviceOnline;
+    case kCmdEdit:
+        return m_views && m_views->IsListActive() && m_views->SelectedKeys().size() == 1
+               && isEditable(m_views->SelectedKeys().first());
     case kCmdUndo:
         return m_history.CanUndo();
     case kCmdRedo:

@@ -78,6 +78,10 @@ public:
     ResultCode distributePrinterBook(AbifDestination* destinations, int count);
 
     // Undo and Redo move between the recorded states; the modified marks stay as they are.
+    // New fax, e-mail and PC Fax entries and groups (the New commands), and Edit... on the
+    // selected rows: the records go through their editors.
+    void onNewRecord(BookKind kind);
+    void onEdit();
     void onUndo();
     void onRedo();
 
@@ -143,6 +147,11 @@ private:
     void writeScannerAccount();
     void updateConnectionState();
     void refill();
+    // Whether the record of a list row has an editor here.
+    bool isEditable(quint32 key) const;
+    // Runs the editor of the record of key (a new one with that id when isNew) and records what
+    // it changed; false when the record does not exist.
+    bool editRecord(quint32 key, bool isNew);
 
     CUserInfo& m_userInfo;
     IDocumentUi& m_ui;

@@ -6,9 +6,19 @@
 #include "exchange/ExchangeUi.h"
 #include "model/SharingPrompt.h"
 
+#include <QList>
+
 #include <QString>
 
 #include <functional>
+
+class CAdrData;
+class CAdrGroupAioEmail;
+class CAdrGroupAioFax;
+class CAdrGroupPcFax;
+class CAdrMemberAioEmail;
+class CAdrMemberAioFax;
+class CAdrMemberPcFax;
 
 // The connection as the "Starting Address Book Editor" dialog shows and returns it.
 struct ConnectionChoice
@@ -36,6 +46,15 @@ public:
     virtual bool runConfigurationDialog(ConfigurationChoice& choice) = 0;
     // "Customize View"; on OK choice.displayed holds the columns to show, false on Cancel.
     virtual bool runCustomizeViewDialog(ColumnChoice& choice) = 0;
+    // The editors of entries and groups, on a copy of the current state (books). On OK the record
+    // holds what the user entered, and an entry's groupIds the ids of the groups it is to belong
+    // to; false on Cancel.
+    virtual bool editFaxEntry(const CAdrData& books, CAdrMemberAioFax& entry, QList<quint16>& groupIds) = 0;
+    virtual bool editMailEntry(const CAdrData& books, CAdrMemberAioEmail& entry, QList<quint16>& groupIds) = 0;
+    virtual bool editPcFaxEntry(const CAdrData& books, CAdrMemberPcFax& entry, QList<quint16>& groupIds) = 0;
+    virtual bool editFaxGroup(const CAdrData& books, CAdrGroupAioFax& group) = 0;
+    virtual bool editMailGroup(const CAdrData& books, CAdrGroupAioEmail& group) = 0;
+    virtual bool editPcFaxGroup(const CAdrData& books, CAdrGroupPcFax& group) = 0;
     // Runs a device exchange off the user-interface thread and returns when it is done. Meanwhile
     // the window keeps repainting, shows activity, and takes no input that could change the
     // books.

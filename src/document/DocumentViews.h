@@ -1,5 +1,9 @@
 #pragma once
 
+#include "model/KindCodes.h"
+
+#include <QList>
+
 class CAdrData;
 
 // How the document tells the main window's views that its state changed. The views only read
@@ -20,4 +24,11 @@ public:
     virtual void ApplyColumns() = 0;
     // The key of the list's sort column; -1 when it has none.
     virtual int CurrentSortKey() const = 0;
+    // The keys of the list's selected rows (kind code above the id), in list order.
+    virtual QList<quint32> SelectedKeys() const = 0;
+    // Whether the entry list is the active view: the commands on rows act only then.
+    virtual bool IsListActive() const = 0;
+    // Makes the tree show a node of the kind of record, selecting the kind's node when the
+    // selected one does not show it.
+    virtual void ShowKind(BookKind kind) = 0;
 };

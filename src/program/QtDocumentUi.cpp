@@ -1,5 +1,12 @@
 #include "program/QtDocumentUi.h"
 
+#include "editors/DlgAioEmailEditGroup.h"
+#include "editors/DlgAioEmailMember.h"
+#include "editors/DlgAioFaxEditGroup.h"
+#include "editors/DlgAioFaxMember.h"
+#include "editors/DlgPcFaxGroup.h"
+#include "editors/DlgPcFaxMember.h"
+
 #include "app/DlgConfiguration.h"
 #include "app/DlgConnectCaution.h"
 #include "app/DlgConnectionType.h"
@@ -137,6 +144,56 @@ bool QtDocumentUi::runCustomizeViewDialog(ColumnChoice& choice)
         return false;
     choice.displayed = dialog.displayedKeys();
     return true;
+}
+
+namespace
+{
+// Runs an entry's editor; on OK the groups it chose.
+template <class Dialog, class Entry>
+bool runEntryEditor(QWidget* parent, const CAdrData& books, Entry& entry, QList<quint16>& groupIds)
+{
+    Dialog dialog(books, entry, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    groupIds = dialog.GetGroupIds();
+    return true;
+}
+
+template <class Dialog, class Group> bool runGroupEditor(QWidget* parent, const CAdrData& books, Group& group)
+{
+    Dialog dialog(books, group, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+} // namespace
+
+bool QtDocumentUi::editFaxEntry(const CAdrData& books, CAdrMemberAioFax& entry, QList<quint16>& groupIds)
+{
+    return runEntryEditor<CDlgAioFaxMember>(m_parent, books, entry, groupIds);
+}
+
+bool QtDocumentUi::editMailEntry(const CAdrData& books, CAdrMemberAioEmail& entry, QList<quint16>& groupIds)
+{
+    return runEntryEditor<CDlgAioEmailMember>(m_parent, books, entry, groupIds);
+}
+
+bool QtDocumentUi::editPcFaxEntry(const CAdrData& books, CAdrMemberPcFax& entry, QList<quint16>& groupIds)
+{
+    return runEntryEditor<CDlgPcFaxMember>(m_parent, books, entry, groupIds);
+}
+
+bool QtDocumentUi::editFaxGroup(const CAdrData& books, CAdrGroupAioFax& group)
+{
+    return runGroupEditor<CDlgAioFaxEditGroup>(m_parent, books, group);
+}
+
+bool QtDocumentUi::editMailGroup(const CAdrData& books, CAdrGroupAioEmail& group)
+{
+    return runGroupEditor<CDlgAioEmailEditGroup>(m_parent, books, group);
+}
+
+bool QtDocumentUi::editPcFaxGroup(const CAdrData& books, CAdrGroupPcFax& group)
+{
+    return runGroupEditor<CDlgPcFaxGroup>(m_parent, books, group);
 }
 
 void QtDocumentUi::runDeviceWork(const QString& activity, const std::function<void()>& work)

@@ -22,6 +22,12 @@ public:
     bool runConnectCaution() override;
     bool runConfigurationDialog(ConfigurationChoice& choice) override;
     bool runCustomizeViewDialog(ColumnChoice& choice) override;
+    bool editFaxEntry(const CAdrData& books, CAdrMemberAioFax& entry, QList<quint16>& groupIds) override;
+    bool editMailEntry(const CAdrData& books, CAdrMemberAioEmail& entry, QList<quint16>& groupIds) override;
+    bool editPcFaxEntry(const CAdrData& books, CAdrMemberPcFax& entry, QList<quint16>& groupIds) override;
+    bool editFaxGroup(const CAdrData& books, CAdrGroupAioFax& group) override;
+    bool editMailGroup(const CAdrData& books, CAdrGroupAioEmail& group) override;
+    bool editPcFaxGroup(const CAdrData& books, CAdrGroupPcFax& group) override;
     void runDeviceWork(const QString& activity, const std::function<void()>& work) override;
 
 private:

@@ -139,6 +139,31 @@ void CAbeTreeView::SelectNode(TreeNodeKind kind)
         setCurrentItem(item);
 }
 
+void CAbeTreeView::showKind(BookKind kind)
+{
+    TreeNodeKind own = TreeNodeKind::NODE_PCFAX_BOOK;
+    switch (kind) {
+    case BookKind::Fax:
+    case BookKind::FaxGroup:
+        own = TreeNodeKind::NODE_FAX;
+        break;
+    case BookKind::Mail:
+    case BookKind::MailGroup:
+        own = TreeNodeKind::NODE_EMAIL;
+        break;
+    case BookKind::Server:
+        own = TreeNodeKind::NODE_SERVER;
+        break;
+    default:
+        break;
+    }
+    const TreeNodeKind shown = CurrentNodeKind();
+    const bool printerKind = own != TreeNodeKind::NODE_PCFAX_BOOK;
+    if (shown == own || shown == TreeNodeKind::NODE_ROOT || (printerKind && shown == TreeNodeKind::NODE_PRINTER_BOOK))
+        return;
+    SelectNode(own);
+}
+
 TreeNodeKind CAbeTreeView::nodeKind(const QTreeWidgetItem* item) const
 {
     for (std::size_t index = 0; index < m_nodes.size(); ++index) {

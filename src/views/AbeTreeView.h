@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/KindCodes.h"
 #include "views/TreeNodeKind.h"
 
 #include <QIcon>
@@ -25,6 +26,8 @@ public:
 
     TreeNodeKind CurrentNodeKind() const;
     void SelectNode(TreeNodeKind kind);
+    // Selects the node of a kind of record unless the selected node shows that kind already.
+    void showKind(BookKind kind);
     // Reads the connection again: the printer node's label and every node's image.
     void UpdateConnectionState();
     // The width that shows every label whole, for the splitter between the tree and the list.

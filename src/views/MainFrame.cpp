@@ -84,7 +84,11 @@ CMainFrame::CMainFrame(CAddressEditorDoc& document, CUserInfo& settings, QWidget
     restoreBars();
     restorePlacement();
     qApp->installEventFilter(this);
-    connect(qApp, &QApplication::focusChanged, this, [this] { updateCommandStates(); });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && (now == m_tree || now == m_list || m_list->isAncestorOf(now)))
+            m_lastActivePane = now == m_tree ? static_cast<QWidget*>(m_tree) : m_list;
+        updateCommandStates();
+    });
     Fill();
 }
 
@@ -290,6 +294,23 @@ void CMainFrame::ApplyColumns()
 int CMainFrame::CurrentSortKey() const
 {
     return m_list->CurrentSortKey();
+}
+
+QList<quint32> CMainFrame::SelectedKeys() const
+{
+    return m_list->selectedKeys();
+}
+
+bool CMainFrame::IsListActive() const
+{
+    // The list stays the active view while the focus is in the detail pane or a bar, as long as
+    // it was the last pane the user worked in.
+    return m_lastActivePane == m_list;
+}
+
+void CMainFrame::ShowKind(BookKind kind)
+{
+    m_tree->showKind(kind);
 }
 
 void CMainFrame::showDetails()

@@ -36,6 +36,9 @@ public:
     void CaptureHeaderLayout() override;
     void ApplyColumns() override;
     int CurrentSortKey() const override;
+    QList<quint32> SelectedKeys() const override;
+    bool IsListActive() const override;
+    void ShowKind(BookKind kind) override;
 
     // Shows the window, maximised when it was left maximised.
     void showAsSaved();
@@ -96,4 +99,6 @@ private:
     QList<QAction*> m_accelerators;
     QList<QAction*> m_checkedItems;
     bool m_restoreMaximized = false;
+    // The tree or the list, whichever had the focus last: the active view of the commands.
+    QWidget* m_lastActivePane = nullptr;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/DocumentUi.h"
+#include "model/AdrData.h"
 #include "document/DocumentViews.h"
 #include "support/ScriptedExchangeUi.h"
 
@@ -85,6 +86,48 @@ public:
     }
     void ApplyColumns() override { ++columnRebuilds; }
     int CurrentSortKey() const override { return sortKey; }
+    QList<quint32> SelectedKeys() const override { return selectedKeys; }
+    bool IsListActive() const override { return listActive; }
+    void ShowKind(BookKind kind) override { shownKinds.append(kind); }
+
+    // The editors: each takes the next scripted edit, which changes the record and the chosen
+    // groups and answers OK; none left cancels. The snapshots they were given are counted.
+    std::function<bool(CAdrMemberAioFax&, QList<quint16>&)> faxEntryEdit;
+    std::function<bool(CAdrMemberAioEmail&, QList<quint16>&)> mailEntryEdit;
+    std::function<bool(CAdrMemberPcFax&, QList<quint16>&)> pcFaxEntryEdit;
+    std::function<bool(CAdrGroupAioFax&)> faxGroupEdit;
+    std::function<bool(CAdrGroupAioEmail&)> mailGroupEdit;
+    std::function<bool(CAdrGroupPcFax&)> pcFaxGroupEdit;
+    bool editFaxEntry(const CAdrData&, CAdrMemberAioFax& entry, QList<quint16>& groups) override
+    {
+        ++editorsShown;
+        return faxEntryEdit && faxEntryEdit(entry, groups);
+    }
+    bool editMailEntry(const CAdrData&, CAdrMemberAioEmail& entry, QList<quint16>& groups) override
+    {
+        ++editorsShown;
+        return mailEntryEdit && mailEntryEdit(entry, groups);
+    }
+    bool editPcFaxEntry(const CAdrData&, CAdrMemberPcFax& entry, QList<quint16>& groups) override
+    {
+        ++editorsShown;
+        return pcFaxEntryEdit && pcFaxEntryEdit(entry, groups);
+    }
+    bool editFaxGroup(const CAdrData&, CAdrGroupAioFax& group) override
+    {
+        ++editorsShown;
+        return faxGroupEdit && faxGroupEdit(group);
+    }
+    bool editMailGroup(const CAdrData&, CAdrGroupAioEmail& group) override
+    {
+        ++editorsShown;
+        return mailGroupEdit && mailGroupEdit(group);
+    }
+    bool editPcFaxGroup(const CAdrData&, CAdrGroupPcFax& group) override
+    {
+        ++editorsShown;
+        return pcFaxGroupEdit && pcFaxGroupEdit(group);
+    }
 
     ScriptedExchangeUi exchange;
     SharingAnswer sharingAnswer = SharingAnswer::No;
@@ -101,6 +144,10 @@ public:
     QList<ColumnChoice> shownColumnChoices;
     int columnRebuilds = 0;
     int sortKey = -1;
+    QList<quint32> selectedKeys;
+    bool listActive = true;
+    QList<BookKind> shownKinds;
+    int editorsShown = 0;
     QStringList deviceActivities;
     std::function<void()> duringDeviceWork; // what else happens while the device works
     int connectionUpdates = 0;
