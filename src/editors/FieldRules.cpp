@@ -28,11 +28,12 @@ bool isInClass(QChar c, int charClass)
     const char16_t u = c.unicode();
     const bool letter = (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z');
     const bool digit = u >= u'0' && u <= u'9';
+    const bool printable = u >= u' ' && u <= u'~';
     switch (charClass) {
     case Printable:
-        return u >= 0x20 && u <= 0x7E;
+        return printable;
     case PrintableOrLineFeed:
-        return (u >= 0x20 && u <= 0x7E) || u == 0x0A;
+        return printable || u == u'\n';
     case Letters:
         return letter;
     case Digits:
