@@ -26,7 +26,8 @@ qint64 now()
 }
 
 // A PC Fax record carries the time of its last change; the printer's records do not.
-template <class Record> void stamp(Record&) {}
+template <class Record> void stamp(Record&)
+{}
 void stamp(CAdrMemberPcFax& entry)
 {
     entry.setUpdatedOn(now());
@@ -63,7 +64,8 @@ bool sameIds(QList<quint16> left, QList<quint16> right)
 // and the removal of the entry's old id when the user gave it a new one. Empty when the user
 // cancelled or changed nothing.
 template <class Entry, class Group>
-EditSteps editEntry(const CAdrData& books, Entry entry, const CAdrMap<Group>& groups, const EntryDialog<Entry>& dialog)
+EditSteps editEntry(const CAdrData& books, Entry entry, const CAdrMap<Group>& groups,
+                    const EntryDialog<Entry>& dialog)
 {
     const Entry original(entry);
     const QList<quint16> before = groupsHolding(groups, original.GetId());
@@ -100,7 +102,8 @@ EditSteps editEntry(const CAdrData& books, Entry entry, const CAdrMap<Group>& gr
 // Runs a group's editor and gathers its edit: the group, its members that joined or left, and
 // the removal of the group's old id when the user gave it a new one.
 template <class Group, class Entry>
-EditSteps editGroup(const CAdrData& books, Group group, const CAdrMap<Entry>& entries, const GroupDialog<Group>& dialog)
+EditSteps editGroup(const CAdrData& books, Group group, const CAdrMap<Entry>& entries,
+                    const GroupDialog<Group>& dialog)
 {
     const Group original(group);
     EditSteps steps;
@@ -190,43 +193,51 @@ bool CAddressEditorDoc::editRecord(quint32 key, bool isNew)
         if (!existing(books.faxEntryMap()))
             return false;
         steps = editEntry<CAdrMemberAioFax>(
-            books, isNew ? withId<CAdrMemberAioFax>(id) : storedCopy(books.faxEntryMap(), id), books.faxGroupMap(),
-            [this](const CAdrData& t, CAdrMemberAioFax& e, QList<quint16>& g) { return m_ui.editFaxEntry(t, e, g); });
+            books, isNew ? withId<CAdrMemberAioFax>(id) : storedCopy(books.faxEntryMap(), id),
+            books.faxGroupMap(), [this](const CAdrData& t, CAdrMemberAioFax& e, QList<quint16>& g) {
+                return m_ui.editFaxEntry(t, e, g);
+            });
         break;
     case BookKind::Mail:
         if (!existing(books.mailEntryMap()))
             return false;
         steps = editEntry<CAdrMemberAioEmail>(
             books, isNew ? withId<CAdrMemberAioEmail>(id) : storedCopy(books.mailEntryMap(), id),
-            books.mailGroupMap(),
-            [this](const CAdrData& t, CAdrMemberAioEmail& e, QList<quint16>& g) { return m_ui.editMailEntry(t, e, g); });
+            books.mailGroupMap(), [this](const CAdrData& t, CAdrMemberAioEmail& e, QList<quint16>& g) {
+                return m_ui.editMailEntry(t, e, g);
+            });
         break;
     case BookKind::PcFax:
         if (!existing(books.pcFaxEntryMap()))
             return false;
         steps = editEntry<CAdrMemberPcFax>(
-            books, isNew ? withId<CAdrMemberPcFax>(id) : storedCopy(books.pcFaxEntryMap(), id), books.pcFaxGroupMap(),
-            [this](const CAdrData& t, CAdrMemberPcFax& e, QList<quint16>& g) { return m_ui.editPcFaxEntry(t, e, g); });
+            books, isNew ? withId<CAdrMemberPcFax>(id) : storedCopy(books.pcFaxEntryMap(), id),
+            books.pcFaxGroupMap(), [this](const CAdrData& t, CAdrMemberPcFax& e, QList<quint16>& g) {
+                return m_ui.editPcFaxEntry(t, e, g);
+            });
         break;
     case BookKind::FaxGroup:
         if (!existing(books.faxGroupMap()))
             return false;
         steps = editGroup<CAdrGroupAioFax>(
-            books, isNew ? withId<CAdrGroupAioFax>(id) : storedCopy(books.faxGroupMap(), id), books.faxEntryMap(),
+            books, isNew ? withId<CAdrGroupAioFax>(id) : storedCopy(books.faxGroupMap(), id),
+            books.faxEntryMap(),
             [this](const CAdrData& t, CAdrGroupAioFax& g) { return m_ui.editFaxGroup(t, g); });
         break;
     case BookKind::MailGroup:
         if (!existing(books.mailGroupMap()))
             return false;
         steps = editGroup<CAdrGroupAioEmail>(
-            books, isNew ? withId<CAdrGroupAioEmail>(id) : storedCopy(books.mailGroupMap(), id), books.mailEntryMap(),
+            books, isNew ? withId<CAdrGroupAioEmail>(id) : storedCopy(books.mailGroupMap(), id),
+            books.mailEntryMap(),
             [this](const CAdrData& t, CAdrGroupAioEmail& g) { return m_ui.editMailGroup(t, g); });
         break;
     case BookKind::PcFaxGroup:
         if (!existing(books.pcFaxGroupMap()))
             return false;
         steps = editGroup<CAdrGroupPcFax>(
-            books, isNew ? withId<CAdrGroupPcFax>(id) : storedCopy(books.pcFaxGroupMap(), id), books.pcFaxEntryMap(),
+            books, isNew ? withId<CAdrGroupPcFax>(id) : storedCopy(books.pcFaxGroupMap(), id),
+            books.pcFaxEntryMap(),
             [this](const CAdrData& t, CAdrGroupPcFax& g) { return m_ui.editPcFaxGroup(t, g); });
         break;
     default:

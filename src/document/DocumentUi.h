@@ -50,7 +50,8 @@ public:
     // holds what the user entered, and an entry's groupIds the ids of the groups it is to belong
     // to; false on Cancel.
     virtual bool editFaxEntry(const CAdrData& books, CAdrMemberAioFax& entry, QList<quint16>& groupIds) = 0;
-    virtual bool editMailEntry(const CAdrData& books, CAdrMemberAioEmail& entry, QList<quint16>& groupIds) = 0;
+    virtual bool editMailEntry(const CAdrData& books, CAdrMemberAioEmail& entry,
+                               QList<quint16>& groupIds) = 0;
     virtual bool editPcFaxEntry(const CAdrData& books, CAdrMemberPcFax& entry, QList<quint16>& groupIds) = 0;
     virtual bool editFaxGroup(const CAdrData& books, CAdrGroupAioFax& group) = 0;
     virtual bool editMailGroup(const CAdrData& books, CAdrGroupAioEmail& group) = 0;

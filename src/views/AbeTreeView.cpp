@@ -159,7 +159,8 @@ void CAbeTreeView::showKind(BookKind kind)
     }
     const TreeNodeKind shown = CurrentNodeKind();
     const bool printerKind = own != TreeNodeKind::NODE_PCFAX_BOOK;
-    if (shown == own || shown == TreeNodeKind::NODE_ROOT || (printerKind && shown == TreeNodeKind::NODE_PRINTER_BOOK))
+    if (shown == own || shown == TreeNodeKind::NODE_ROOT
+        || (printerKind && shown == TreeNodeKind::NODE_PRINTER_BOOK))
         return;
     SelectNode(own);
 }

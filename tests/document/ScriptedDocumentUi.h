@@ -1,8 +1,8 @@
 #pragma once
 
 #include "document/DocumentUi.h"
-#include "model/AdrData.h"
 #include "document/DocumentViews.h"
+#include "model/AdrData.h"
 #include "support/ScriptedExchangeUi.h"
 
 #include <QList>

@@ -1,0 +1,197 @@
+#include "ScriptedDocumentUi.h"
+#include "app/UserInfo.h"
+#include "document/AddressEditorDoc.h"
+#include "document/CommandIds.h"
+#include "document/DocumentEdits.h"
+#include "document/EditSteps.h"
+#include "resources/StringTable.h"
+#include "support/ScriptedMessageBox.h"
+#include "support/SettingsSandbox.h"
+#include "support/TemporaryHome.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace
+{
+quint32 keyOf(BookKind kind, quint16 id)
+{
+    return (static_cast<quint32>(kindBit(kind)) << 16) | id;
+}
+
+// The document started without a device, its editors and views scripted, with PC Fax groups 1
+// and 2 and a few entries to edit.
+class DocumentEditingTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(home.isValid());
+        ASSERT_TRUE(settings.isValid());
+        ConnectionChoice offline;
+        offline.destType = ConnectionType::Offline;
+        ui.connectionChoices = {offline};
+        document = std::make_unique<CAddressEditorDoc>(userInfo, ui, StartUpRequest());
+        document->setViews(&ui);
+        ASSERT_TRUE(document->StartUp());
+        ASSERT_TRUE(addPcFaxEntry(*document, 1, QStringLiteral("Alice")));
+        ASSERT_TRUE(addPcFaxEntry(*document, 2, QStringLiteral("Bob")));
+        EditSteps groups;
+        for (const quint16 id : {1, 2}) {
+            CAdrGroupPcFax group;
+            group.SetId(id);
+            group.SetName(QStringLiteral("Group %1").arg(id));
+            if (id == 1)
+                group.AddMember(1);
+            groups.put(group);
+        }
+        CAdrMemberAioFax fax;
+        fax.SetId(5);
+        fax.SetName(QStringLiteral("Head Office"));
+        groups.put(fax);
+        CAdrGroupAioFax faxGroup;
+        faxGroup.SetId(1);
+        faxGroup.SetName(QStringLiteral("Branches"));
+        faxGroup.AddMember(5);
+        groups.put(faxGroup);
+        ASSERT_TRUE(document->applyEdit(groups));
+        ui.refreshes = 0;
+        ui.shownKinds.clear();
+    }
+
+    const CAdrData& current() const { return *document->history().GetCurrent(); }
+
+    TemporaryHome home;
+    SettingsSandbox settings;
+    CUserInfo userInfo;
+    ScriptedMessageBox messages;
+    ScriptedDocumentUi ui;
+    std::unique_ptr<CAddressEditorDoc> document;
+};
+
+TEST_F(DocumentEditingTest, NewPcFaxEntryTakesTheSmallestFreeIdAndItsGroups)
+{
+    ui.pcFaxEntryEdit = [](CAdrMemberPcFax& entry, QList<quint16>& groups) {
+        EXPECT_EQ(3, entry.GetId());
+        entry.SetName(QStringLiteral("Carol"));
+        groups = {2};
+        return true;
+    };
+    const CAdrData* before = &current();
+    ASSERT_TRUE(document->runCommand(kCmdNewPcFaxEntry));
+    ASSERT_NE(before, &current());
+    ASSERT_NE(nullptr, current().pcFaxEntryMap().Lookup(3));
+    EXPECT_EQ(QStringLiteral("Carol"), current().pcFaxEntryMap().Lookup(3)->GetName());
+    EXPECT_NE(0, current().pcFaxEntryMap().Lookup(3)->getUpdatedOn());
+    EXPECT_TRUE(current().pcFaxGroupMap().Lookup(2)->isMember(3));
+    EXPECT_FALSE(current().pcFaxGroupMap().Lookup(1)->isMember(3));
+    EXPECT_EQ(1, ui.refreshes);
+    EXPECT_EQ(QList<BookKind>{BookKind::PcFax}, ui.shownKinds);
+    document->onUndo();
+    EXPECT_EQ(nullptr, current().pcFaxEntryMap().Lookup(3)) << "one undo step takes it all back";
+    EXPECT_FALSE(current().pcFaxGroupMap().Lookup(2)->isMember(3));
+}
+
+TEST_F(DocumentEditingTest, CancelledOrUnchangedEditsRecordNothing)
+{
+    ui.selectedKeys = {keyOf(BookKind::PcFax, 1)};
+    const CAdrData* before = &current();
+    ASSERT_TRUE(document->runCommand(kCmdEdit)) << "no scripted edit: Cancel";
+    ui.pcFaxEntryEdit = [](CAdrMemberPcFax&, QList<quint16>& groups) {
+        groups = {1};
+        return true;
+    };
+    ASSERT_TRUE(document->runCommand(kCmdEdit));
+    EXPECT_EQ(before, &current());
+    EXPECT_EQ(2, ui.editorsShown);
+    EXPECT_EQ(0, ui.refreshes);
+}
+
+TEST_F(DocumentEditingTest, MovingAnEntryToAnotherGroupIsRecorded)
+{
+    ui.selectedKeys = {keyOf(BookKind::PcFax, 1)};
+    ui.pcFaxEntryEdit = [](CAdrMemberPcFax&, QList<quint16>& groups) {
+        groups = {2};
+        return true;
+    };
+    ASSERT_TRUE(document->runCommand(kCmdEdit));
+    EXPECT_FALSE(current().pcFaxGroupMap().Lookup(1)->isMember(1));
+    EXPECT_TRUE(current().pcFaxGroupMap().Lookup(2)->isMember(1));
+    EXPECT_TRUE(document->isPcFaxModified());
+}
+
+TEST_F(DocumentEditingTest, APrinterEntryGivenANewIdLeavesItsOldId)
+{
+    ui.selectedKeys = {keyOf(BookKind::Fax, 5)};
+    ui.faxEntryEdit = [](CAdrMemberAioFax& entry, QList<quint16>& groups) {
+        entry.SetId(7);
+        groups = {1};
+        return true;
+    };
+    ASSERT_TRUE(document->runCommand(kCmdEdit));
+    EXPECT_EQ(nullptr, current().faxEntryMap().Lookup(5));
+    ASSERT_NE(nullptr, current().faxEntryMap().Lookup(7));
+    EXPECT_EQ((QList<quint16>{7}), current().faxGroupMap().Lookup(1)->getMemberIds());
+    EXPECT_TRUE(document->isPrinterModified());
+    EXPECT_EQ(QList<BookKind>{BookKind::Fax}, ui.shownKinds);
+}
+
+TEST_F(DocumentEditingTest, AGroupEditPutsTheMembersThatJoinedOrLeft)
+{
+    const qint64 aliceStamp = current().pcFaxEntryMap().Lookup(1)->getUpdatedOn();
+    ui.selectedKeys = {keyOf(BookKind::PcFaxGroup, 1)};
+    ui.pcFaxGroupEdit = [](CAdrGroupPcFax& group) {
+        group.RemoveMember(1);
+        group.AddMember(2);
+        group.SetName(QStringLiteral("Renamed"));
+        return true;
+    };
+    ASSERT_TRUE(document->runCommand(kCmdEdit));
+    const CAdrGroupPcFax* group = current().pcFaxGroupMap().Lookup(1);
+    EXPECT_EQ(QStringLiteral("Renamed"), group->GetName());
+    EXPECT_EQ(QList<quint16>{2}, group->getMemberIds());
+    EXPECT_NE(0, group->getUpdatedOn());
+    EXPECT_GE(current().pcFaxEntryMap().Lookup(1)->getUpdatedOn(), aliceStamp);
+    EXPECT_NE(0, current().pcFaxEntryMap().Lookup(2)->getUpdatedOn());
+}
+
+TEST_F(DocumentEditingTest, NoFreeIdEndsTheCommandWithItsMessage)
+{
+    EditSteps full;
+    for (quint16 id = 1; id <= CAdrGroupAioFax::kMaxId; ++id) {
+        CAdrGroupAioFax group;
+        group.SetId(id);
+        group.SetName(QStringLiteral("G%1").arg(id));
+        full.put(group);
+    }
+    ASSERT_TRUE(document->applyEdit(full));
+    document->onNewRecord(BookKind::FaxGroup);
+    EXPECT_EQ(QStringList{loadString(IDS_MAXIMUM_DATA_EXCEEDED)}, messages.shownTexts());
+    EXPECT_EQ(0, ui.editorsShown);
+}
+
+TEST_F(DocumentEditingTest, EditIsEnabledForOneEditableRowOfTheActiveList)
+{
+    struct Case
+    {
+        QList<quint32> selection;
+        bool listActive;
+        bool enabled;
+    };
+    const Case cases[] = {
+        {{keyOf(BookKind::PcFax, 1)}, true, true},
+        {{keyOf(BookKind::FaxGroup, 1)}, true, true},
+        {{keyOf(BookKind::PcFax, 1)}, false, false},
+        {{keyOf(BookKind::PcFax, 1), keyOf(BookKind::PcFax, 2)}, true, false},
+        {{}, true, false},
+    };
+    for (const Case& c : cases) {
+        ui.selectedKeys = c.selection;
+        ui.listActive = c.listActive;
+        EXPECT_EQ(c.enabled, document->isCommandEnabled(kCmdEdit));
+    }
+    EXPECT_TRUE(document->isCommandEnabled(kCmdNewPcFaxEntry));
+    EXPECT_FALSE(document->isCommandEnabled(kCmdNewFaxEntry)) << "offline";
+}
+} // namespace
