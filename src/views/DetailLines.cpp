@@ -1,8 +1,8 @@
 #include "views/DetailLines.h"
 
+#include "app/TextCollation.h"
 #include "model/AdrData.h"
 #include "resources/StringTable.h"
-#include "views/TextCollation.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,9 +1,9 @@
 #include "views/ListRowSorter.h"
 
+#include "app/TextCollation.h"
 #include "document/ColumnLayout.h"
 #include "model/AdrData.h"
 #include "views/ListCellText.h"
-#include "views/TextCollation.h"
 
 #include <algorithm>
 #include <numeric>

@@ -1,11 +1,11 @@
 // The entry list's pure parts: word matching, cell and sort texts, row sorting, width folding.
+#include "app/TextCollation.h"
 #include "document/ColumnLayout.h"
 #include "model/AdrData.h"
 #include "views/ListCellText.h"
 #include "views/ListItemKey.h"
 #include "views/ListRowSorter.h"
 #include "views/MatchWords.h"
-#include "views/TextCollation.h"
 
 #include <QLocale>
 

@@ -1,4 +1,4 @@
-#include "views/TextCollation.h"
+#include "app/TextCollation.h"
 
 namespace
 {
