@@ -3,6 +3,7 @@
 #include "abxchg/abxchgif.h"
 #include "app/DialogButtons.h"
 #include "app/HelpWindow.h"
+#include "editors/DlgAioPcEditMember.h"
 #include "editors/EditorLayout.h"
 #include "editors/FieldRules.h"
 #include "editors/GroupConfirmation.h"
@@ -37,6 +38,7 @@ CDlgPcFaxGroup::CDlgPcFaxGroup(const CAdrData& books, CAdrGroupPcFax& group, QWi
     refreshCaption();
 
     connect(m_name, &QLineEdit::textChanged, this, &CDlgPcFaxGroup::refreshCaption);
+    connect(m_membership, &QPushButton::clicked, this, &CDlgPcFaxGroup::chooseMembers);
 }
 
 void CDlgPcFaxGroup::refreshCaption()
@@ -52,6 +54,38 @@ QList<IdMember> CDlgPcFaxGroup::storedMembers() const
             members.append({id, entry->GetName()});
     }
     return members;
+}
+
+void CDlgPcFaxGroup::chooseMembers()
+{
+    // The members are chosen against the group as stored, whatever the caller handed in.
+    if (!m_membershipLoaded) {
+        m_membershipLoaded = true;
+        if (const CAdrGroupPcFax* stored = m_books.pcFaxGroupMap().Lookup(m_working.GetId()))
+            replaceMembers(stored->getMemberIds());
+    }
+    MembershipRequest request = PcFaxBook::membershipRequest(*this);
+    request.mode = MembershipRequest::kGroupMode;
+    request.selectable = PcFaxBook::storedEntries(m_books);
+    request.current = storedMembers();
+    QList<IdMember> chosen;
+    if (CDlgAioPcEditMember(request, chosen, m_books, this).exec() != QDialog::Accepted)
+        return;
+    // The picker keeps within the capacity; a group record has no room beyond it in any case.
+    chosen = chosen.mid(0, CAdrGroupPcFax::kCapacity);
+    QList<quint16> ids;
+    for (const IdMember& member : std::as_const(chosen))
+        ids.append(member.id);
+    replaceMembers(ids);
+    m_members->setItems(chosen);
+}
+
+void CDlgPcFaxGroup::replaceMembers(const QList<quint16>& ids)
+{
+    for (const quint16 id : m_working.getMemberIds())
+        m_working.RemoveMember(id);
+    for (const quint16 id : ids)
+        m_working.AddMember(id);
 }
 
 void CDlgPcFaxGroup::accept()

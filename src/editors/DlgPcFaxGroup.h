@@ -22,6 +22,8 @@ public:
 
 private:
     void refreshCaption();
+    void chooseMembers();
+    void replaceMembers(const QList<quint16>& ids);
     // The members of the working group that are stored entries, as (id, name), in id order.
     QList<IdMember> storedMembers() const;
 
@@ -30,6 +32,8 @@ private:
     const CAdrGroupPcFax m_initial;
     // The group as edited so far; it reaches m_group on OK.
     CAdrGroupPcFax m_working;
+    // Group Membership reloads the stored members on its first use only.
+    bool m_membershipLoaded = false;
     QLineEdit* m_name;
     CMemberList* m_members;
     QPushButton* m_membership;

@@ -4,6 +4,7 @@
 #include "app/DialogButtons.h"
 #include "app/HelpWindow.h"
 #include "app/MessageBox.h"
+#include "editors/DlgAioPcEditMember.h"
 #include "editors/EditorLayout.h"
 #include "editors/FieldRules.h"
 #include "editors/MemberList.h"
@@ -63,6 +64,7 @@ CDlgPcFaxMember::CDlgPcFaxMember(const CAdrData& books, CAdrMemberPcFax& entry, 
     refreshCaption();
 
     connect(m_name, &QLineEdit::textChanged, this, &CDlgPcFaxMember::refreshCaption);
+    connect(m_membership, &QPushButton::clicked, this, &CDlgPcFaxMember::chooseGroups);
 }
 
 QList<quint16> CDlgPcFaxMember::GetGroupIds() const
@@ -73,6 +75,17 @@ QList<quint16> CDlgPcFaxMember::GetGroupIds() const
 void CDlgPcFaxMember::refreshCaption()
 {
     setWindowTitle(formatResource(loadString(IDS_PCFAX_ENTRY_CAPTION), {m_name->text()}));
+}
+
+void CDlgPcFaxMember::chooseGroups()
+{
+    MembershipRequest request = PcFaxBook::membershipRequest(*this);
+    request.mode = MembershipRequest::kEntryMode;
+    request.selectable = PcFaxBook::storedGroups(m_books);
+    request.current = m_memberOf->items();
+    QList<IdMember> chosen;
+    if (CDlgAioPcEditMember(request, chosen, m_books, this).exec() == QDialog::Accepted)
+        m_memberOf->setItems(chosen);
 }
 
 void CDlgPcFaxMember::accept()

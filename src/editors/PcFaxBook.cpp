@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QLineEdit>
+#include <QWidget>
 
 namespace
 {
@@ -29,6 +30,18 @@ QIcon entryIcon()
 QIcon groupIcon()
 {
     return QIcon(QStringLiteral(":/images/list/pcfax-group.svg"));
+}
+
+MembershipRequest membershipRequest(const QWidget& dialog)
+{
+    MembershipRequest request;
+    request.caption = dialog.windowTitle();
+    request.captionIcon = dialog.windowIcon();
+    request.rowIcon = dialog.windowIcon();
+    request.noIdColumn = true;
+    request.kind = MembershipRequest::kPcFax;
+    request.capacity = CAdrGroupPcFax::kCapacity;
+    return request;
 }
 
 QList<IdMember> storedGroups(const CAdrData& books)

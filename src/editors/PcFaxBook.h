@@ -6,6 +6,7 @@
 
 class CAdrData;
 class QLineEdit;
+class QWidget;
 
 // What the PC Fax entry and group dialogs share.
 namespace PcFaxBook
@@ -13,6 +14,10 @@ namespace PcFaxBook
 // The PC Fax icon of the dialogs' captions and list rows.
 QIcon entryIcon();
 QIcon groupIcon();
+
+// The parts of a Group Membership request that both dialogs fill in alike: the dialog's caption
+// and icon, names only, the PC Fax kind and its group capacity.
+MembershipRequest membershipRequest(const QWidget& dialog);
 
 // Every stored group, as (id, name), in id order.
 QList<IdMember> storedGroups(const CAdrData& books);

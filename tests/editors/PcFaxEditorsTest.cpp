@@ -1,5 +1,6 @@
 // The PC Fax entry and group dialogs as real widgets: what they show, the checks of OK in their
 // order with message and focus, the questions, and what they write into the record given.
+#include "app/DlgListCtrl.h"
 #include "app/HelpWindow.h"
 #include "editors/DlgPcFaxGroup.h"
 #include "editors/DlgPcFaxMember.h"
@@ -282,9 +283,9 @@ TEST_F(PcFaxEditorsTest, ListsShowStoredNamesSortedAndHeaderClicksTurnThemRound)
     EXPECT_EQ(namesOf(memberOf->items()), (QStringList{QStringLiteral("Board"), QStringLiteral("Sales")}));
     emit memberOf->header()->sectionClicked(0);
     EXPECT_EQ(namesOf(memberOf->items()), (QStringList{QStringLiteral("Sales"), QStringLiteral("Board")}));
-    EXPECT_EQ(memberOf->sortedOrder(), Qt::DescendingOrder);
+    EXPECT_EQ(memberOf->header()->sortIndicatorOrder(), Qt::DescendingOrder);
     emit memberOf->header()->sectionClicked(0);
-    EXPECT_EQ(memberOf->sortedOrder(), Qt::AscendingOrder);
+    EXPECT_EQ(memberOf->header()->sortIndicatorOrder(), Qt::AscendingOrder);
 
     // Group 2 holds the id 9, which names no stored entry.
     const auto groupDialog = openGroup(2);
@@ -558,5 +559,73 @@ TEST_F(PcFaxEditorsTest, HelpOpensThePageOfEachDialog)
         help->close();
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+// The names a list of the picker shows, top to bottom.
+QStringList pickerNames(QWidget& picker, const char* list)
+{
+    QStringList names;
+    const auto* rows = child<CDlgListCtrl>(picker, list);
+    for (int row = 0; row < rows->count(); ++row)
+        names.append(rows->item(row)->text(0));
+    return names;
+}
+
+// Selects the row of the name in the picker's list of what can be chosen and adds it.
+void addInPicker(QWidget& picker, const QString& name)
+{
+    auto* selectable = child<CDlgListCtrl>(picker, "selectableList");
+    selectable->clearSelection();
+    for (int row = 0; row < selectable->count(); ++row) {
+        if (selectable->item(row)->text(0) == name)
+            selectable->item(row)->setSelected(true);
+    }
+    QTest::mouseClick(child<QPushButton>(picker, "addButton"), Qt::LeftButton);
+}
+
+TEST_F(PcFaxEditorsTest, GroupMembershipOfAnEntryOffersTheGroupsByNameAndRefillsTheList)
+{
+    const auto dialog = openEntry(1);
+    for (const bool ok : {false, true}) {
+        driveModal(
+            [&] { QTest::mouseClick(child<QPushButton>(*dialog, "groupMembershipButton"), Qt::LeftButton); },
+            [&](QWidget& picker) {
+                EXPECT_EQ(picker.windowTitle(), QStringLiteral("PC Fax Speed Dial - Alice"));
+                EXPECT_EQ(child<CDlgListCtrl>(picker, "chosenList")->columnCount(), 1);
+                EXPECT_EQ(pickerNames(picker, "selectableList"), QStringList{QStringLiteral("Accounts")});
+                EXPECT_EQ(pickerNames(picker, "chosenList"),
+                          (QStringList{QStringLiteral("Board"), QStringLiteral("Sales")}));
+                addInPicker(picker, QStringLiteral("Accounts"));
+                QTest::mouseClick(child<QPushButton>(picker, ok ? "okButton" : "cancelButton"),
+                                  Qt::LeftButton);
+            });
+        EXPECT_EQ(dialog->GetGroupIds(), ok ? (QList<quint16>{3, 2, 1}) : (QList<quint16>{2, 1}));
+    }
+}
+
+TEST_F(PcFaxEditorsTest, GroupMembershipOfAGroupStartsFromTheStoredMembersAndSetsThem)
+{
+    // The caller's copy lacks member 2; the picker starts from the group as stored.
+    books.Get(1, &group);
+    group.RemoveMember(2);
+    CDlgPcFaxGroup dialog(books, group);
+    showActive(dialog);
+    EXPECT_EQ(namesOf(child<CMemberList>(dialog, "membersList")->items()),
+              QStringList{QStringLiteral("Alice")});
+    driveModal(
+        [&] { QTest::mouseClick(child<QPushButton>(dialog, "groupMembershipButton"), Qt::LeftButton); },
+        [&](QWidget& picker) {
+            EXPECT_EQ(pickerNames(picker, "chosenList"),
+                      (QStringList{QStringLiteral("Alice"), QStringLiteral("Bob")}));
+            addInPicker(picker, QStringLiteral("Carol"));
+            QTest::mouseClick(child<QPushButton>(picker, "okButton"), Qt::LeftButton);
+        });
+    EXPECT_EQ(namesOf(child<CMemberList>(dialog, "membersList")->items()),
+              (QStringList{QStringLiteral("Alice"), QStringLiteral("Bob"), QStringLiteral("Carol")}));
+    const GroupConfirmationDialog previous =
+        setGroupConfirmationDialog([](const GroupConfirmation&, QWidget*) { return true; });
+    pressOkFrom(dialog, "groupNameEdit");
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(group.getMemberIds(), (QList<quint16>{1, 2, 3}));
+    setGroupConfirmationDialog(previous);
 }
 } // namespace
