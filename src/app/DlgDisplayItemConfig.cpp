@@ -18,6 +18,8 @@ CDlgListCtrl* newList(const char* objectName)
 {
     auto* list = new CDlgListCtrl;
     list->setObjectName(QLatin1String(objectName));
+    // One column of titles: a header over it would only repeat the label.
+    list->setHeaderHidden(true);
     return list;
 }
 
@@ -73,24 +75,27 @@ CDlgDisplayItemConfig::CDlgDisplayItemConfig(const ColumnChoice& choice, QWidget
     const auto remove = [this] { m_displayed->moveSelectedTo(*m_available); };
     connect(m_add, &QPushButton::clicked, this, add);
     connect(m_delete, &QPushButton::clicked, this, remove);
-    connect(m_available, &QListWidget::itemDoubleClicked, this, add);
-    connect(m_displayed, &QListWidget::itemDoubleClicked, this, remove);
+    connect(m_available, &QTreeWidget::itemDoubleClicked, this, add);
+    connect(m_displayed, &QTreeWidget::itemDoubleClicked, this, remove);
+    connect(m_available, &CDlgListCtrl::dropRequested, this, add);
+    connect(m_displayed, &CDlgListCtrl::dropRequested, this, remove);
     connect(m_up, &QPushButton::clicked, this, [this] { m_displayed->moveSelectedBy(-1); });
     connect(m_down, &QPushButton::clicked, this, [this] { m_displayed->moveSelectedBy(1); });
     connect(reset, &QPushButton::clicked, this, [this] { fill(m_defaults); });
     for (CDlgListCtrl* list : {m_available, m_displayed})
-        connect(list, &QListWidget::itemSelectionChanged, this, &CDlgDisplayItemConfig::updateButtons);
+        connect(list, &QTreeWidget::itemSelectionChanged, this, &CDlgDisplayItemConfig::updateButtons);
 
     fill(choice.displayed);
     // Either list can hold every column; neither needs a scroll bar for that.
     const int rowHeight = std::max(m_available->sizeHintForRow(0), m_displayed->sizeHintForRow(0));
-    const int widestTitle = std::max(m_available->sizeHintForColumn(0), m_displayed->sizeHintForColumn(0));
+    const auto titleWidth = [](QAbstractItemView* list) { return list->sizeHintForColumn(0); };
+    const int widestTitle = std::max(titleWidth(m_available), titleWidth(m_displayed));
     for (CDlgListCtrl* list : {m_available, m_displayed}) {
         list->setMinimumHeight(rowHeight * static_cast<int>(m_columns.size()) + 2 * list->frameWidth());
         list->setMinimumWidth(widestTitle + 2 * list->frameWidth());
     }
     if (m_available->count() > 0)
-        m_available->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+        m_available->setCurrentItem(m_available->item(0), 0, QItemSelectionModel::ClearAndSelect);
     m_available->setFocus();
     updateButtons();
 }
@@ -109,19 +114,19 @@ void CDlgDisplayItemConfig::fill(const QList<quint16>& displayed)
             std::find_if(m_columns.cbegin(), m_columns.cend(),
                          [key](const ColumnChoice::Column& offered) { return offered.key == key; });
         if (column != m_columns.cend())
-            m_displayed->appendColumn(key, column->title);
+            m_displayed->appendRow(key, {column->title});
     }
     for (const ColumnChoice::Column& column : std::as_const(m_columns)) {
         if (!displayed.contains(column.key))
-            m_available->appendColumn(column.key, column.title);
+            m_available->appendRow(column.key, {column.title});
     }
     updateButtons();
 }
 
 void CDlgDisplayItemConfig::updateButtons()
 {
-    m_add->setEnabled(!m_available->selectedItems().isEmpty());
-    const QList<QListWidgetItem*> selected = m_displayed->selectedItems();
+    m_add->setEnabled(m_available->hasSelection());
+    const QList<QTreeWidgetItem*> selected = m_displayed->selectedItems();
     m_delete->setEnabled(!selected.isEmpty());
     const int row = selected.size() == 1 ? m_displayed->row(selected.first()) : -1;
     m_up->setEnabled(row > 0);

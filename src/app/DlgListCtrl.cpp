@@ -14,31 +14,54 @@ bool isOver(const QWidget* list, const QPoint& globalPosition)
 }
 } // namespace
 
-CDlgListCtrl::CDlgListCtrl(QWidget* parent) : QListWidget(parent)
+CDlgListCtrl::CDlgListCtrl(QWidget* parent) : QTreeWidget(parent)
 {
     setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setUniformRowHeights(true);
+    setAllColumnsShowFocus(true);
 }
 
-void CDlgListCtrl::appendColumn(quint16 key, const QString& title)
+QTreeWidgetItem* CDlgListCtrl::appendRow(quint16 key, const QStringList& texts, const QIcon& icon)
 {
-    auto* item = new QListWidgetItem(title);
-    item->setData(kKeyRole, key);
-    addItem(item);
+    auto* item = new QTreeWidgetItem(texts);
+    item->setData(0, kKeyRole, key);
+    if (!icon.isNull())
+        item->setIcon(0, icon);
+    addTopLevelItem(item);
+    return item;
+}
+
+quint16 CDlgListCtrl::keyOf(const QTreeWidgetItem* row)
+{
+    return row->data(0, kKeyRole).value<quint16>();
 }
 
 QList<quint16> CDlgListCtrl::keys() const
 {
     QList<quint16> keys;
     for (int row = 0; row < count(); ++row)
-        keys.append(item(row)->data(kKeyRole).value<quint16>());
+        keys.append(keyOf(item(row)));
     return keys;
+}
+
+int CDlgListCtrl::row(const QTreeWidgetItem* item) const
+{
+    return indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(item));
+}
+
+int CDlgListCtrl::currentRow() const
+{
+    const QTreeWidgetItem* focus = currentItem();
+    return focus ? row(focus) : -1;
 }
 
 void CDlgListCtrl::moveSelectedTo(CDlgListCtrl& target)
 {
     // The focus passes on as in the lists users know: to the next item that stays, else to the
     // nearest one above. Pressing Add again then takes the next column down.
-    QListWidgetItem* focus = currentItem();
+    QTreeWidgetItem* focus = currentItem();
     if (focus && focus->isSelected()) {
         const int focusRow = row(focus);
         focus = nullptr;
@@ -51,52 +74,52 @@ void CDlgListCtrl::moveSelectedTo(CDlgListCtrl& target)
                 focus = item(above);
         }
     }
-    QList<QListWidgetItem*> moved;
+    QList<QTreeWidgetItem*> moved;
     for (int index = count() - 1; index >= 0; --index) {
         if (item(index)->isSelected())
-            moved.prepend(takeItem(index));
+            moved.prepend(takeTopLevelItem(index));
     }
     if (moved.isEmpty())
         return;
     if (focus)
-        setCurrentItem(focus, QItemSelectionModel::ClearAndSelect);
+        setCurrentItem(focus, 0, QItemSelectionModel::ClearAndSelect);
     target.appendMoved(moved);
 }
 
-void CDlgListCtrl::appendMoved(const QList<QListWidgetItem*>& items)
+void CDlgListCtrl::appendMoved(const QList<QTreeWidgetItem*>& items)
 {
     clearSelection();
-    for (QListWidgetItem* item : items) {
-        addItem(item);
+    for (QTreeWidgetItem* item : items) {
+        addTopLevelItem(item);
         item->setSelected(true);
     }
-    setCurrentItem(items.last(), QItemSelectionModel::NoUpdate);
+    setCurrentItem(items.last(), 0, QItemSelectionModel::NoUpdate);
     scrollToItem(items.last());
 }
 
 void CDlgListCtrl::moveSelectedBy(int offset)
 {
-    const QList<QListWidgetItem*> selected = selectedItems();
+    const QList<QTreeWidgetItem*> selected = selectedItems();
     if (selected.size() != 1)
         return;
     const int from = row(selected.first());
     const int to = from + offset;
     if (to < 0 || to >= count())
         return;
-    QListWidgetItem* moving = takeItem(from);
-    insertItem(to, moving);
-    setCurrentItem(moving, QItemSelectionModel::ClearAndSelect);
+    QTreeWidgetItem* moving = takeTopLevelItem(from);
+    insertTopLevelItem(to, moving);
+    setCurrentItem(moving, 0, QItemSelectionModel::ClearAndSelect);
 }
 
 void CDlgListCtrl::mousePressEvent(QMouseEvent* event)
 {
     // A press on a selected item keeps the whole selection (the item view decides on release),
     // so that several items can be dragged at once.
-    QListWidget::mousePressEvent(event);
+    QTreeWidget::mousePressEvent(event);
     // A press starts afresh, also after a drag whose release went to another window.
     m_drag = DragState::None;
     const QPoint position = event->position().toPoint();
-    const QListWidgetItem* pressed = itemAt(position);
+    const QTreeWidgetItem* pressed = itemAt(position);
     if (event->button() == Qt::LeftButton && pressed && pressed->isSelected()) {
         m_drag = DragState::Pressed;
         m_pressPosition = position;
@@ -108,7 +131,7 @@ void CDlgListCtrl::mouseMoveEvent(QMouseEvent* event)
     const QPoint position = event->position().toPoint();
     switch (m_drag) {
     case DragState::None:
-        QListWidget::mouseMoveEvent(event);
+        QTreeWidget::mouseMoveEvent(event);
         return;
     case DragState::Pressed:
         // Moving with the button down would otherwise select the items passed over.
@@ -130,14 +153,14 @@ void CDlgListCtrl::mouseReleaseEvent(QMouseEvent* event)
     switch (drag) {
     case DragState::None:
     case DragState::Pressed:
-        QListWidget::mouseReleaseEvent(event);
+        QTreeWidget::mouseReleaseEvent(event);
         return;
     case DragState::Dragging:
         endDrag(DragState::None);
         // Only a release over the other list moves anything; over this one or elsewhere the drag
         // just ends.
         if (m_dropTarget && isOver(m_dropTarget, event->globalPosition().toPoint()))
-            moveSelectedTo(*m_dropTarget);
+            emit dropRequested();
         return;
     case DragState::Cancelled:
         return;
@@ -152,7 +175,7 @@ void CDlgListCtrl::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
-    QListWidget::keyPressEvent(event);
+    QTreeWidget::keyPressEvent(event);
 }
 
 void CDlgListCtrl::focusOutEvent(QFocusEvent* event)
@@ -160,13 +183,13 @@ void CDlgListCtrl::focusOutEvent(QFocusEvent* event)
     // Another window taking over never lets the release reach this list: the drag ends here.
     if (isDragging())
         endDrag(DragState::Cancelled);
-    QListWidget::focusOutEvent(event);
+    QTreeWidget::focusOutEvent(event);
 }
 
 void CDlgListCtrl::startDrag(const QPoint& position)
 {
     m_drag = DragState::Dragging;
-    const QListWidgetItem* dragged = itemAt(position);
+    const QTreeWidgetItem* dragged = itemAt(position);
     m_dragImage = new QLabel(window());
     m_dragImage->setObjectName(QStringLiteral("dragImage"));
     m_dragImage->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -56,14 +56,14 @@ protected:
     QPushButton* button(const char* name) const { return child<QPushButton>(*dialog, name); }
     void press(const char* name) const { QTest::mouseClick(button(name), Qt::LeftButton); }
 
-    static QListWidgetItem* itemOf(CDlgListCtrl* list, quint16 key)
+    static QTreeWidgetItem* itemOf(CDlgListCtrl* list, quint16 key)
     {
         const qsizetype row = list->keys().indexOf(key);
         return row < 0 ? nullptr : list->item(static_cast<int>(row));
     }
     static QPoint centreOf(CDlgListCtrl* list, quint16 key)
     {
-        QListWidgetItem* item = itemOf(list, key);
+        QTreeWidgetItem* item = itemOf(list, key);
         EXPECT_NE(item, nullptr) << "no key " << key;
         return item ? list->visualItemRect(item).center() : QPoint();
     }
@@ -135,9 +135,9 @@ TEST_F(CustomizeViewTest, OpensWithTheChoiceTheFirstAvailableColumnSelected)
     open({3, 14, 2});
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Customize View"));
     EXPECT_EQ(shown->keys(), (Keys{3, 14, 2}));
-    EXPECT_EQ(shown->item(0)->text(), QStringLiteral("Name"));
+    EXPECT_EQ(shown->item(0)->text(0), QStringLiteral("Name"));
     EXPECT_EQ(available->keys(), (Keys{4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15}));
-    EXPECT_EQ(available->item(0)->text(), QStringLiteral("Register / Group Information"));
+    EXPECT_EQ(available->item(0)->text(0), QStringLiteral("Register / Group Information"));
     EXPECT_EQ(selectedKeys(available), (Keys{4}));
     EXPECT_EQ(currentKey(available), 4);
     EXPECT_TRUE(selectedKeys(shown).isEmpty());

@@ -1,0 +1,205 @@
+#include "editors/DlgAioPcEditMember.h"
+
+#include "app/DialogButtons.h"
+#include "app/DlgListCtrl.h"
+#include "app/HelpWindow.h"
+#include "app/MessageBox.h"
+#include "editors/IdNameListSorter.h"
+#include "model/AdrData.h"
+#include "resources/StringTable.h"
+
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace
+{
+constexpr int kIdColumnWidth = 60;
+constexpr int kNameColumnWidth = 150;
+
+// The stored member count of a group of the request's kind; groups that are not stored hold none.
+int storedMemberCount(const CAdrData& books, quint16 kind, quint16 groupId)
+{
+    const CAdrGroup* group = nullptr;
+    switch (kind) {
+    case MembershipRequest::kPrinterFax:
+        group = books.faxGroupMap().Lookup(groupId);
+        break;
+    case MembershipRequest::kPrinterMail:
+        group = books.mailGroupMap().Lookup(groupId);
+        break;
+    case MembershipRequest::kPcFax:
+        group = books.pcFaxGroupMap().Lookup(groupId);
+        break;
+    default:
+        break;
+    }
+    return group ? group->GetMemberCount() : 0;
+}
+
+QLabel* newLabel(StringId text, const char* objectName, QWidget* buddy)
+{
+    auto* label = new QLabel(loadString(text));
+    label->setObjectName(QLatin1String(objectName));
+    label->setBuddy(buddy);
+    return label;
+}
+
+bool containsId(const QList<IdMember>& items, quint16 id)
+{
+    return std::any_of(items.cbegin(), items.cend(), [id](const IdMember& item) { return item.id == id; });
+}
+} // namespace
+
+CDlgAioPcEditMember::CDlgAioPcEditMember(const MembershipRequest& request, QList<IdMember>& result,
+                                         const CAdrData& books, QWidget* parent)
+    : QDialog(parent), m_request(request), m_result(result), m_books(books),
+      m_nameColumn(request.noIdColumn ? 0 : 1)
+{
+    setObjectName(QStringLiteral("groupMembership"));
+    setWindowTitle(request.caption.isEmpty() ? loadString(IDS_GROUP_MEMBERSHIP_TITLE) : request.caption);
+    if (!request.captionIcon.isNull())
+        setWindowIcon(request.captionIcon);
+
+    const bool entryMode = request.mode == MembershipRequest::kEntryMode;
+    // Made in tab order: the left list, the buttons between the lists, the right list.
+    m_selectable = newList("selectableList");
+    m_add = newButton(IDS_ADD_BUTTON, "addButton");
+    m_delete = newButton(IDS_REMOVE_BUTTON, "deleteButton");
+    m_chosen = newList("chosenList");
+    m_selectable->setDropTarget(m_chosen);
+    m_chosen->setDropTarget(m_selectable);
+
+    auto* layout = new QVBoxLayout(this);
+    auto* grid = new QGridLayout;
+    layout->addLayout(grid);
+    grid->addWidget(newLabel(entryMode ? IDS_SELECTABLE_GROUPS_LABEL : IDS_SELECTABLE_REGISTERS_LABEL,
+                             "selectableLabel", m_selectable),
+                    0, 0);
+    grid->addWidget(
+        newLabel(entryMode ? IDS_MEMBER_OF_LABEL : IDS_PICKER_MEMBERS_LABEL, "chosenLabel", m_chosen), 0, 2);
+    grid->addWidget(m_selectable, 1, 0);
+    auto* middle = new QVBoxLayout;
+    middle->addStretch();
+    middle->addWidget(m_add);
+    middle->addWidget(m_delete);
+    middle->addStretch();
+    grid->addLayout(middle, 1, 1);
+    grid->addWidget(m_chosen, 1, 2);
+    addDialogButtons(this, layout, kHelpGroupMembership);
+
+    QStringList titles;
+    if (!request.noIdColumn)
+        titles.append(loadString(IDS_COLUMN_ID));
+    titles.append(loadString(entryMode ? IDS_GROUP_NAME : IDS_COLUMN_NAME_TITLE));
+    for (CDlgListCtrl* list : {m_selectable, m_chosen}) {
+        list->setHeaderLabels(titles);
+        if (!request.noIdColumn)
+            list->setColumnWidth(0, kIdColumnWidth);
+        list->setColumnWidth(m_nameColumn, kNameColumnWidth);
+    }
+
+    for (const IdMember& item : request.selectable) {
+        if (!containsId(request.current, item.id))
+            appendItem(m_selectable, item);
+    }
+    for (const IdMember& item : request.current)
+        appendItem(m_chosen, item);
+    // Sorted by the first column from the start: by id, or by name where only names are shown.
+    for (CDlgListCtrl* list : {m_selectable, m_chosen}) {
+        auto* sorter = new IdNameListSorter(*list, m_nameColumn);
+        sorter->sort();
+    }
+
+    connect(m_add, &QPushButton::clicked, this, &CDlgAioPcEditMember::addSelected);
+    connect(m_delete, &QPushButton::clicked, this, &CDlgAioPcEditMember::deleteSelected);
+    connect(m_selectable, &QTreeWidget::itemDoubleClicked, this, &CDlgAioPcEditMember::addSelected);
+    connect(m_chosen, &QTreeWidget::itemDoubleClicked, this, &CDlgAioPcEditMember::deleteSelected);
+    connect(m_selectable, &CDlgListCtrl::dropRequested, this, &CDlgAioPcEditMember::addSelected);
+    connect(m_chosen, &CDlgListCtrl::dropRequested, this, &CDlgAioPcEditMember::deleteSelected);
+    for (CDlgListCtrl* list : {m_selectable, m_chosen})
+        connect(list, &QTreeWidget::itemSelectionChanged, this, &CDlgAioPcEditMember::updateButtons);
+
+    if (m_selectable->count() > 0)
+        m_selectable->setCurrentItem(m_selectable->item(0), 0, QItemSelectionModel::ClearAndSelect);
+    m_selectable->setFocus();
+    updateButtons();
+}
+
+CDlgListCtrl* CDlgAioPcEditMember::newList(const char* objectName)
+{
+    auto* list = new CDlgListCtrl;
+    list->setObjectName(QLatin1String(objectName));
+    list->setColumnCount(m_request.noIdColumn ? 1 : 2);
+    return list;
+}
+
+void CDlgAioPcEditMember::appendItem(CDlgListCtrl* list, const IdMember& item) const
+{
+    QStringList texts;
+    if (!m_request.noIdColumn)
+        texts.append(QStringLiteral("%1").arg(item.id, 3, 10, QLatin1Char('0')));
+    texts.append(item.name);
+    list->appendRow(item.id, texts, m_request.rowIcon);
+}
+
+void CDlgAioPcEditMember::addSelected()
+{
+    if (!m_selectable->hasSelection() || !selectionFits())
+        return;
+    m_selectable->moveSelectedTo(*m_chosen);
+    if (m_selectable->count() > 0)
+        m_add->setFocus();
+    else
+        m_chosen->setFocus();
+}
+
+void CDlgAioPcEditMember::deleteSelected()
+{
+    if (!m_chosen->hasSelection())
+        return;
+    m_chosen->moveSelectedTo(*m_selectable);
+    if (m_chosen->count() > 0)
+        m_delete->setFocus();
+    else
+        m_selectable->setFocus();
+}
+
+bool CDlgAioPcEditMember::selectionFits() const
+{
+    const QList<QTreeWidgetItem*> selected = m_selectable->selectedItems();
+    bool fits = true;
+    if (m_request.mode == MembershipRequest::kEntryMode) {
+        // Each group chosen must still have room for this entry.
+        fits = std::none_of(selected.cbegin(), selected.cend(), [this](const QTreeWidgetItem* row) {
+            return storedMemberCount(m_books, m_request.kind, CDlgListCtrl::keyOf(row)) >= m_request.capacity;
+        });
+    } else {
+        fits = selected.size() + m_chosen->count() <= m_request.capacity;
+    }
+    if (!fits) {
+        ShowMessageBox(loadString(selected.size() == 1 ? IDS_GROUP_MEMBERS_FULL : IDS_MAXIMUM_DATA_EXCEEDED),
+                       MessageButtons::Ok, MessageIcon::Warning);
+    }
+    return fits;
+}
+
+void CDlgAioPcEditMember::updateButtons()
+{
+    m_add->setEnabled(m_selectable->hasSelection());
+    m_delete->setEnabled(m_chosen->hasSelection());
+}
+
+void CDlgAioPcEditMember::accept()
+{
+    m_result.clear();
+    for (int row = 0; row < m_chosen->count(); ++row) {
+        const QTreeWidgetItem* item = m_chosen->item(row);
+        m_result.append({CDlgListCtrl::keyOf(item), item->text(m_nameColumn)});
+    }
+    QDialog::accept();
+}

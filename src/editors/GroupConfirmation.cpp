@@ -1,0 +1,32 @@
+#include "editors/GroupConfirmation.h"
+
+#include "app/MessageBox.h"
+#include "resources/StringTable.h"
+
+#include <utility>
+
+namespace
+{
+GroupConfirmationDialog& installedDialog()
+{
+    static GroupConfirmationDialog dialog;
+    return dialog;
+}
+} // namespace
+
+GroupConfirmationDialog setGroupConfirmationDialog(GroupConfirmationDialog dialog)
+{
+    return std::exchange(installedDialog(), std::move(dialog));
+}
+
+bool confirmGroupMembers(const GroupConfirmation& confirmation, QWidget* parent)
+{
+    if (confirmation.members.isEmpty()) {
+        const QString question = loadString(IDS_NO_MEMBERS_SELECTED) + QLatin1Char('\n')
+                                 + loadString(IDS_REGISTER_WITHOUT_MEMBERS);
+        return ShowMessageBox(question, MessageButtons::OkCancel, MessageIcon::Information)
+               == MessageAnswer::Ok;
+    }
+    const GroupConfirmationDialog& dialog = installedDialog();
+    return !dialog || dialog(confirmation, parent);
+}

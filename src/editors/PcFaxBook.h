@@ -1,0 +1,33 @@
+#pragma once
+
+#include "editors/MembershipRequest.h"
+
+#include <QIcon>
+
+class CAdrData;
+class QLineEdit;
+class QWidget;
+
+// What the PC Fax entry and group dialogs share.
+namespace PcFaxBook
+{
+// The PC Fax icon of the dialogs' captions and list rows.
+QIcon entryIcon();
+QIcon groupIcon();
+
+// The parts of a Group Membership request that both dialogs fill in alike: the dialog's caption
+// and icon, names only, the PC Fax kind and its group capacity.
+MembershipRequest membershipRequest(const QWidget& dialog);
+
+// Every stored group, as (id, name), in id order.
+QList<IdMember> storedGroups(const CAdrData& books);
+// Every stored entry, as (id, name), in id order.
+QList<IdMember> storedEntries(const CAdrData& books);
+
+// The seconds since 1970 (UTC) that a saved entry or group records as its change.
+qint64 currentTime();
+
+// Checks a name field the way both dialogs do after the required fields: printable characters
+// only; otherwise the message names the field and the field gets the focus. True when it passes.
+bool nameFieldPasses(QLineEdit* field, const QString& label);
+} // namespace PcFaxBook
