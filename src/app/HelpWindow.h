@@ -13,6 +13,7 @@ enum HelpContext : int {
     kHelpPcFaxEntry = 1006,
     kHelpPcFaxGroup = 1007,
     kHelpGroupMembership = 1008,
+    kHelpGroupConfirm = 1009,
     kHelpEnvironmentalSettings = 1010,
     kHelpCustomizeView = 1011,
     kHelpSearch = 1012,

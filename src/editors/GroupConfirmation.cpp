@@ -1,15 +1,22 @@
 #include "editors/GroupConfirmation.h"
 
 #include "app/MessageBox.h"
+#include "editors/DlgGroupConfirm.h"
 #include "resources/StringTable.h"
 
 #include <utility>
 
 namespace
 {
+bool runConfirmDialog(const GroupConfirmation& confirmation, QWidget* parent)
+{
+    CDlgGroupConfirm dialog(confirmation, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
 GroupConfirmationDialog& installedDialog()
 {
-    static GroupConfirmationDialog dialog;
+    static GroupConfirmationDialog dialog = &runConfirmDialog;
     return dialog;
 }
 } // namespace
@@ -27,6 +34,5 @@ bool confirmGroupMembers(const GroupConfirmation& confirmation, QWidget* parent)
         return ShowMessageBox(question, MessageButtons::OkCancel, MessageIcon::Information)
                == MessageAnswer::Ok;
     }
-    const GroupConfirmationDialog& dialog = installedDialog();
-    return !dialog || dialog(confirmation, parent);
+    return installedDialog()(confirmation, parent);
 }

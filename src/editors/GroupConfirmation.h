@@ -18,14 +18,13 @@ struct GroupConfirmation
     QIcon icon;
 };
 
-// The "Confirm" dialog: true when the user chose OK. The views layer, where that dialog lives,
-// installs it; editors cannot reach up to it.
+// Shows "Confirm" for a group: true when the user chose OK.
 using GroupConfirmationDialog = std::function<bool(const GroupConfirmation& confirmation, QWidget* parent)>;
 
-// Makes dialog the one confirmGroupMembers shows; returns the one it replaces.
+// Makes dialog the one confirmGroupMembers shows instead of "Confirm" (tests script the answer);
+// returns the one it replaces.
 GroupConfirmationDialog setGroupConfirmationDialog(GroupConfirmationDialog dialog);
 
-// Asks whether the group may be saved with its members: the installed "Confirm" dialog when it has
-// members (without one installed the answer is yes), otherwise the question whether to save it
-// without any. True to save.
+// Asks whether the group may be saved with its members: "Confirm" when it has members, otherwise
+// the question whether to save it without any. True to save.
 bool confirmGroupMembers(const GroupConfirmation& confirmation, QWidget* parent);
