@@ -16,8 +16,7 @@ CAioEntryDialog::CAioEntryDialog(const PrinterEditorKind& kind, const CAdrData& 
                          {kind.entryCaption, kind.idLabel, IDS_SPECIFY_ADDRESS_NUMBER_ENTRY, IDS_NAME_LABEL,
                           kind.nameMaxLength, true, IDS_MEMBER_OF_LABEL, IDS_GROUP_NAME, kind.entryHelp},
                          entry.GetId(), entry.GetName(), parent),
-      m_entry(entry), m_initialId(entry.GetId()), m_entries(kind.storedEntries(books)),
-      m_groups(kind.storedGroups(books))
+      m_entry(entry), m_entries(kind.storedEntries(books)), m_groups(kind.storedGroups(books))
 {
     setObjectName(QStringLiteral("entryDialog"));
     m_key->setText(key);
@@ -50,15 +49,10 @@ void CAioEntryDialog::accept()
                              {loadString(m_kind.keyFieldName), keyText()}})
         && checkIdRange(m_kind.maxEntryId) && checkPrintableName(IDS_COLUMN_NAME)
         && checkChars(m_key, m_kind.keyFieldName, m_kind.isValidKey(keyText()), m_kind.keyRuleText())
-        && confirmDuplicate();
+        && confirmDuplicate() && confirmIdChange(m_entries);
     if (!passed)
         return;
-    const quint16 id = typedId();
-    const bool taken = std::any_of(m_entries.cbegin(), m_entries.cend(),
-                                   [id](const StoredEntry& stored) { return stored.id == id; });
-    if (id != m_initialId && taken && !confirmOverwrite())
-        return;
-    m_entry.SetId(id);
+    m_entry.SetId(typedId());
     m_entry.SetName(nameText());
     writeKey(keyText());
     CPrinterItemDialog::accept();

@@ -27,7 +27,6 @@ private:
     bool confirmDuplicate() const;
 
     CAdrMember& m_entry;
-    quint16 m_initialId;
     QList<StoredEntry> m_entries;
     QList<StoredGroup> m_groups;
 };

@@ -16,9 +16,8 @@ CAioGroupDialog::CAioGroupDialog(const PrinterEditorKind& kind, const CAdrData& 
                           IDS_GROUP_NAME_LABEL, kind.groupNameMaxLength, false, IDS_MEMBERS_IN_GROUP_LABEL,
                           IDS_COLUMN_NAME_TITLE, kind.groupHelp},
                          group.GetId(), group.GetName(), parent),
-      m_group(group), m_initialId(group.GetId()), m_initialName(group.GetName()),
-      m_initialMembers(group.getMemberIds()), m_members(m_initialMembers),
-      m_entries(kind.storedEntries(books)), m_groups(kind.storedGroups(books))
+      m_group(group), m_initialName(group.GetName()), m_initialMembers(group.getMemberIds()),
+      m_members(m_initialMembers), m_entries(kind.storedEntries(books)), m_groups(kind.storedGroups(books))
 {
     setObjectName(QStringLiteral("groupDialog"));
     m_list->setItems(storedMembers());
@@ -30,17 +29,11 @@ void CAioGroupDialog::accept()
 {
     const bool passed =
         CheckRequiredFields({{loadString(IDS_GROUP_ID), idText()}, {loadString(IDS_GROUP_NAME), nameText()}})
-        && checkIdRange(m_kind.maxGroupId) && checkPrintableName(IDS_GROUP_NAME);
+        && checkIdRange(m_kind.maxGroupId) && checkPrintableName(IDS_GROUP_NAME) && confirmIdChange(m_groups)
+        && (!isChanged() || confirmMembers());
     if (!passed)
         return;
-    const quint16 id = typedId();
-    const bool taken = std::any_of(m_groups.cbegin(), m_groups.cend(),
-                                   [id](const StoredGroup& stored) { return stored.id == id; });
-    if (id != m_initialId && taken && !confirmOverwrite())
-        return;
-    if (isChanged() && !confirmMembers())
-        return;
-    m_group.SetId(id);
+    m_group.SetId(typedId());
     m_group.SetName(nameText());
     for (const quint16 member : m_initialMembers)
         m_group.RemoveMember(member);

@@ -25,7 +25,6 @@ private:
     bool confirmMembers();
 
     CAdrGroup& m_group;
-    quint16 m_initialId;
     QString m_initialName;
     QList<quint16> m_initialMembers;
     QList<quint16> m_members;

@@ -40,8 +40,9 @@ QLabel* newLabel(StringId text, QWidget* buddy)
 CPrinterItemDialog::CPrinterItemDialog(const PrinterEditorKind& kind, const CAdrData& books,
                                        const Layout& layout, quint16 initialId, const QString& name,
                                        QWidget* parent)
-    : QDialog(parent), m_kind(kind), m_books(books), m_icon(QString::fromLatin1(kind.iconPath)),
-      m_caption(layout.caption), m_initialIdText(formatIdText(initialId))
+    : QDialog(parent), m_kind(kind), m_initialId(initialId), m_books(books),
+      m_icon(QString::fromLatin1(kind.iconPath)), m_caption(layout.caption),
+      m_initialIdText(formatIdText(initialId))
 {
     setWindowIcon(m_icon);
     auto* top = new QVBoxLayout(this);

@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <QIcon>
 
+#include <algorithm>
+
 #include <optional>
 
 class CAdrData;
@@ -49,8 +51,15 @@ protected:
     // The character check of a field: the message naming fieldName and the focus when it fails.
     bool checkChars(QLineEdit* field, StringId fieldName, bool valid, const QString& rule) const;
     bool checkPrintableName(StringId fieldName) const;
-    // Asked when the id was changed to one another stored item has: true to replace that item.
-    static bool confirmOverwrite();
+    // True unless the id was changed to one that another of the stored items has and the user
+    // would not replace that item.
+    template <class Stored> bool confirmIdChange(const QList<Stored>& stored) const
+    {
+        const quint16 id = typedId();
+        const bool taken =
+            std::any_of(stored.cbegin(), stored.cend(), [id](const Stored& item) { return item.id == id; });
+        return id == m_initialId || !taken || confirmOverwrite();
+    }
 
     // Runs the membership picker on request, with this dialog's caption, icons, kind and capacity
     // filled in; the chosen items, or nothing when the user cancelled.
@@ -59,6 +68,8 @@ protected:
     void disableMembership();
 
     const PrinterEditorKind& m_kind;
+    // The id the item had when the dialog opened.
+    const quint16 m_initialId;
     const CAdrData& m_books;
     QIcon m_icon;
     QLineEdit* m_id;
@@ -70,6 +81,7 @@ protected:
 
 private:
     virtual void editMembership() = 0;
+    static bool confirmOverwrite();
     void updateCaption();
 
     StringId m_caption;

@@ -1,6 +1,7 @@
 // The entry and group dialogs of the printer's fax and e-mail books, driven through their
 // controls: the order of the checks on OK, the questions, captions, the Specify box, the lists and
 // what the record holds afterwards.
+#include "app/DlgListCtrl.h"
 #include "app/HelpWindow.h"
 #include "editors/DlgAioEmailEditGroup.h"
 #include "editors/DlgAioEmailMember.h"
@@ -146,6 +147,7 @@ protected:
         edit("idEdit")->setText(text);
     }
     void pressOk() const { QTest::mouseClick(button("okButton"), Qt::LeftButton); }
+    void runMembership(const std::function<void(QWidget&)>& choose, const char* closeWith);
     bool accepted() const { return !dialog->isVisible() && dialog->result() == QDialog::Accepted; }
 
     static QStringList namesOf(const CIdNameList* list)
@@ -540,6 +542,71 @@ TEST_F(FaxMailEditorsTest, ChangedGroupsConfirmTheirMembers)
     }
     EXPECT_EQ(faxGroup.GetName(), QStringLiteral("Renamed"));
     EXPECT_EQ(faxGroup.getMemberIds(), (QList<quint16>{1, 2}));
+}
+
+// Presses Group Membership and runs choose on the picker it opens, then presses the picker's
+// button (OK or Cancel).
+void FaxMailEditorsTest::runMembership(const std::function<void(QWidget&)>& choose, const char* closeWith)
+{
+    driveModal([this] { QTest::mouseClick(button("membershipButton"), Qt::LeftButton); },
+               [&](QWidget& picker) {
+                   EXPECT_EQ(picker.windowTitle(), dialog->windowTitle());
+                   choose(picker);
+                   QTest::mouseClick(child<QPushButton>(picker, closeWith), Qt::LeftButton);
+               });
+}
+
+TEST_F(FaxMailEditorsTest, GroupMembershipOfAnEntryRefillsItsGroups)
+{
+    open(Editor::FaxEntry, 1);
+    ASSERT_EQ(list()->ids(), QList<quint16>{1});
+    runMembership(
+        [](QWidget& picker) {
+            auto* offered = child<CDlgListCtrl>(picker, "selectableList");
+            EXPECT_EQ(offered->keys(), QList<quint16>{2});
+            QTest::mouseClick(child<QPushButton>(picker, "addButton"), Qt::LeftButton);
+        },
+        "cancelButton");
+    EXPECT_EQ(list()->ids(), QList<quint16>{1});
+
+    runMembership(
+        [](QWidget& picker) { QTest::mouseClick(child<QPushButton>(picker, "addButton"), Qt::LeftButton); },
+        "okButton");
+    EXPECT_EQ(namesOf(list()), (QStringList{QStringLiteral("Sales"), QStringLiteral("Admin")}));
+    pressOk();
+    ASSERT_TRUE(accepted());
+    EXPECT_EQ(static_cast<CDlgAioFaxMember*>(dialog.get())->GetGroupIds(), (QList<quint16>{1, 2}));
+}
+
+TEST_F(FaxMailEditorsTest, GroupMembershipStartsFromTheStoredMembersAndMayEmptyTheGroup)
+{
+    // The group handed over lacks the member the book holds for it.
+    books.Get(1, &mailGroup);
+    mailGroup.RemoveMember(2);
+    dialog = std::make_unique<CDlgAioEmailEditGroup>(books, mailGroup);
+    showActive(*dialog);
+    EXPECT_EQ(list()->ids(), QList<quint16>{1});
+    runMembership(
+        [](QWidget& picker) {
+            auto* chosen = child<CDlgListCtrl>(picker, "chosenList");
+            EXPECT_EQ(chosen->keys(), (QList<quint16>{1, 2}));
+            chosen->selectAll();
+            QTest::mouseClick(child<QPushButton>(picker, "deleteButton"), Qt::LeftButton);
+        },
+        "okButton");
+    EXPECT_EQ(list()->topLevelItemCount(), 0);
+
+    messages->queueAnswer(MessageAnswer::Cancel);
+    pressOk();
+    EXPECT_EQ(messages->shownTexts(),
+              QStringList{QStringLiteral(
+                  "The members have not been selected.\nPress OK button to register without selecting.")});
+    ASSERT_TRUE(dialog->isVisible());
+    EXPECT_EQ(mailGroup.getMemberIds(), QList<quint16>{1});
+    messages->queueAnswer(MessageAnswer::Ok);
+    pressOk();
+    ASSERT_TRUE(accepted());
+    EXPECT_TRUE(mailGroup.getMemberIds().isEmpty());
 }
 
 TEST_F(FaxMailEditorsTest, KeyboardAloneReachesEveryFieldAndEnterIsOk)
