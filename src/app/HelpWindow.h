@@ -9,6 +9,8 @@ enum HelpContext : int {
     kHelpContents = 0,
     kHelpFaxEntry = 1000,
     kHelpFaxGroup = 1001,
+    kHelpEmailEntry = 1002,
+    kHelpEmailGroup = 1003,
     kHelpServerEntry = 1004,
     kHelpPcFaxEntry = 1006,
     kHelpPcFaxGroup = 1007,

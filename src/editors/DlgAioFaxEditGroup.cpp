@@ -1,0 +1,5 @@
+#include "editors/DlgAioFaxEditGroup.h"
+
+CDlgAioFaxEditGroup::CDlgAioFaxEditGroup(const CAdrData& books, CAdrGroupAioFax& group, QWidget* parent)
+    : CAioGroupDialog(kFaxEditorKind, books, group, parent)
+{}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "editors/MembershipRequest.h"
+#include "editors/PrinterEditorKind.h"
+
+#include <QDialog>
+#include <QIcon>
+
+#include <algorithm>
+
+#include <optional>
+
+class CAdrData;
+class CIdNameList;
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+
+// What the entry and group dialogs of the printer's fax and e-mail books share: the id field with
+// its Specify box, the name, the list of groups or members with its Group Membership button, the
+// caption that follows the typing and the checks common to their OK.
+class CPrinterItemDialog : public QDialog
+{
+    Q_OBJECT
+
+protected:
+    struct Layout
+    {
+        StringId caption;
+        StringId idLabel;
+        StringId specifyLabel;
+        StringId nameLabel;
+        int nameMaxLength;
+        bool hasKey; // the entry's second key field below the name
+        StringId listLabel;
+        StringId listNameTitle;
+        int helpContext;
+    };
+
+    CPrinterItemDialog(const PrinterEditorKind& kind, const CAdrData& books, const Layout& layout,
+                       quint16 initialId, const QString& name, QWidget* parent);
+
+    // The id as typed, read as the rules read it; meaningful once checkIdRange passed.
+    quint16 typedId() const;
+    QString idText() const;
+    QString nameText() const;
+    QString keyText() const;
+
+    // The id range check: the range message and the focus on the id field when it fails.
+    bool checkIdRange(quint16 maxId) const;
+    // The character check of a field: the message naming fieldName and the focus when it fails.
+    bool checkChars(QLineEdit* field, StringId fieldName, bool valid, const QString& rule) const;
+    bool checkPrintableName(StringId fieldName) const;
+    // True unless the id was changed to one that another of the stored items has and the user
+    // would not replace that item.
+    template <class Stored> bool confirmIdChange(const QList<Stored>& stored) const
+    {
+        const quint16 id = typedId();
+        const bool taken =
+            std::any_of(stored.cbegin(), stored.cend(), [id](const Stored& item) { return item.id == id; });
+        return id == m_initialId || !taken || confirmOverwrite();
+    }
+
+    // Runs the membership picker on request, with this dialog's caption, icons, kind and capacity
+    // filled in; the chosen items, or nothing when the user cancelled.
+    std::optional<QList<IdMember>> pickMembers(MembershipRequest request);
+    // Disables the list and the Group Membership button: there is nothing to choose from.
+    void disableMembership();
+
+    const PrinterEditorKind& m_kind;
+    // The id the item had when the dialog opened.
+    const quint16 m_initialId;
+    const CAdrData& m_books;
+    QIcon m_icon;
+    QLineEdit* m_id;
+    QCheckBox* m_specifyId;
+    QLineEdit* m_name;
+    QLineEdit* m_key = nullptr;
+    CIdNameList* m_list;
+    QPushButton* m_membership;
+
+private:
+    virtual void editMembership() = 0;
+    static bool confirmOverwrite();
+    void updateCaption();
+
+    StringId m_caption;
+    QString m_initialIdText;
+};
