@@ -9,7 +9,6 @@
 #include "resources/StringTable.h"
 
 #include <QGridLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
