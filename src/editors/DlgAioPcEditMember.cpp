@@ -9,7 +9,6 @@
 #include "resources/StringTable.h"
 
 #include <QGridLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -149,24 +148,25 @@ void CDlgAioPcEditMember::appendItem(CDlgListCtrl* list, const IdMember& item) c
 
 void CDlgAioPcEditMember::addSelected()
 {
-    if (!m_selectable->hasSelection() || !selectionFits())
-        return;
-    m_selectable->moveSelectedTo(*m_chosen);
-    if (m_selectable->count() > 0)
-        m_add->setFocus();
-    else
-        m_chosen->setFocus();
+    if (m_selectable->hasSelection() && selectionFits())
+        moveSelected(*m_selectable, *m_chosen, m_add);
 }
 
 void CDlgAioPcEditMember::deleteSelected()
 {
-    if (!m_chosen->hasSelection())
+    moveSelected(*m_chosen, *m_selectable, m_delete);
+}
+
+void CDlgAioPcEditMember::moveSelected(CDlgListCtrl& from, CDlgListCtrl& to, QPushButton* button)
+{
+    if (!from.hasSelection())
         return;
-    m_chosen->moveSelectedTo(*m_selectable);
-    if (m_chosen->count() > 0)
-        m_delete->setFocus();
+    from.moveSelectedTo(to);
+    // The button stays at hand for the next item; with nothing left to move, the moved items are.
+    if (from.count() > 0)
+        button->setFocus();
     else
-        m_selectable->setFocus();
+        to.setFocus();
 }
 
 bool CDlgAioPcEditMember::selectionFits() const

@@ -31,6 +31,8 @@ private:
     void appendItem(CDlgListCtrl* list, const IdMember& item) const;
     void addSelected();
     void deleteSelected();
+    // Moves the selected rows and passes the focus on as a move by button does.
+    void moveSelected(CDlgListCtrl& from, CDlgListCtrl& to, QPushButton* button);
     // True when the selected rows of the left list fit; otherwise says why and returns false.
     bool selectionFits() const;
     void updateButtons();
