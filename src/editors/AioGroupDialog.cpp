@@ -91,5 +91,6 @@ bool CAioGroupDialog::isChanged() const
 
 bool CAioGroupDialog::confirmMembers()
 {
-    return confirmGroupMembers({nameText(), storedMembers(), true, QIcon(QLatin1String(m_kind.iconPath))}, this);
+    return confirmGroupMembers({nameText(), storedMembers(), true, QIcon(QLatin1String(m_kind.iconPath))},
+                               this);
 }

@@ -7,8 +7,10 @@
 #include "editors/DlgAioEmailMember.h"
 #include "editors/DlgAioFaxEditGroup.h"
 #include "editors/DlgAioFaxMember.h"
+#include "editors/GroupConfirmation.h"
 #include "editors/IdNameList.h"
 #include "model/AdrData.h"
+#include "resources/StringTable.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/WidgetDriver.h"
 
@@ -83,7 +85,16 @@ protected:
         put<CAdrMemberAioEmail>(books, 2, QStringLiteral("Dave"), QStringLiteral("dave@example.com"));
         putGroup<CAdrGroupAioEmail>(books, 1, QStringLiteral("Team"), {1, 2});
         putGroup<CAdrGroupAioEmail>(books, 2, QStringLiteral("Board"), {});
+        // "Confirm" answers through the scripted message boxes, with its two lines as the text.
+        m_previousConfirmation = setGroupConfirmationDialog([](const GroupConfirmation& asked, QWidget*) {
+            const QString text =
+                formatResource(loadString(IDS_CONFIRM_MEMBERS), {asked.groupName}) + u'\n'
+                + formatResource(loadString(IDS_THERE_ARE_ENTRIES), {QString::number(asked.members.size())});
+            return ShowMessageBox(text, MessageButtons::OkCancel, MessageIcon::Information)
+                   == MessageAnswer::Ok;
+        });
     }
+    ~FaxMailEditorsTest() override { setGroupConfirmationDialog(m_previousConfirmation); }
 
     // Opens the dialog on the stored item with the id, or on a new one with that id when none is
     // stored, and shows it as the active window.
@@ -179,6 +190,7 @@ protected:
     CAdrMemberAioEmail mail;
     CAdrGroupAioEmail mailGroup;
     std::unique_ptr<CPrinterItemDialog> dialog;
+    GroupConfirmationDialog m_previousConfirmation;
 };
 
 TEST_F(FaxMailEditorsTest, OkStopsAtTheFirstFailingRuleWithItsMessageAndFocus)
