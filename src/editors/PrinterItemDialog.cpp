@@ -82,6 +82,8 @@ CPrinterItemDialog::CPrinterItemDialog(const PrinterEditorKind& kind, const CAdr
     m_id->setText(m_initialIdText);
     m_id->setEnabled(false);
     m_name->setText(name);
+    // The id is fixed until "Specify" is ticked, so typing starts in the name.
+    m_name->setFocus(Qt::OtherFocusReason);
     updateCaption();
 
     connect(m_specifyId, &QCheckBox::toggled, this, [this](bool specify) {

@@ -654,6 +654,7 @@ TEST_F(FaxMailEditorsTest, KeyboardAloneReachesEveryFieldAndEnterIsOk)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tabOrder);
         open(c.editor, 1);
+        EXPECT_EQ(focusName(), QLatin1String("nameEdit")) << "typing starts in the name";
         // A mnemonic clicks its button as the mouse would, pressed and released a moment later.
         QTest::keyClick(dialog.get(), c.specify, Qt::AltModifier);
         ASSERT_TRUE(QTest::qWaitFor([this] { return specifyId()->isChecked(); }));
