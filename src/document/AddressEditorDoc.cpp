@@ -88,6 +88,12 @@ bool CAddressEditorDoc::runCommand(int commandId)
     case kCmdEdit:
         onEdit();
         return true;
+    case kCmdNewServer:
+        onNewRecord(BookKind::Server);
+        return true;
+    case kCmdEmailMessageSettings:
+        onEmailMessageSettings();
+        return true;
     case kCmdUndo:
         onUndo();
         return true;
@@ -125,6 +131,8 @@ bool CAddressEditorDoc::isCommandEnabled(int commandId) const
     case kCmdNewFaxGroup:
     case kCmdNewEmailEntry:
     case kCmdNewEmailGroup:
+    case kCmdNewServer:
+    case kCmdEmailMessageSettings:
         return m_deviceOnline;
     case kCmdEdit:
         return m_views && m_views->IsListActive() && m_views->SelectedKeys().size() == 1

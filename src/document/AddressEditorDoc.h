@@ -82,6 +82,7 @@ public:
     // selected rows: the records go through their editors.
     void onNewRecord(BookKind kind);
     void onEdit();
+    void onEmailMessageSettings();
     void onUndo();
     void onRedo();
 
@@ -152,6 +153,8 @@ private:
     // Runs the editor of the record of key (a new one with that id when isNew) and records what
     // it changed; false when the record does not exist.
     bool editRecord(quint32 key, bool isNew);
+    // Runs the server editor on the server of id (a new one when isNew) with its sharing record.
+    EditSteps editServer(const CAdrData& books, quint16 id, bool isNew);
 
     CUserInfo& m_userInfo;
     IDocumentUi& m_ui;

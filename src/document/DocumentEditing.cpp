@@ -139,9 +139,49 @@ template <class Record> Record storedCopy(const CAdrMap<Record>& items, quint16 
 }
 } // namespace
 
+EditSteps CAddressEditorDoc::editServer(const CAdrData& books, quint16 id, bool isNew)
+{
+    CAdrMemberAioServer server;
+    CAdrShareData share;
+    if (isNew)
+        server.SetId(id);
+    else
+        books.GetServer(id, &server, &share);
+    const CAdrMemberAioServer original(server);
+    const CAdrShareData originalShare(share);
+    EditSteps steps;
+    if (!m_ui.editServerEntry(books, server, share)
+        || (server.IsEqual(&original) && share.IsEqual(&originalShare)))
+        return steps;
+    // The sharing record stays with the entry only while it names the server and a share.
+    const bool attached = share.serverId != 0 && !share.shareName.isEmpty();
+    const CAdrShareData* record = attached ? &share : nullptr;
+    if (server.GetId() == original.GetId() || isNew)
+        steps.putServer(server, record);
+    else
+        steps.moveServer(server, original, record);
+    return steps;
+}
+
+void CAddressEditorDoc::onEmailMessageSettings()
+{
+    CAdrData books;
+    copyCurrent(books);
+    CAdrSubComm edited;
+    books.GetSubComm(&edited);
+    CAdrSubComm original;
+    books.GetSubComm(&original);
+    if (!m_ui.editSubjectAndBody(edited) || edited.IsEqual(&original))
+        return;
+    EditSteps steps;
+    steps.putSubComm(edited);
+    applyEdit(steps);
+}
+
 bool CAddressEditorDoc::isEditable(quint32 key) const
 {
     switch (static_cast<BookKind>(key >> 16)) {
+    case BookKind::Server:
     case BookKind::Fax:
     case BookKind::Mail:
     case BookKind::PcFax:
@@ -239,6 +279,11 @@ bool CAddressEditorDoc::editRecord(quint32 key, bool isNew)
             books, isNew ? withId<CAdrGroupPcFax>(id) : storedCopy(books.pcFaxGroupMap(), id),
             books.pcFaxEntryMap(),
             [this](const CAdrData& t, CAdrGroupPcFax& g) { return m_ui.editPcFaxGroup(t, g); });
+        break;
+    case BookKind::Server:
+        if (!existing(books.serverEntryMap()))
+            return false;
+        steps = editServer(books, id, isNew);
         break;
     default:
         return false;

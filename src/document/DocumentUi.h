@@ -18,6 +18,9 @@ class CAdrGroupAioFax;
 class CAdrGroupPcFax;
 class CAdrMemberAioEmail;
 class CAdrMemberAioFax;
+class CAdrMemberAioServer;
+class CAdrShareData;
+class CAdrSubComm;
 class CAdrMemberPcFax;
 
 // The connection as the "Starting Address Book Editor" dialog shows and returns it.
@@ -56,6 +59,10 @@ public:
     virtual bool editFaxGroup(const CAdrData& books, CAdrGroupAioFax& group) = 0;
     virtual bool editMailGroup(const CAdrData& books, CAdrGroupAioEmail& group) = 0;
     virtual bool editPcFaxGroup(const CAdrData& books, CAdrGroupPcFax& group) = 0;
+    // A server entry with the record of how its folder was shared for it (serverId 0: none).
+    virtual bool editServerEntry(const CAdrData& books, CAdrMemberAioServer& entry, CAdrShareData& share) = 0;
+    // "EMail Message Settings": the default subject and body of the device's e-mails.
+    virtual bool editSubjectAndBody(CAdrSubComm& subjectAndBody) = 0;
     // Runs a device exchange off the user-interface thread and returns when it is done. Meanwhile
     // the window keeps repainting, shows activity, and takes no input that could change the
     // books.

@@ -59,6 +59,17 @@ void EditSteps::putServer(const CAdrMemberAioServer& server, const CAdrShareData
     });
 }
 
+void EditSteps::moveServer(const CAdrMemberAioServer& server, const CAdrMemberAioServer& oldServer,
+                           const CAdrShareData* share)
+{
+    std::optional<CAdrShareData> record;
+    if (share)
+        record = *share;
+    add(BookKind::Server, [server, oldServer, record](CAdrHistory& history) {
+        return history.ChangeServerId(&server, &oldServer, record ? &*record : nullptr);
+    });
+}
+
 void EditSteps::putSubComm(const CAdrSubComm& subComm)
 {
     add(BookKind::SubComm, [subComm](CAdrHistory& history) { return history.PutSubComm(&subComm); });

@@ -22,6 +22,10 @@ public:
     void put(const CAdrGroupPcFax& group);
     // A server with its sharing record, or with none.
     void putServer(const CAdrMemberAioServer& server, const CAdrShareData* share);
+    // A server given a new id: stored under it with its sharing record or none, and gone from
+    // the old one.
+    void moveServer(const CAdrMemberAioServer& server, const CAdrMemberAioServer& oldServer,
+                    const CAdrShareData* share);
     void putSubComm(const CAdrSubComm& subComm);
     // Deletes the item; entries leave their groups, a shared server asks first.
     void remove(BookKind kind, quint16 id);

@@ -4,6 +4,8 @@
 #include "editors/DlgAioEmailMember.h"
 #include "editors/DlgAioFaxEditGroup.h"
 #include "editors/DlgAioFaxMember.h"
+#include "editors/DlgAioServerMember.h"
+#include "editors/DlgEmailSubComm.h"
 #include "editors/DlgPcFaxGroup.h"
 #include "editors/DlgPcFaxMember.h"
 
@@ -11,6 +13,7 @@
 #include "app/DlgConnectCaution.h"
 #include "app/DlgConnectionType.h"
 #include "app/DlgDisplayItemConfig.h"
+#include "app/MessageBox.h"
 #include "app/SearchCriteriaCommand.h"
 #include "app/UserInfo.h"
 #include "program/DeviceWorkRunner.h"
@@ -96,10 +99,17 @@ bool QtDocumentUi::askPanelPassword(QString& password)
     return true;
 }
 
-SharingAnswer QtDocumentUi::askCancelSharing(const QString&, const QString&)
+SharingAnswer QtDocumentUi::askCancelSharing(const QString& folder, const QString& shareName)
 {
-    // Deleting server entries arrives with the Edit commands; until then sharing is always kept.
-    return SharingAnswer::No;
+    const QString question = formatResource(loadString(IDS_CANCEL_SHARING_QUESTION), {folder, shareName});
+    switch (ShowMessageBox(question, MessageButtons::YesNoCancel, MessageIcon::Information)) {
+    case MessageAnswer::Yes:
+        return SharingAnswer::Yes;
+    case MessageAnswer::No:
+        return SharingAnswer::No;
+    default:
+        return SharingAnswer::Cancel;
+    }
 }
 
 bool QtDocumentUi::runConnectionDialog(ConnectionChoice& choice)
@@ -194,6 +204,18 @@ bool QtDocumentUi::editMailGroup(const CAdrData& books, CAdrGroupAioEmail& group
 bool QtDocumentUi::editPcFaxGroup(const CAdrData& books, CAdrGroupPcFax& group)
 {
     return runGroupEditor<CDlgPcFaxGroup>(m_parent, books, group);
+}
+
+bool QtDocumentUi::editServerEntry(const CAdrData& books, CAdrMemberAioServer& entry, CAdrShareData& share)
+{
+    CDlgAioServerMember dialog(books, entry, share, m_parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool QtDocumentUi::editSubjectAndBody(CAdrSubComm& subjectAndBody)
+{
+    CDlgEmailSubComm dialog(subjectAndBody, m_parent);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 void QtDocumentUi::runDeviceWork(const QString& activity, const std::function<void()>& work)

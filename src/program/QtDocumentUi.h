@@ -28,6 +28,8 @@ public:
     bool editFaxGroup(const CAdrData& books, CAdrGroupAioFax& group) override;
     bool editMailGroup(const CAdrData& books, CAdrGroupAioEmail& group) override;
     bool editPcFaxGroup(const CAdrData& books, CAdrGroupPcFax& group) override;
+    bool editServerEntry(const CAdrData& books, CAdrMemberAioServer& entry, CAdrShareData& share) override;
+    bool editSubjectAndBody(CAdrSubComm& subjectAndBody) override;
     void runDeviceWork(const QString& activity, const std::function<void()>& work) override;
 
 private:

@@ -201,6 +201,7 @@ enum StringId : unsigned {
     IDS_WEB_SITE_BUTTON = 40281,
     IDS_ABOUT_LEGAL = 40282,
     IDS_MENU_NEW = 40283,
+    IDS_CANCEL_SHARING_QUESTION = 40284,
     // What the window shows while the device is being read or written.
     IDS_BUSY_READING_DEVICE = 40290,
     IDS_BUSY_WRITING_DEVICE = 40291,

@@ -201,6 +201,7 @@ constexpr StringEntry kTranslated[] = {
     {IDS_WEB_SITE_BUTTON, QT_TRANSLATE_NOOP("StringTable", "Pelmora &Web Site")},
     {IDS_ABOUT_LEGAL, QT_TRANSLATE_NOOP("StringTable", "Copyright © 2026 Pelmora Corporation. All rights reserved.")},
     {IDS_MENU_NEW, QT_TRANSLATE_NOOP("StringTable", "&New")},
+    {IDS_CANCEL_SHARING_QUESTION, QT_TRANSLATE_NOOP("StringTable", "%s is shared as %s. File(s) in this folder may be in use. Deleting the data will cancel folder sharing. Do you still want to disable folder sharing?")},
     {IDS_BUSY_READING_DEVICE, QT_TRANSLATE_NOOP("StringTable", "Reading the address book from the device…")},
     {IDS_BUSY_WRITING_DEVICE, QT_TRANSLATE_NOOP("StringTable", "Writing the address book to the device…")},
     {IDS_BUSY_DISTRIBUTING, QT_TRANSLATE_NOOP("StringTable", "Sending the address book to the devices…")},

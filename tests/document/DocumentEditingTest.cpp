@@ -171,6 +171,70 @@ TEST_F(DocumentEditingTest, NoFreeIdEndsTheCommandWithItsMessage)
     EXPECT_EQ(0, ui.editorsShown);
 }
 
+TEST_F(DocumentEditingTest, ServersKeepTheirSharingRecordOnlyWhileItNamesThem)
+{
+    struct Case
+    {
+        const char* name;
+        quint16 newId;
+        quint16 serverId; // what the editor leaves in the sharing record
+        QString shareName;
+        bool recordKept;
+    };
+    const Case cases[] = {
+        {"kept", 3, 3, QStringLiteral("SCANS"), true},
+        {"no server", 3, 0, QStringLiteral("SCANS"), false},
+        {"no share", 3, 3, QString(), false},
+        {"moved", 9, 9, QStringLiteral("SCANS"), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EditSteps start;
+        CAdrMemberAioServer server;
+        server.SetId(3);
+        server.SetName(QStringLiteral("Scans"));
+        start.putServer(server, nullptr);
+        ASSERT_TRUE(document->applyEdit(start));
+        ui.selectedKeys = {keyOf(BookKind::Server, 3)};
+        ui.serverEdit = [&c](CAdrMemberAioServer& entry, CAdrShareData& share) {
+            entry.SetId(c.newId);
+            entry.SetName(QStringLiteral("Scans %1").arg(QLatin1String(c.name)));
+            share.serverId = c.serverId;
+            share.shareName = c.shareName;
+            return true;
+        };
+        ASSERT_TRUE(document->runCommand(kCmdEdit));
+        CAdrMemberAioServer stored;
+        CAdrShareData record;
+        ASSERT_EQ(kAdrOk, current().GetServer(c.newId, &stored, &record));
+        EXPECT_EQ(QStringLiteral("Scans %1").arg(QLatin1String(c.name)), stored.GetName());
+        EXPECT_EQ(c.recordKept ? c.newId : 0, record.serverId);
+        if (c.newId != 3) {
+            EXPECT_EQ(nullptr, current().serverEntryMap().Lookup(3)) << "the old id is gone";
+        }
+        EditSteps cleanUp;
+        cleanUp.remove(BookKind::Server, c.newId);
+        ASSERT_TRUE(document->applyEdit(cleanUp));
+    }
+}
+
+TEST_F(DocumentEditingTest, SubjectAndBodyAreOneStepWhenChanged)
+{
+    const CAdrData* before = &current();
+    ui.subjectAndBodyEdit = [](CAdrSubComm&) { return true; };
+    document->onEmailMessageSettings();
+    EXPECT_EQ(before, &current()) << "unchanged: nothing recorded";
+    ui.subjectAndBodyEdit = [](CAdrSubComm& subjectAndBody) {
+        subjectAndBody.subject = QStringLiteral("Scan from the office");
+        return true;
+    };
+    document->onEmailMessageSettings();
+    CAdrSubComm stored;
+    current().GetSubComm(&stored);
+    EXPECT_EQ(QStringLiteral("Scan from the office"), stored.subject);
+    EXPECT_TRUE(document->isPrinterModified());
+}
+
 TEST_F(DocumentEditingTest, EditIsEnabledForOneEditableRowOfTheActiveList)
 {
     struct Case

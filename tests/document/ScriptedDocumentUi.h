@@ -98,6 +98,18 @@ public:
     std::function<bool(CAdrGroupAioFax&)> faxGroupEdit;
     std::function<bool(CAdrGroupAioEmail&)> mailGroupEdit;
     std::function<bool(CAdrGroupPcFax&)> pcFaxGroupEdit;
+    std::function<bool(CAdrMemberAioServer&, CAdrShareData&)> serverEdit;
+    std::function<bool(CAdrSubComm&)> subjectAndBodyEdit;
+    bool editServerEntry(const CAdrData&, CAdrMemberAioServer& entry, CAdrShareData& share) override
+    {
+        ++editorsShown;
+        return serverEdit && serverEdit(entry, share);
+    }
+    bool editSubjectAndBody(CAdrSubComm& subjectAndBody) override
+    {
+        ++editorsShown;
+        return subjectAndBodyEdit && subjectAndBodyEdit(subjectAndBody);
+    }
     bool editFaxEntry(const CAdrData&, CAdrMemberAioFax& entry, QList<quint16>& groups) override
     {
         ++editorsShown;

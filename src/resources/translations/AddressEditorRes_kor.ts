@@ -602,6 +602,10 @@ PC 팩스 주소록만 표시됩니다.</translation>
         <translation>새로 만들기(&amp;N)</translation>
     </message>
     <message>
+        <source>%s is shared as %s. File(s) in this folder may be in use. Deleting the data will cancel folder sharing. Do you still want to disable folder sharing?</source>
+        <translation>%s이(가) %s(으)로 공유되어 있습니다. 이 폴더의 파일이 사용 중일 수 있습니다. 데이터를 삭제하면 폴더 공유가 취소됩니다. 그래도 폴더 공유를 해제하시겠습니까?</translation>
+    </message>
+    <message>
         <source>New (&amp;Printer Address Book)</source>
         <translation>새로 만들기(프린터 주소록)(&amp;P)</translation>
     </message>

@@ -602,6 +602,10 @@ Only PC Fax Address Book will be shown.</source>
         <translation>新建(&amp;N)</translation>
     </message>
     <message>
+        <source>%s is shared as %s. File(s) in this folder may be in use. Deleting the data will cancel folder sharing. Do you still want to disable folder sharing?</source>
+        <translation>%s 已共享为 %s。此文件夹中的文件可能正在使用。删除数据将取消文件夹共享。仍要禁用文件夹共享吗？</translation>
+    </message>
+    <message>
         <source>New (&amp;Printer Address Book)</source>
         <translation>新建(打印机地址簿)(&amp;P)</translation>
     </message>

@@ -602,6 +602,10 @@ Only PC Fax Address Book will be shown.</source>
         <translation>新增(&amp;N)</translation>
     </message>
     <message>
+        <source>%s is shared as %s. File(s) in this folder may be in use. Deleting the data will cancel folder sharing. Do you still want to disable folder sharing?</source>
+        <translation>%s 已共用為 %s。此資料夾中的檔案可能正在使用中。刪除資料將取消資料夾共用。仍要停用資料夾共用嗎？</translation>
+    </message>
+    <message>
         <source>New (&amp;Printer Address Book)</source>
         <translation>新增(印表機通訊錄)(&amp;P)</translation>
     </message>
