@@ -5,13 +5,31 @@
 
 #include <QBoxLayout>
 #include <QDialog>
+#include <QGroupBox>
 #include <QPushButton>
+#include <QRadioButton>
 
 QPushButton* newButton(StringId text, const char* objectName)
 {
     auto* button = new QPushButton(loadString(text));
     button->setObjectName(QLatin1String(objectName));
     return button;
+}
+
+QVBoxLayout* addGroup(QBoxLayout* layout, StringId title, const char* objectName)
+{
+    auto* group = new QGroupBox(loadString(title));
+    group->setObjectName(QLatin1String(objectName));
+    layout->addWidget(group);
+    return new QVBoxLayout(group);
+}
+
+QRadioButton* addRadio(QBoxLayout* layout, StringId text, const char* objectName)
+{
+    auto* radio = new QRadioButton(loadString(text));
+    radio->setObjectName(QLatin1String(objectName));
+    layout->addWidget(radio);
+    return radio;
 }
 
 DialogButtons addDialogButtons(QDialog* dialog, QBoxLayout* layout, int helpContext)

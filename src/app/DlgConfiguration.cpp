@@ -4,29 +4,9 @@
 #include "app/HelpWindow.h"
 #include "resources/StringTable.h"
 
-#include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-
-namespace
-{
-QRadioButton* addRadio(QVBoxLayout* layout, StringId text, const char* objectName)
-{
-    auto* radio = new QRadioButton(loadString(text));
-    radio->setObjectName(QLatin1String(objectName));
-    layout->addWidget(radio);
-    return radio;
-}
-
-QVBoxLayout* addGroup(QVBoxLayout* layout, StringId title, const char* objectName)
-{
-    auto* group = new QGroupBox(loadString(title));
-    group->setObjectName(QLatin1String(objectName));
-    layout->addWidget(group);
-    return new QVBoxLayout(group);
-}
-} // namespace
 
 CDlgConfiguration::CDlgConfiguration(const ConfigurationChoice& choice, QWidget* parent) : QDialog(parent)
 {

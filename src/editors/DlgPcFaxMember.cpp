@@ -5,10 +5,10 @@
 #include "app/HelpWindow.h"
 #include "app/MessageBox.h"
 #include "editors/DlgAioPcEditMember.h"
+#include "editors/DlgCtrlEdit.h"
 #include "editors/EditorLayout.h"
 #include "editors/FieldRules.h"
 #include "editors/MemberList.h"
-#include "editors/NoteEdit.h"
 #include "editors/PcFaxBook.h"
 #include "resources/StringTable.h"
 
@@ -44,7 +44,7 @@ CDlgPcFaxMember::CDlgPcFaxMember(const CAdrData& books, CAdrMemberPcFax& entry, 
     m_name = fields.addLineEdit(IDS_NAME_LABEL, "nameEdit", ABIF_MYFAX_NAME_CHARS - 1);
     m_phone = fields.addLineEdit(IDS_PHONE_NUMBER_LABEL, "phoneEdit", ABIF_MYFAX_NUMBER_CHARS - 1);
     m_company = fields.addLineEdit(IDS_COMPANY_LABEL, "companyEdit", ABIF_MYFAX_COMPANY_CHARS - 1);
-    m_note = new CNoteEdit(ABIF_MYFAX_NOTE_CHARS - 1);
+    m_note = new CDlgCtrlEdit(ABIF_MYFAX_NOTE_CHARS - 1, CDlgCtrlEdit::StoredLineBreak::CrLf);
     fields.addField(IDS_NOTE_FIELD_LABEL, "noteEdit", m_note);
     m_memberOf = new CMemberList(false, loadString(IDS_GROUP_NAME), PcFaxBook::groupIcon());
     fields.addField(IDS_MEMBER_OF_LABEL, "memberOfList", m_memberOf);
@@ -56,7 +56,7 @@ CDlgPcFaxMember::CDlgPcFaxMember(const CAdrData& books, CAdrMemberPcFax& entry, 
     m_name->setText(entry.GetName());
     m_phone->setText(entry.getPhoneNumber());
     m_company->setText(entry.getCompany());
-    m_note->setStoredText(entry.getNote());
+    m_note->setText(entry.getNote());
     m_memberOf->setItems(groupsOfEntry(books, entry));
     const bool groupsStored = !books.pcFaxGroupMap().isEmpty();
     m_memberOf->setEnabled(groupsStored);
@@ -95,7 +95,7 @@ void CDlgPcFaxMember::accept()
     m_entry.SetName(m_name->text());
     m_entry.setPhoneNumber(m_phone->text());
     m_entry.setCompany(m_company->text());
-    m_entry.setNote(m_note->storedText());
+    m_entry.setNote(m_note->text());
     m_entry.setCommMode(0);
     m_entry.setUpdatedOn(PcFaxBook::currentTime());
     QDialog::accept();

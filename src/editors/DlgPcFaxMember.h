@@ -5,7 +5,7 @@
 #include <QDialog>
 
 class CMemberList;
-class CNoteEdit;
+class CDlgCtrlEdit;
 class QLineEdit;
 class QPushButton;
 
@@ -37,7 +37,7 @@ private:
     QLineEdit* m_name;
     QLineEdit* m_phone;
     QLineEdit* m_company;
-    CNoteEdit* m_note;
+    CDlgCtrlEdit* m_note;
     CMemberList* m_memberOf;
     QPushButton* m_membership;
 };

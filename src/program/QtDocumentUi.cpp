@@ -13,59 +13,24 @@
 #include "app/DlgConnectCaution.h"
 #include "app/DlgConnectionType.h"
 #include "app/DlgDisplayItemConfig.h"
+#include "app/FileDialogs.h"
 #include "app/MessageBox.h"
 #include "app/SearchCriteriaCommand.h"
 #include "app/UserInfo.h"
 #include "program/DeviceWorkRunner.h"
 #include "resources/StringTable.h"
 
-#include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 
-namespace
-{
-// The file dialog's result with the default extension added to a name typed without one.
-QString withDefaultExtension(const QString& path, const QString& extension)
-{
-    if (path.isEmpty() || extension.isEmpty() || !QFileInfo(path).suffix().isEmpty())
-        return path;
-    return path + QLatin1Char('.') + extension;
-}
-} // namespace
-
-QString toDialogFilter(const QString& resourceFilter)
-{
-    const QStringList parts = resourceFilter.split(QLatin1Char('|'), Qt::SkipEmptyParts);
-    QStringList filters;
-    // Pairs of a description, which already names its patterns, and the patterns themselves.
-    for (qsizetype i = 0; i < parts.size(); i += 2)
-        filters.append(parts.at(i));
-    return filters.join(QStringLiteral(";;"));
-}
-
 bool QtDocumentUi::chooseSaveFile(const FileDialogRequest& request, QString& path)
 {
-    QFileDialog::Options options;
-    if (!request.confirmOverwrite)
-        options |= QFileDialog::DontConfirmOverwrite;
-    const QString chosen = QFileDialog::getSaveFileName(m_parent, QString(), path,
-                                                        toDialogFilter(request.filter), nullptr, options);
-    if (chosen.isEmpty())
-        return false;
-    path = withDefaultExtension(chosen, request.defaultExtension);
-    return true;
+    return execSaveFileDialog(m_parent, request, path);
 }
 
 bool QtDocumentUi::chooseOpenFile(const FileDialogRequest& request, QString& path)
 {
-    // The open dialog only offers existing files.
-    const QString chosen =
-        QFileDialog::getOpenFileName(m_parent, QString(), path, toDialogFilter(request.filter));
-    if (chosen.isEmpty())
-        return false;
-    path = chosen;
-    return true;
+    return execOpenFileDialog(m_parent, request, path);
 }
 
 bool QtDocumentUi::chooseExport(bool, ExportChoice&)

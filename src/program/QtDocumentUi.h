@@ -35,7 +35,3 @@ public:
 private:
     QWidget* m_parent = nullptr;
 };
-
-// A filter of the resources' form, "Text (*.x)|*.x|All Files (*.*)|*.*||", in the form of the
-// file dialogs, "Text (*.x);;All Files (*.*)".
-QString toDialogFilter(const QString& resourceFilter);

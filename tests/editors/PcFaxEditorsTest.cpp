@@ -2,11 +2,11 @@
 // order with message and focus, the questions, and what they write into the record given.
 #include "app/DlgListCtrl.h"
 #include "app/HelpWindow.h"
+#include "editors/DlgCtrlEdit.h"
 #include "editors/DlgPcFaxGroup.h"
 #include "editors/DlgPcFaxMember.h"
 #include "editors/GroupConfirmation.h"
 #include "editors/MemberList.h"
-#include "editors/NoteEdit.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/WidgetDriver.h"
 
@@ -215,7 +215,7 @@ TEST_F(PcFaxEditorsTest, EntryOkWritesEveryFieldModeZeroAndTheTime)
     const auto dialog = openEntry(1);
     EXPECT_EQ(child<QLineEdit>(*dialog, "companyEdit")->text(), QStringLiteral("Pelmora"));
     setText(*dialog, "companyEdit", QStringLiteral("Quillon \u00e9\u00df & Co"));
-    auto* note = child<CNoteEdit>(*dialog, "noteEdit");
+    auto* note = child<CDlgCtrlEdit>(*dialog, "noteEdit");
     note->setFocus();
     note->insertPlainText(QStringLiteral("K\u00f6ln"));
     QTest::keyClick(note, Qt::Key_Return);
@@ -330,38 +330,38 @@ TEST_F(PcFaxEditorsTest, WithNothingToChooseTheListAndGroupMembershipAreDisabled
 TEST_F(PcFaxEditorsTest, TheNoteKeepsItsLinesAndRefusesWhatTheRecordHasNoRoomFor)
 {
     const auto dialog = openEntry(1);
-    auto* note = child<CNoteEdit>(*dialog, "noteEdit");
-    note->setStoredText(QStringLiteral("one\r\ntwo"));
+    auto* note = child<CDlgCtrlEdit>(*dialog, "noteEdit");
+    note->setText(QStringLiteral("one\r\ntwo"));
     EXPECT_EQ(note->toPlainText(), QStringLiteral("one\ntwo"));
-    EXPECT_EQ(note->storedText(), QStringLiteral("one\r\ntwo"));
+    EXPECT_EQ(note->text(), QStringLiteral("one\r\ntwo"));
 
     // 254 characters at most, a stored line break counting two.
-    note->setStoredText(QString(251, QLatin1Char('a')));
+    note->setText(QString(251, QLatin1Char('a')));
     note->setFocus();
     note->moveCursor(QTextCursor::End);
     QTest::keyClick(note, Qt::Key_Return);
-    EXPECT_EQ(note->storedText().size(), 253);
+    EXPECT_EQ(note->text().size(), 253);
     QTest::keyClick(note, Qt::Key_Return);
-    EXPECT_EQ(note->storedText().size(), 253);
+    EXPECT_EQ(note->text().size(), 253);
     QTest::keyClicks(note, QStringLiteral("xy"));
-    EXPECT_EQ(note->storedText(), QString(251, QLatin1Char('a')) + QStringLiteral("\r\nx"));
+    EXPECT_EQ(note->text(), QString(251, QLatin1Char('a')) + QStringLiteral("\r\nx"));
     // Replacing a selection frees its room.
     QTest::keyClick(note, Qt::Key_Left, Qt::ShiftModifier);
     QTest::keyClick(note, Qt::Key_Left, Qt::ShiftModifier);
     QTest::keyClicks(note, QStringLiteral("yz"));
-    EXPECT_EQ(note->storedText(), QString(251, QLatin1Char('a')) + QStringLiteral("yz"));
+    EXPECT_EQ(note->text(), QString(251, QLatin1Char('a')) + QStringLiteral("yz"));
 
     // A paste takes what fits from its start; a line break that only half fits stays out.
-    note->setStoredText(QString(250, QLatin1Char('a')));
+    note->setText(QString(250, QLatin1Char('a')));
     note->moveCursor(QTextCursor::End);
     QApplication::clipboard()->setText(QStringLiteral("b\r\nc\nd"));
     note->paste();
-    EXPECT_EQ(note->storedText(), QString(250, QLatin1Char('a')) + QStringLiteral("b\r\nc"));
-    note->setStoredText(QString(252, QLatin1Char('a')));
+    EXPECT_EQ(note->text(), QString(250, QLatin1Char('a')) + QStringLiteral("b\r\nc"));
+    note->setText(QString(252, QLatin1Char('a')));
     note->moveCursor(QTextCursor::End);
     QApplication::clipboard()->setText(QStringLiteral("b\nc"));
     note->paste();
-    EXPECT_EQ(note->storedText(), QString(252, QLatin1Char('a')) + QStringLiteral("b"));
+    EXPECT_EQ(note->text(), QString(252, QLatin1Char('a')) + QStringLiteral("b"));
 }
 
 TEST_F(PcFaxEditorsTest, FieldsRefuseTextBeyondTheirRecordFields)
@@ -520,11 +520,11 @@ TEST_F(PcFaxEditorsTest, KeyboardAloneReachesEveryControl)
 
     // In the note Enter starts a line and Tab moves on; elsewhere Enter is OK.
     showActive(*entryDialog);
-    auto* note = child<CNoteEdit>(*entryDialog, "noteEdit");
+    auto* note = child<CDlgCtrlEdit>(*entryDialog, "noteEdit");
     note->setFocus();
     QTest::keyClick(note, Qt::Key_Return);
     EXPECT_TRUE(entryDialog->isVisible());
-    EXPECT_EQ(note->storedText(), QStringLiteral("\r\n"));
+    EXPECT_EQ(note->text(), QStringLiteral("\r\n"));
     QTest::keyClick(note, Qt::Key_Tab);
     EXPECT_EQ(focusName(), QStringLiteral("memberOfList"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
