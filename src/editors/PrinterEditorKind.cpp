@@ -104,14 +104,14 @@ const PrinterEditorKind kMailEditorKind{
 
 const PrinterEditorKind kServerEditorKind{
     CAdrMemberAioServer::kMaxId,
-    0,
+    0, // no groups, so no group ids, capacity or picker
     0,
     0,
     ":/images/list/server.svg",
     IDS_SERVER_ENTRY_CAPTION,
-    StringId{},
+    StringId{}, // no group caption
     textChars(ABIF_SERVER_NAME_CHARS),
-    0,
+    0, // no group name
     IDS_SERVER_ADDRESS_ID_LABEL,
     IDS_ADDRESS_ID,
     IDS_SERVER_NAME_LABEL,
@@ -120,7 +120,7 @@ const PrinterEditorKind kServerEditorKind{
     textChars(ABIF_SERVER_ADDRESS_CHARS),
     IDS_DUPLICATE_SERVER,
     kHelpServerEntry,
-    0,
+    0, // no group help
     isValidServerName,
     serverNameRuleText,
     [](const CAdrData& books) {

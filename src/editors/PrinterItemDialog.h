@@ -95,6 +95,8 @@ protected:
     QLineEdit* m_id;
     QCheckBox* m_specifyId;
     QLineEdit* m_name;
+    // The entry's second key: the fax number, the mail address, or the server name, which the
+    // server dialog places below its type.
     QLineEdit* m_key = nullptr;
     // The rows of the labelled fields, for the fields a dialog adds below the name.
     QGridLayout* m_fields;
