@@ -7,6 +7,7 @@
 #include "resources/StringTable.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <algorithm>
 
@@ -14,7 +15,8 @@ CAioEntryDialog::CAioEntryDialog(const PrinterEditorKind& kind, const CAdrData& 
                                  const QString& key, QWidget* parent)
     : CPrinterItemDialog(kind, books,
                          {kind.entryCaption, kind.idLabel, IDS_SPECIFY_ADDRESS_NUMBER_ENTRY, IDS_NAME_LABEL,
-                          kind.nameMaxLength, true, IDS_MEMBER_OF_LABEL, IDS_GROUP_NAME, kind.entryHelp},
+                          kind.nameMaxLength, true, true, IDS_MEMBER_OF_LABEL, IDS_GROUP_NAME,
+                          kind.entryHelp},
                          entry.GetId(), entry.GetName(), parent),
       m_entry(entry), m_entries(kind.storedEntries(books)), m_groups(kind.storedGroups(books))
 {
@@ -34,6 +36,7 @@ CAioEntryDialog::CAioEntryDialog(const PrinterEditorKind& kind, const CAdrData& 
     m_list->setItems(memberOf);
     if (m_groups.isEmpty())
         disableMembership();
+    connect(m_membership, &QPushButton::clicked, this, &CAioEntryDialog::editMembership);
 }
 
 QList<quint16> CAioEntryDialog::GetGroupIds() const
@@ -49,26 +52,13 @@ void CAioEntryDialog::accept()
                              {loadString(m_kind.keyFieldName), keyText()}})
         && checkIdRange(m_kind.maxEntryId) && checkPrintableName(IDS_COLUMN_NAME)
         && checkChars(m_key, m_kind.keyFieldName, m_kind.isValidKey(keyText()), m_kind.keyRuleText())
-        && confirmDuplicate() && confirmIdChange(m_entries);
+        && confirmDuplicate(m_entries) && confirmIdChange(m_entries);
     if (!passed)
         return;
     m_entry.SetId(typedId());
     m_entry.SetName(nameText());
     writeKey(keyText());
     CPrinterItemDialog::accept();
-}
-
-bool CAioEntryDialog::confirmDuplicate() const
-{
-    const QString name = nameText();
-    const QString key = keyText();
-    const bool duplicate = std::any_of(m_entries.cbegin(), m_entries.cend(), [&](const StoredEntry& stored) {
-        return stored.id != m_initialId && stored.name == name && stored.key == key;
-    });
-    return !duplicate
-           || ShowMessageBox(loadString(m_kind.duplicateQuestion), MessageButtons::YesNo,
-                             MessageIcon::Question)
-                  == MessageAnswer::Yes;
 }
 
 void CAioEntryDialog::editMembership()

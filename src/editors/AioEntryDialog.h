@@ -22,9 +22,7 @@ protected:
 
 private:
     virtual void writeKey(const QString& key) = 0;
-    void editMembership() override;
-    // Asks about the first other entry with the same name and key; false when the user said No.
-    bool confirmDuplicate() const;
+    void editMembership();
 
     CAdrMember& m_entry;
     QList<StoredEntry> m_entries;

@@ -7,14 +7,16 @@
 #include "model/AdrGroup.h"
 #include "resources/StringTable.h"
 
+#include <QPushButton>
+
 #include <algorithm>
 
 CAioGroupDialog::CAioGroupDialog(const PrinterEditorKind& kind, const CAdrData& books, CAdrGroup& group,
                                  QWidget* parent)
     : CPrinterItemDialog(kind, books,
                          {kind.groupCaption, IDS_GROUP_ID_LABEL, IDS_SPECIFY_ADDRESS_NUMBER_GROUP,
-                          IDS_GROUP_NAME_LABEL, kind.groupNameMaxLength, false, IDS_MEMBERS_IN_GROUP_LABEL,
-                          IDS_COLUMN_NAME_TITLE, kind.groupHelp},
+                          IDS_GROUP_NAME_LABEL, kind.groupNameMaxLength, false, true,
+                          IDS_MEMBERS_IN_GROUP_LABEL, IDS_COLUMN_NAME_TITLE, kind.groupHelp},
                          group.GetId(), group.GetName(), parent),
       m_group(group), m_initialName(group.GetName()), m_initialMembers(group.getMemberIds()),
       m_members(m_initialMembers), m_entries(kind.storedEntries(books)), m_groups(kind.storedGroups(books))
@@ -23,6 +25,7 @@ CAioGroupDialog::CAioGroupDialog(const PrinterEditorKind& kind, const CAdrData& 
     m_list->setItems(storedMembers());
     if (m_entries.isEmpty())
         disableMembership();
+    connect(m_membership, &QPushButton::clicked, this, &CAioGroupDialog::editMembership);
 }
 
 void CAioGroupDialog::accept()

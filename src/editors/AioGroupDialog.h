@@ -17,7 +17,7 @@ protected:
     CAioGroupDialog(const PrinterEditorKind& kind, const CAdrData& books, CAdrGroup& group, QWidget* parent);
 
 private:
-    void editMembership() override;
+    void editMembership();
     // The members that are stored entries, with their stored names.
     QList<IdMember> storedMembers() const;
     bool isChanged() const;

@@ -189,6 +189,11 @@ QString phoneNumberExtraChars()
     return QStringLiteral("*#:=-");
 }
 
+QString serverNameExtraChars()
+{
+    return QStringLiteral("-.:");
+}
+
 void focusField(QLineEdit* field)
 {
     field->setFocus(Qt::OtherFocusReason);

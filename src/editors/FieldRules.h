@@ -42,6 +42,8 @@ QString phoneNumberRuleText();
 
 // The extra characters a phone number may hold besides digits.
 QString phoneNumberExtraChars();
+// The extra characters a server name or IP address may hold besides letters and digits.
+QString serverNameExtraChars();
 
 // Selects a field's whole text, scrolls it into view and gives it the focus: what the editors do
 // after a message about that field.

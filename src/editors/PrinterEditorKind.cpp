@@ -34,6 +34,11 @@ bool isValidPhoneNumber(const QString& number)
     return IsValidChars(number, phoneNumberExtraChars(), Digits);
 }
 
+bool isValidServerName(const QString& name)
+{
+    return IsValidChars(name, serverNameExtraChars(), Alphanumeric);
+}
+
 // The record fields hold a terminator after the text.
 constexpr int textChars(int fieldChars)
 {
@@ -95,4 +100,32 @@ const PrinterEditorKind kMailEditorKind{
                          [](const CAdrMemberAioEmail& entry) { return entry.getMailAddress(); });
     },
     [](const CAdrData& books) { return groupsOf(books.mailGroupMap()); },
+};
+
+const PrinterEditorKind kServerEditorKind{
+    CAdrMemberAioServer::kMaxId,
+    0, // no groups, so no group ids, capacity or picker
+    0,
+    0,
+    ":/images/list/server.svg",
+    IDS_SERVER_ENTRY_CAPTION,
+    StringId{}, // no group caption
+    textChars(ABIF_SERVER_NAME_CHARS),
+    0, // no group name
+    IDS_SERVER_ADDRESS_ID_LABEL,
+    IDS_ADDRESS_ID,
+    IDS_SERVER_NAME_LABEL,
+    IDS_COLUMN_SERVER_NAME,
+    "serverNameEdit",
+    textChars(ABIF_SERVER_ADDRESS_CHARS),
+    IDS_DUPLICATE_SERVER,
+    kHelpServerEntry,
+    0, // no group help
+    isValidServerName,
+    serverNameRuleText,
+    [](const CAdrData& books) {
+        return entriesOf(books.serverEntryMap(), CAdrMemberAioServer::kMaxId,
+                         [](const CAdrMemberAioServer& entry) { return entry.getServerAddress(); });
+    },
+    [](const CAdrData&) { return QList<StoredGroup>(); },
 };

@@ -23,8 +23,8 @@ struct StoredGroup
     QList<quint16> memberIds;
 };
 
-// What the entry and group editors of the printer's fax and e-mail books differ in; the dialogs
-// themselves are one design.
+// What the entry and group editors of the printer book differ in; the dialogs themselves are one
+// design. Servers belong to no group: their kind has no group fields.
 struct PrinterEditorKind
 {
     quint16 maxEntryId;
@@ -55,3 +55,4 @@ struct PrinterEditorKind
 
 extern const PrinterEditorKind kFaxEditorKind;
 extern const PrinterEditorKind kMailEditorKind;
+extern const PrinterEditorKind kServerEditorKind;

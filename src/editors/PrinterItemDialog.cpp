@@ -20,21 +20,6 @@ namespace
 {
 // Ids run to 200 at most.
 constexpr int kIdDigits = 3;
-
-QLineEdit* newEdit(int maxLength, const char* objectName)
-{
-    auto* edit = new QLineEdit;
-    edit->setMaxLength(maxLength);
-    edit->setObjectName(QLatin1String(objectName));
-    return edit;
-}
-
-QLabel* newLabel(StringId text, QWidget* buddy)
-{
-    auto* label = new QLabel(loadString(text));
-    label->setBuddy(buddy);
-    return label;
-}
 } // namespace
 
 CPrinterItemDialog::CPrinterItemDialog(const PrinterEditorKind& kind, const CAdrData& books,
@@ -46,38 +31,34 @@ CPrinterItemDialog::CPrinterItemDialog(const PrinterEditorKind& kind, const CAdr
 {
     setWindowIcon(m_icon);
     auto* top = new QVBoxLayout(this);
-    auto* fields = new QGridLayout;
-    top->addLayout(fields);
+    m_fields = new QGridLayout;
+    top->addLayout(m_fields);
 
     // Added in the order Tab visits them.
-    m_id = newEdit(kIdDigits, "idEdit");
-    m_id->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_id));
-    fields->addWidget(newLabel(layout.idLabel, m_id), 0, 0);
-    fields->addWidget(m_id, 0, 1);
+    m_id = newDigitsEdit(kIdDigits, "idEdit");
     m_specifyId = new QCheckBox(loadString(layout.specifyLabel));
     m_specifyId->setObjectName(QStringLiteral("specifyId"));
-    fields->addWidget(m_specifyId, 0, 2);
-
-    m_name = newEdit(layout.nameMaxLength, "nameEdit");
-    fields->addWidget(newLabel(layout.nameLabel, m_name), 1, 0);
-    fields->addWidget(m_name, 1, 1, 1, 2);
+    addFieldRow(layout.idLabel, m_id, m_specifyId);
+    m_name = newLineEdit(layout.nameMaxLength, "nameEdit");
+    addFieldRow(layout.nameLabel, m_name);
     if (layout.hasKey) {
-        m_key = newEdit(kind.keyMaxLength, kind.keyObjectName);
-        fields->addWidget(newLabel(kind.keyLabel, m_key), 2, 0);
-        fields->addWidget(m_key, 2, 1, 1, 2);
+        m_key = newLineEdit(kind.keyMaxLength, kind.keyObjectName);
+        addFieldRow(kind.keyLabel, m_key);
     }
 
-    m_list = new CIdNameList(loadString(layout.listNameTitle), m_icon);
-    m_list->setObjectName(QStringLiteral("memberList"));
-    top->addWidget(newLabel(layout.listLabel, m_list));
-    top->addWidget(m_list);
-    m_membership = newButton(IDS_GROUP_MEMBERSHIP_BUTTON, "membershipButton");
-    m_membership->setAutoDefault(false);
-    auto* membershipRow = new QHBoxLayout;
-    membershipRow->addWidget(m_membership);
-    membershipRow->addStretch();
-    top->addLayout(membershipRow);
-    addDialogButtons(this, top, layout.helpContext);
+    if (layout.hasMembership) {
+        m_list = new CIdNameList(loadString(layout.listNameTitle), m_icon);
+        m_list->setObjectName(QStringLiteral("memberList"));
+        top->addWidget(newBuddyLabel(layout.listLabel, m_list));
+        top->addWidget(m_list);
+        m_membership = newButton(IDS_GROUP_MEMBERSHIP_BUTTON, "membershipButton");
+        m_membership->setAutoDefault(false);
+        auto* membershipRow = new QHBoxLayout;
+        membershipRow->addWidget(m_membership);
+        membershipRow->addStretch();
+        top->addLayout(membershipRow);
+    }
+    m_buttons = addDialogButtons(this, top, layout.helpContext);
 
     m_id->setText(m_initialIdText);
     m_id->setEnabled(false);
@@ -93,7 +74,42 @@ CPrinterItemDialog::CPrinterItemDialog(const PrinterEditorKind& kind, const CAdr
     });
     connect(m_id, &QLineEdit::textChanged, this, &CPrinterItemDialog::updateCaption);
     connect(m_name, &QLineEdit::textChanged, this, &CPrinterItemDialog::updateCaption);
-    connect(m_membership, &QPushButton::clicked, this, [this] { editMembership(); });
+}
+
+QLineEdit* CPrinterItemDialog::newLineEdit(int maxLength, const char* objectName)
+{
+    auto* edit = new QLineEdit;
+    edit->setMaxLength(maxLength);
+    edit->setObjectName(QLatin1String(objectName));
+    return edit;
+}
+
+QLineEdit* CPrinterItemDialog::newDigitsEdit(int maxLength, const char* objectName)
+{
+    QLineEdit* edit = newLineEdit(maxLength, objectName);
+    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+    return edit;
+}
+
+QLabel* CPrinterItemDialog::newBuddyLabel(StringId text, QWidget* buddy)
+{
+    auto* label = new QLabel(loadString(text));
+    label->setBuddy(buddy);
+    return label;
+}
+
+QLabel* CPrinterItemDialog::addFieldRow(StringId label, QWidget* field, QWidget* beside)
+{
+    const int row = m_fields->rowCount();
+    QLabel* caption = newBuddyLabel(label, field);
+    m_fields->addWidget(caption, row, 0);
+    if (beside) {
+        m_fields->addWidget(field, row, 1);
+        m_fields->addWidget(beside, row, 2);
+    } else {
+        m_fields->addWidget(field, row, 1, 1, 2);
+    }
+    return caption;
 }
 
 quint16 CPrinterItemDialog::typedId() const
@@ -136,9 +152,28 @@ bool CPrinterItemDialog::checkChars(QLineEdit* field, StringId fieldName, bool v
     return false;
 }
 
+bool CPrinterItemDialog::checkPrintable(QLineEdit* field, StringId fieldName) const
+{
+    return checkChars(field, fieldName, IsValidChars(field->text(), QString(), Printable),
+                      printableRuleText());
+}
+
 bool CPrinterItemDialog::checkPrintableName(StringId fieldName) const
 {
-    return checkChars(m_name, fieldName, IsValidChars(nameText(), QString(), Printable), printableRuleText());
+    return checkPrintable(m_name, fieldName);
+}
+
+bool CPrinterItemDialog::confirmDuplicate(const QList<StoredEntry>& entries) const
+{
+    const QString name = nameText();
+    const QString key = keyText();
+    const bool duplicate = std::any_of(entries.cbegin(), entries.cend(), [&](const StoredEntry& stored) {
+        return stored.id != m_initialId && stored.name == name && stored.key == key;
+    });
+    return !duplicate
+           || ShowMessageBox(loadString(m_kind.duplicateQuestion), MessageButtons::YesNo,
+                             MessageIcon::Question)
+                  == MessageAnswer::Yes;
 }
 
 bool CPrinterItemDialog::confirmOverwrite()
@@ -165,6 +200,13 @@ void CPrinterItemDialog::disableMembership()
 {
     m_list->setEnabled(false);
     m_membership->setEnabled(false);
+}
+
+void CPrinterItemDialog::placeButtonsAfter(QWidget* lastField)
+{
+    QWidget::setTabOrder(lastField, m_buttons.ok);
+    QWidget::setTabOrder(m_buttons.ok, m_buttons.cancel);
+    QWidget::setTabOrder(m_buttons.cancel, m_buttons.help);
 }
 
 void CPrinterItemDialog::updateCaption()

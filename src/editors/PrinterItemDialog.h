@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/DialogButtons.h"
 #include "editors/MembershipRequest.h"
 #include "editors/PrinterEditorKind.h"
 
@@ -13,11 +14,13 @@
 class CAdrData;
 class CIdNameList;
 class QCheckBox;
+class QGridLayout;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// What the entry and group dialogs of the printer's fax and e-mail books share: the id field with
-// its Specify box, the name, the list of groups or members with its Group Membership button, the
+// What the entry and group dialogs of the printer book share: the id field with its Specify box,
+// the name, for fax and e-mail the list of groups or members with its Group Membership button, the
 // caption that follows the typing and the checks common to their OK.
 class CPrinterItemDialog : public QDialog
 {
@@ -32,6 +35,7 @@ protected:
         StringId nameLabel;
         int nameMaxLength;
         bool hasKey; // the entry's second key field below the name
+        bool hasMembership;
         StringId listLabel;
         StringId listNameTitle;
         int helpContext;
@@ -39,6 +43,16 @@ protected:
 
     CPrinterItemDialog(const PrinterEditorKind& kind, const CAdrData& books, const Layout& layout,
                        quint16 initialId, const QString& name, QWidget* parent);
+
+    // A one-line field refusing more than maxLength characters, found by tests under objectName.
+    static QLineEdit* newLineEdit(int maxLength, const char* objectName);
+    // As newLineEdit, taking only the digits 0-9 as typed input.
+    static QLineEdit* newDigitsEdit(int maxLength, const char* objectName);
+    // A label whose mnemonic gives buddy the focus.
+    static QLabel* newBuddyLabel(StringId text, QWidget* buddy);
+    // Adds a row below the fields so far, labelled by the returned label; beside, when given, goes
+    // to the field's right.
+    QLabel* addFieldRow(StringId label, QWidget* field, QWidget* beside = nullptr);
 
     // The id as typed, read as the rules read it; meaningful once checkIdRange passed.
     quint16 typedId() const;
@@ -50,7 +64,10 @@ protected:
     bool checkIdRange(quint16 maxId) const;
     // The character check of a field: the message naming fieldName and the focus when it fails.
     bool checkChars(QLineEdit* field, StringId fieldName, bool valid, const QString& rule) const;
+    bool checkPrintable(QLineEdit* field, StringId fieldName) const;
     bool checkPrintableName(StringId fieldName) const;
+    // Asks about the first other entry with the same name and key; false when the user said No.
+    bool confirmDuplicate(const QList<StoredEntry>& entries) const;
     // True unless the id was changed to one that another of the stored items has and the user
     // would not replace that item.
     template <class Stored> bool confirmIdChange(const QList<Stored>& stored) const
@@ -66,6 +83,9 @@ protected:
     std::optional<QList<IdMember>> pickMembers(MembershipRequest request);
     // Disables the list and the Group Membership button: there is nothing to choose from.
     void disableMembership();
+    // Fields a dialog adds below the name are created after the buttons; Tab still has to reach
+    // the buttons last.
+    void placeButtonsAfter(QWidget* lastField);
 
     const PrinterEditorKind& m_kind;
     // The id the item had when the dialog opened.
@@ -75,15 +95,19 @@ protected:
     QLineEdit* m_id;
     QCheckBox* m_specifyId;
     QLineEdit* m_name;
+    // The entry's second key: the fax number, the mail address, or the server name, which the
+    // server dialog places below its type.
     QLineEdit* m_key = nullptr;
-    CIdNameList* m_list;
-    QPushButton* m_membership;
+    // The rows of the labelled fields, for the fields a dialog adds below the name.
+    QGridLayout* m_fields;
+    CIdNameList* m_list = nullptr;
+    QPushButton* m_membership = nullptr;
 
 private:
-    virtual void editMembership() = 0;
     static bool confirmOverwrite();
     void updateCaption();
 
     StringId m_caption;
     QString m_initialIdText;
+    DialogButtons m_buttons;
 };

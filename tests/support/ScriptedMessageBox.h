@@ -22,6 +22,12 @@ public:
     ScriptedMessageBox& operator=(const ScriptedMessageBox&) = delete;
 
     void queueAnswer(MessageAnswer answer) { m_answers.append(answer); }
+    // Forgets the boxes shown so far and the answers not given.
+    void clear()
+    {
+        m_answers.clear();
+        m_shown.clear();
+    }
     const QList<Shown>& shownBoxes() const { return m_shown; }
     // Texts of the boxes shown so far.
     QStringList shownTexts() const;
