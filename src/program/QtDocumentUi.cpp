@@ -11,6 +11,7 @@
 #include "app/DlgConnectCaution.h"
 #include "app/DlgConnectionType.h"
 #include "app/DlgDisplayItemConfig.h"
+#include "app/RecordClipboard.h"
 #include "app/SearchCriteriaCommand.h"
 #include "app/UserInfo.h"
 #include "program/DeviceWorkRunner.h"
@@ -194,6 +195,16 @@ bool QtDocumentUi::editMailGroup(const CAdrData& books, CAdrGroupAioEmail& group
 bool QtDocumentUi::editPcFaxGroup(const CAdrData& books, CAdrGroupPcFax& group)
 {
     return runGroupEditor<CDlgPcFaxGroup>(m_parent, books, group);
+}
+
+void QtDocumentUi::putRecordsOnClipboard(const QByteArray& records, const QByteArray& source)
+{
+    ::putRecordsOnClipboard(records, source);
+}
+
+bool QtDocumentUi::recordsOnClipboard(QByteArray& records, QByteArray& source) const
+{
+    return ::recordsOnClipboard(records, source);
 }
 
 void QtDocumentUi::runDeviceWork(const QString& activity, const std::function<void()>& work)

@@ -28,6 +28,8 @@ public:
     bool editFaxGroup(const CAdrData& books, CAdrGroupAioFax& group) override;
     bool editMailGroup(const CAdrData& books, CAdrGroupAioEmail& group) override;
     bool editPcFaxGroup(const CAdrData& books, CAdrGroupPcFax& group) override;
+    void putRecordsOnClipboard(const QByteArray& records, const QByteArray& source) override;
+    bool recordsOnClipboard(QByteArray& records, QByteArray& source) const override;
     void runDeviceWork(const QString& activity, const std::function<void()>& work) override;
 
 private:
