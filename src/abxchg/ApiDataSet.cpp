@@ -1,10 +1,12 @@
 // The data set calls of the C API.
+#include "abxchg/Container.h"
 #include "abxchg/GuardedEntry.h"
 #include "abxchg/HandleRegistry.h"
 #include "abxchg/RecordCheck.h"
 #include "abxchg/abxchgif.h"
 
 #include <cstring>
+#include <limits>
 
 namespace
 {
@@ -52,6 +54,34 @@ int32_t setLimit(AbifDataHandle handle, RecordKind kind, int32_t limit)
     return HandleRegistry::write(handle, [&](DataSet& set) {
         set.setLimit(kind, limit);
         return ABIF_OK;
+    });
+}
+int32_t encode(AbifDataHandle handle, uint8_t* buffer, int32_t capacity, int32_t* length)
+{
+    if (!length || capacity < 0)
+        return ABIF_E_INVALID_ARGUMENT;
+    return HandleRegistry::read(handle, [&](const DataSet& set) {
+        const QByteArray bytes =
+            encodeContainer(set, ContainerContent::Records,
+                            QList<RecordKind>(kAllRecordKinds.begin(), kAllRecordKinds.end()));
+        if (bytes.size() > std::numeric_limits<int32_t>::max())
+            return ABIF_E_INVALID_ARGUMENT;
+        *length = static_cast<int32_t>(bytes.size());
+        if (!buffer)
+            return ABIF_OK;
+        if (capacity < *length)
+            return ABIF_E_INVALID_ARGUMENT;
+        std::memcpy(buffer, bytes.constData(), static_cast<size_t>(bytes.size()));
+        return ABIF_OK;
+    });
+}
+
+int32_t decode(AbifDataHandle handle, const uint8_t* bytes, int32_t length)
+{
+    if (length < 0 || (length > 0 && !bytes))
+        return ABIF_E_INVALID_ARGUMENT;
+    return HandleRegistry::write(handle, [&](DataSet& set) {
+        return decodeContainer(QByteArrayView(bytes, length), ContainerContent::Records, set);
     });
 }
 } // namespace
@@ -203,6 +233,16 @@ int32_t ABIFData_SetLimit_EMail(AbifDataHandle set, int32_t limit)
 {
     return guardedEntry(int32_t(ABIF_E_FAILED),
                         [&]() -> int32_t { return setLimit(set, RecordKind::EMail, limit); });
+}
+
+int32_t ABIFData_Encode(AbifDataHandle set, uint8_t* buffer, int32_t capacity, int32_t* length)
+{
+    return guardedEntry(int32_t(ABIF_E_FAILED),
+                        [&]() -> int32_t { return encode(set, buffer, capacity, length); });
+}
+int32_t ABIFData_Decode(AbifDataHandle set, const uint8_t* bytes, int32_t length)
+{
+    return guardedEntry(int32_t(ABIF_E_FAILED), [&]() -> int32_t { return decode(set, bytes, length); });
 }
 
 } // extern "C"

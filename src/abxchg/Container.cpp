@@ -217,6 +217,7 @@ bool contentHolds(ContainerContent content, RecordKind kind)
     case ContainerContent::PrinterBackup:
         return !pcFaxKind;
     case ContainerContent::DevicePayload:
+    case ContainerContent::Records:
         return true;
     case ContainerContent::DeviceChanges:
         return !pcFaxKind;

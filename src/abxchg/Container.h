@@ -19,6 +19,8 @@ enum class ContainerContent : quint16 {
     // The differences sent to a device: the added and changed records of the printer kinds, the
     // subject and body only when changed, and per kind the ids of the records removed.
     DeviceChanges = 4,
+    // Records handed from one program to another (the clipboard): any kind.
+    Records = 5,
 };
 
 // The ids of the records removed, per kind; only a changes container holds them.

@@ -300,6 +300,15 @@ ABIF_API int32_t ABIFData_Add_EMailSubject(AbifDataHandle set, int32_t count,
 ABIF_API int32_t ABIFData_Add_EMailBody(AbifDataHandle set, int32_t count,
                                         const AbifEMailBodyRecord* records);
 
+/* The set's records of every kind as the bytes of a records container (docs/container-format.md):
+   how records travel between programs, e.g. on the clipboard. *length receives the number of bytes;
+   with buffer null nothing else is done, otherwise capacity must hold them (ABIF_E_INVALID_ARGUMENT,
+   nothing written, when it does not). */
+ABIF_API int32_t ABIFData_Encode(AbifDataHandle set, uint8_t* buffer, int32_t capacity, int32_t* length);
+/* Replaces the set's records by those of a records container. Damaged bytes or another content give
+   ABIF_E_CORRUPT and leave the set as it was. */
+ABIF_API int32_t ABIFData_Decode(AbifDataHandle set, const uint8_t* bytes, int32_t length);
+
 /* Import limits: the most entries of the kind an import adds (clamped to the kind's size, which
    is also the default). */
 ABIF_API int32_t ABIFData_SetLimit_MyFax(AbifDataHandle set, int32_t limit);

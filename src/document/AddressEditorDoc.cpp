@@ -9,11 +9,21 @@
 #include "document/ScanFolderUpkeep.h"
 #include "resources/StringTable.h"
 
+#include <QDateTime>
+
 CAddressEditorDoc::CAddressEditorDoc(CUserInfo& settings, IDocumentUi& documentUi,
                                      const StartUpRequest& request)
-    : m_userInfo(settings), m_ui(documentUi), m_startUp(request), m_exchange(request.languageId, &documentUi)
+    : m_userInfo(settings), m_ui(documentUi), m_startUp(request), m_exchange(request.languageId, &documentUi),
+      m_clock(&QDateTime::currentSecsSinceEpoch), m_clipboard(std::make_unique<CAdrData>()),
+      m_clipboardSource(std::make_unique<CAdrData>())
 {
     m_history.setSharingPrompt(&m_ui);
+}
+
+void CAddressEditorDoc::setClock(std::function<qint64()> clock)
+{
+    m_exchange.setClock(clock);
+    m_clock = std::move(clock);
 }
 
 CAddressEditorDoc::~CAddressEditorDoc() = default;
@@ -100,9 +110,27 @@ bool CAddressEditorDoc::runCommand(int commandId)
     case kCmdRedo:
         onRedo();
         return true;
+    case kCmdCopy:
+        onCopy();
+        return true;
+    case kCmdPaste:
+        onPaste();
+        return true;
+    case kCmdDelete:
+        onDelete();
+        return true;
     default:
-        return false;
+        break;
     }
+    if (commandId < kCmdFirstMembership || commandId > kCmdLastMembership)
+        return false;
+    if (const quint32 groupKey = membershipGroupKey(commandId - kCmdFirstMembership)) {
+        QList<quint16> entryIds;
+        for (const quint32 key : m_views->SelectedKeys())
+            entryIds.append(static_cast<quint16>(key & 0xFFFF));
+        addToGroup(entryIds, groupKey);
+    }
+    return true;
 }
 
 bool CAddressEditorDoc::isCommandEnabled(int commandId) const
@@ -141,7 +169,15 @@ bool CAddressEditorDoc::isCommandEnabled(int commandId) const
         return m_history.CanUndo();
     case kCmdRedo:
         return m_history.CanRedo();
+    case kCmdCopy:
+        return canCopy();
+    case kCmdPaste:
+        return m_views && canPasteInto(m_views->SelectedNode());
+    case kCmdDelete:
+        return m_views && m_views->IsListActive() && !m_views->SelectedKeys().isEmpty();
     default:
+        if (commandId >= kCmdFirstMembership && commandId <= kCmdLastMembership)
+            return membershipGroupKey(commandId - kCmdFirstMembership) != 0;
         // The commands the document does not carry out yet stay greyed rather than do nothing.
         return false;
     }
@@ -157,13 +193,24 @@ bool CAddressEditorDoc::applyEdit(const EditSteps& steps)
         if (!change.isOpen() || !steps.applyTo(m_history) || !change.Commit(&before))
             return false;
     }
-    if (steps.touchesPrinterBook())
+    noteRecordedChange(before, steps.touchesPrinterBook(), steps.touchesPcFaxBook());
+    return true;
+}
+
+void CAddressEditorDoc::noteRecordedChange(const CAdrData& before, bool printerBook, bool pcFaxBook)
+{
+    if (printerBook)
         m_printerModified = true;
-    if (steps.touchesPcFaxBook())
+    if (pcFaxBook)
         m_pcFaxModified = true;
     if (m_views)
         m_views->RefreshChanged(*m_history.GetCurrent(), before);
-    return true;
+}
+
+bool CAddressEditorDoc::takesIdsFromLargest(BookKind kind) const
+{
+    return kind != BookKind::PcFax && kind != BookKind::PcFaxGroup
+           && m_userInfo.GetConfig().speedDialMode != 1;
 }
 
 ResultCode CAddressEditorDoc::distributePrinterBook(AbifDestination* destinations, int count)

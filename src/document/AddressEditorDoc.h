@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/ColumnLayout.h"
+#include "document/TreeNodeKind.h"
 #include "exchange/AdrInputOutput.h"
 #include "exchange/ConnectionType.h"
 #include "model/AdrHistory.h"
@@ -10,6 +11,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class CUserInfo;
 class EditSteps;
@@ -86,6 +88,23 @@ public:
     void onUndo();
     void onRedo();
 
+    // Copy puts the selected rows' records on the clipboard; Paste pastes the clipboard into the
+    // tree's selected node; Delete deletes the selected rows after asking.
+    void onCopy();
+    void onPaste();
+    void onDelete();
+    // The paste test: whether the clipboard holds records the node takes, while the list or the
+    // tree is the active view.
+    bool canPasteInto(TreeNodeKind node) const;
+    // Pastes copies of records (shaped as the clipboard) into the node, as one undo step; source
+    // is the state the records were copied from, which decides the members pasted groups keep.
+    void pasteInto(TreeNodeKind node, const CAdrData& records, const CAdrData& source);
+    // Adds the entries to the group of the key (a list row key), as one undo step; refuses with a
+    // message when the group has too few free places.
+    void addToGroup(const QList<quint16>& entryIds, quint32 groupKey);
+    // The clock PC Fax records are stamped with (seconds since 1970 UTC); the system's unless set.
+    void setClock(std::function<qint64()> clock);
+
     // While the device is read or written, commands are dropped and the window does not close.
     bool isBusy() const { return m_deviceWorkRunning; }
 
@@ -155,6 +174,19 @@ private:
     bool editRecord(quint32 key, bool isNew);
     // Runs the server editor on the server of id (a new one when isNew) with its sharing record.
     EditSteps editServer(const CAdrData& books, quint16 id, bool isNew);
+    qint64 now() const { return m_clock(); }
+    // Copy's enabling rule: the list active, and rows of one family selected.
+    bool canCopy() const;
+    // The fromLargest of NextFreeId for a new record of the kind: the printer's ids follow the
+    // New Speed Dial Assignment setting, the PC Fax book always takes the smallest free id.
+    bool takesIdsFromLargest(BookKind kind) const;
+    // Marks the books a recorded change touched and refreshes the rows it changed.
+    void noteRecordedChange(const CAdrData& before, bool printerBook, bool pcFaxBook);
+    // The records to paste and the state they were copied from: those on the system clipboard
+    // when another window or an earlier run put them there, else this document's own.
+    void readClipboard(CAdrData& records, CAdrData* source) const;
+    // "Current Membership": the n-th group of the selected entries' kind; 0 when there is none.
+    quint32 membershipGroupKey(int n) const;
 
     CUserInfo& m_userInfo;
     IDocumentUi& m_ui;
@@ -171,4 +203,10 @@ private:
     ConnectionRecord m_connection;
     IDocumentViews* m_views = nullptr;
     IScanFolderUpkeep* m_upkeep = nullptr;
+    std::function<qint64()> m_clock;
+    // The last Copy: its records and the whole state they were taken from.
+    std::unique_ptr<CAdrData> m_clipboard;
+    std::unique_ptr<CAdrData> m_clipboardSource;
+    // What that Copy put on the system clipboard, to tell our own records from another window's.
+    QByteArray m_placedRecords;
 };

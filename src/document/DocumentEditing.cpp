@@ -3,14 +3,11 @@
 #include "document/AddressEditorDoc.h"
 
 #include "app/MessageBox.h"
-#include "app/UserInfo.h"
 #include "document/CommandIds.h"
 #include "document/DocumentUi.h"
 #include "document/DocumentViews.h"
 #include "document/EditSteps.h"
 #include "resources/StringTable.h"
-
-#include <QDateTime>
 
 #include <algorithm>
 #include <functional>
@@ -20,21 +17,16 @@ namespace
 template <class Entry> using EntryDialog = std::function<bool(const CAdrData&, Entry&, QList<quint16>&)>;
 template <class Group> using GroupDialog = std::function<bool(const CAdrData&, Group&)>;
 
-qint64 now()
-{
-    return QDateTime::currentSecsSinceEpoch();
-}
-
 // A PC Fax record carries the time of its last change; the printer's records do not.
-template <class Record> void stamp(Record&)
+template <class Record> void stamp(Record&, qint64)
 {}
-void stamp(CAdrMemberPcFax& entry)
+void stamp(CAdrMemberPcFax& entry, qint64 time)
 {
-    entry.setUpdatedOn(now());
+    entry.setUpdatedOn(time);
 }
-void stamp(CAdrGroupPcFax& group)
+void stamp(CAdrGroupPcFax& group, qint64 time)
 {
-    group.setUpdatedOn(now());
+    group.setUpdatedOn(time);
 }
 
 bool isPrinterKind(BookKind kind)
@@ -65,7 +57,7 @@ bool sameIds(QList<quint16> left, QList<quint16> right)
 // cancelled or changed nothing.
 template <class Entry, class Group>
 EditSteps editEntry(const CAdrData& books, Entry entry, const CAdrMap<Group>& groups,
-                    const EntryDialog<Entry>& dialog)
+                    const EntryDialog<Entry>& dialog, qint64 time)
 {
     const Entry original(entry);
     const QList<quint16> before = groupsHolding(groups, original.GetId());
@@ -77,7 +69,7 @@ EditSteps editEntry(const CAdrData& books, Entry entry, const CAdrMap<Group>& gr
     // themselves tell whether the membership changed.
     if (entry.IsEqual(&original) && sameIds(before, chosen))
         return steps;
-    stamp(entry);
+    stamp(entry, time);
     steps.put(entry);
     for (quint16 id = 1; id <= Group::kMaxId; ++id) {
         const Group* stored = groups.Lookup(id);
@@ -90,7 +82,7 @@ EditSteps editEntry(const CAdrData& books, Entry entry, const CAdrMap<Group>& gr
         if (member && group.GetFreeMemberCount() > 0)
             group.AddMember(entry.GetId());
         if (wasMember != member) {
-            stamp(group);
+            stamp(group, time);
             steps.put(group);
         }
     }
@@ -103,20 +95,20 @@ EditSteps editEntry(const CAdrData& books, Entry entry, const CAdrMap<Group>& gr
 // the removal of the group's old id when the user gave it a new one.
 template <class Group, class Entry>
 EditSteps editGroup(const CAdrData& books, Group group, const CAdrMap<Entry>& entries,
-                    const GroupDialog<Group>& dialog)
+                    const GroupDialog<Group>& dialog, qint64 time)
 {
     const Group original(group);
     EditSteps steps;
     if (!dialog(books, group) || group.IsEqual(&original))
         return steps;
-    stamp(group);
+    stamp(group, time);
     steps.put(group);
     QList<quint16> changedMembers;
     group.DiffMembers(&original, changedMembers);
     for (const quint16 id : std::as_const(changedMembers)) {
         if (const Entry* stored = entries.Lookup(id)) {
             Entry entry(*stored);
-            stamp(entry);
+            stamp(entry, time);
             steps.put(entry);
         }
     }
@@ -199,10 +191,7 @@ void CAddressEditorDoc::onNewRecord(BookKind kind)
     const CAdrData* current = m_history.GetCurrent();
     CAdrData empty;
     const CAdrData& books = current ? *current : empty;
-    // The printer's ids follow the New Speed Dial Assignment setting; the PC Fax book always
-    // takes the smallest free id.
-    const bool fromLargest = isPrinterKind(kind) && m_userInfo.GetConfig().speedDialMode != 1;
-    const quint16 id = books.NextFreeId(fromLargest, kind);
+    const quint16 id = books.NextFreeId(takesIdsFromLargest(kind), kind);
     if (id == kNoFreeId) {
         ShowMessageBox(loadString(IDS_MAXIMUM_DATA_EXCEEDED));
         return;
@@ -234,27 +223,33 @@ bool CAddressEditorDoc::editRecord(quint32 key, bool isNew)
             return false;
         steps = editEntry<CAdrMemberAioFax>(
             books, isNew ? withId<CAdrMemberAioFax>(id) : storedCopy(books.faxEntryMap(), id),
-            books.faxGroupMap(), [this](const CAdrData& t, CAdrMemberAioFax& e, QList<quint16>& g) {
+            books.faxGroupMap(),
+            [this](const CAdrData& t, CAdrMemberAioFax& e, QList<quint16>& g) {
                 return m_ui.editFaxEntry(t, e, g);
-            });
+            },
+            now());
         break;
     case BookKind::Mail:
         if (!existing(books.mailEntryMap()))
             return false;
         steps = editEntry<CAdrMemberAioEmail>(
             books, isNew ? withId<CAdrMemberAioEmail>(id) : storedCopy(books.mailEntryMap(), id),
-            books.mailGroupMap(), [this](const CAdrData& t, CAdrMemberAioEmail& e, QList<quint16>& g) {
+            books.mailGroupMap(),
+            [this](const CAdrData& t, CAdrMemberAioEmail& e, QList<quint16>& g) {
                 return m_ui.editMailEntry(t, e, g);
-            });
+            },
+            now());
         break;
     case BookKind::PcFax:
         if (!existing(books.pcFaxEntryMap()))
             return false;
         steps = editEntry<CAdrMemberPcFax>(
             books, isNew ? withId<CAdrMemberPcFax>(id) : storedCopy(books.pcFaxEntryMap(), id),
-            books.pcFaxGroupMap(), [this](const CAdrData& t, CAdrMemberPcFax& e, QList<quint16>& g) {
+            books.pcFaxGroupMap(),
+            [this](const CAdrData& t, CAdrMemberPcFax& e, QList<quint16>& g) {
                 return m_ui.editPcFaxEntry(t, e, g);
-            });
+            },
+            now());
         break;
     case BookKind::FaxGroup:
         if (!existing(books.faxGroupMap()))
@@ -262,7 +257,7 @@ bool CAddressEditorDoc::editRecord(quint32 key, bool isNew)
         steps = editGroup<CAdrGroupAioFax>(
             books, isNew ? withId<CAdrGroupAioFax>(id) : storedCopy(books.faxGroupMap(), id),
             books.faxEntryMap(),
-            [this](const CAdrData& t, CAdrGroupAioFax& g) { return m_ui.editFaxGroup(t, g); });
+            [this](const CAdrData& t, CAdrGroupAioFax& g) { return m_ui.editFaxGroup(t, g); }, now());
         break;
     case BookKind::MailGroup:
         if (!existing(books.mailGroupMap()))
@@ -270,7 +265,7 @@ bool CAddressEditorDoc::editRecord(quint32 key, bool isNew)
         steps = editGroup<CAdrGroupAioEmail>(
             books, isNew ? withId<CAdrGroupAioEmail>(id) : storedCopy(books.mailGroupMap(), id),
             books.mailEntryMap(),
-            [this](const CAdrData& t, CAdrGroupAioEmail& g) { return m_ui.editMailGroup(t, g); });
+            [this](const CAdrData& t, CAdrGroupAioEmail& g) { return m_ui.editMailGroup(t, g); }, now());
         break;
     case BookKind::PcFaxGroup:
         if (!existing(books.pcFaxGroupMap()))
@@ -278,7 +273,7 @@ bool CAddressEditorDoc::editRecord(quint32 key, bool isNew)
         steps = editGroup<CAdrGroupPcFax>(
             books, isNew ? withId<CAdrGroupPcFax>(id) : storedCopy(books.pcFaxGroupMap(), id),
             books.pcFaxEntryMap(),
-            [this](const CAdrData& t, CAdrGroupPcFax& g) { return m_ui.editPcFaxGroup(t, g); });
+            [this](const CAdrData& t, CAdrGroupPcFax& g) { return m_ui.editPcFaxGroup(t, g); }, now());
         break;
     case BookKind::Server:
         if (!existing(books.serverEntryMap()))

@@ -6,8 +6,8 @@
 #include "exchange/ExchangeUi.h"
 #include "model/SharingPrompt.h"
 
+#include <QByteArray>
 #include <QList>
-
 #include <QString>
 
 #include <functional>
@@ -63,6 +63,11 @@ public:
     virtual bool editServerEntry(const CAdrData& books, CAdrMemberAioServer& entry, CAdrShareData& share) = 0;
     // "EMail Message Settings": the default subject and body of the device's e-mails.
     virtual bool editSubjectAndBody(CAdrSubComm& subjectAndBody) = 0;
+    // The system clipboard, under the program's own types: the records of the last Copy and the
+    // entries they were copied among, each as a records container. recordsOnClipboard is false
+    // when the clipboard holds no records of ours.
+    virtual void putRecordsOnClipboard(const QByteArray& records, const QByteArray& source) = 0;
+    virtual bool recordsOnClipboard(QByteArray& records, QByteArray& source) const = 0;
     // Runs a device exchange off the user-interface thread and returns when it is done. Meanwhile
     // the window keeps repainting, shows activity, and takes no input that could change the
     // books.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/TreeNodeKind.h"
 #include "model/KindCodes.h"
 
 #include <QList>
@@ -28,6 +29,10 @@ public:
     virtual QList<quint32> SelectedKeys() const = 0;
     // Whether the entry list is the active view: the commands on rows act only then.
     virtual bool IsListActive() const = 0;
+    // Whether the category tree is the active view: Paste acts on its node then too.
+    virtual bool IsTreeActive() const = 0;
+    // The tree's selected node; NODE_NONE when none is selected.
+    virtual TreeNodeKind SelectedNode() const = 0;
     // Makes the tree show a node of the kind of record, selecting the kind's node when the
     // selected one does not show it.
     virtual void ShowKind(BookKind kind) = 0;

@@ -30,6 +30,9 @@ constexpr quint16 kKindFaxGroup = kindBit(BookKind::FaxGroup);
 constexpr quint16 kKindMailGroup = kindBit(BookKind::MailGroup);
 constexpr quint16 kKindPcFaxGroup = kindBit(BookKind::PcFaxGroup);
 constexpr quint16 kKindAll = 0xFFFF;
+// Every entry and group kind: what can be copied and pasted.
+constexpr quint16 kKindEntriesAndGroups =
+    kKindFax | kKindMail | kKindServer | kKindPcFax | kKindFaxGroup | kKindMailGroup | kKindPcFaxGroup;
 
 // Section codes: the parts of the address books a command works on.
 constexpr quint16 kSectionPcFax = 0x0001;

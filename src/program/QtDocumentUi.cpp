@@ -15,6 +15,7 @@
 #include "app/DlgDisplayItemConfig.h"
 #include "app/FileDialogs.h"
 #include "app/MessageBox.h"
+#include "app/RecordClipboard.h"
 #include "app/SearchCriteriaCommand.h"
 #include "app/UserInfo.h"
 #include "program/DeviceWorkRunner.h"
@@ -181,6 +182,16 @@ bool QtDocumentUi::editSubjectAndBody(CAdrSubComm& subjectAndBody)
 {
     CDlgEmailSubComm dialog(subjectAndBody, m_parent);
     return dialog.exec() == QDialog::Accepted;
+}
+
+void QtDocumentUi::putRecordsOnClipboard(const QByteArray& records, const QByteArray& source)
+{
+    ::putRecordsOnClipboard(records, source);
+}
+
+bool QtDocumentUi::recordsOnClipboard(QByteArray& records, QByteArray& source) const
+{
+    return ::recordsOnClipboard(records, source);
 }
 
 void QtDocumentUi::runDeviceWork(const QString& activity, const std::function<void()>& work)

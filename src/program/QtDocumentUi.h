@@ -30,6 +30,8 @@ public:
     bool editPcFaxGroup(const CAdrData& books, CAdrGroupPcFax& group) override;
     bool editServerEntry(const CAdrData& books, CAdrMemberAioServer& entry, CAdrShareData& share) override;
     bool editSubjectAndBody(CAdrSubComm& subjectAndBody) override;
+    void putRecordsOnClipboard(const QByteArray& records, const QByteArray& source) override;
+    bool recordsOnClipboard(QByteArray& records, QByteArray& source) const override;
     void runDeviceWork(const QString& activity, const std::function<void()>& work) override;
 
 private:

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "views/ListItemKey.h"
-#include "views/TreeNodeKind.h"
+#include "document/TreeNodeKind.h"
 
 #include <QTreeView>
 

@@ -18,9 +18,6 @@
 
 namespace
 {
-// The first command of "Current Membership"; the groups follow in id order.
-constexpr int kCmdFirstMembership = 36001;
-
 QAction* addCommand(QMenu& menu, StringId text, int command)
 {
     QAction* action = menu.addAction(loadString(text));

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/KindCodes.h"
-#include "views/TreeNodeKind.h"
+#include "document/TreeNodeKind.h"
 
 #include <QIcon>
 #include <QTreeWidget>

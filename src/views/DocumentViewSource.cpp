@@ -22,10 +22,9 @@ bool DocumentViewSource::isCommandEnabled(int commandId) const
     return m_document.isCommandEnabled(commandId);
 }
 
-bool DocumentViewSource::canPasteInto(TreeNodeKind) const
+bool DocumentViewSource::canPasteInto(TreeNodeKind node) const
 {
-    // Nothing can be copied yet, so there is never anything to paste.
-    return false;
+    return m_document.canPasteInto(node);
 }
 
 void DocumentViewSource::runCommand(int commandId)

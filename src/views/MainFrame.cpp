@@ -308,6 +308,16 @@ bool CMainFrame::IsListActive() const
     return m_lastActivePane == m_list;
 }
 
+bool CMainFrame::IsTreeActive() const
+{
+    return m_lastActivePane == m_tree;
+}
+
+TreeNodeKind CMainFrame::SelectedNode() const
+{
+    return m_tree->CurrentNodeKind();
+}
+
 void CMainFrame::ShowKind(BookKind kind)
 {
     m_tree->showKind(kind);

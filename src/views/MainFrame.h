@@ -38,6 +38,8 @@ public:
     int CurrentSortKey() const override;
     QList<quint32> SelectedKeys() const override;
     bool IsListActive() const override;
+    bool IsTreeActive() const override;
+    TreeNodeKind SelectedNode() const override;
     void ShowKind(BookKind kind) override;
 
     // Shows the window, maximised when it was left maximised.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/TreeNodeKind.h"
+#include "document/TreeNodeKind.h"
 
 class QMenu;
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "exchange/ConnectionType.h"
-#include "views/TreeNodeKind.h"
+#include "document/TreeNodeKind.h"
 
 #include <QString>
 

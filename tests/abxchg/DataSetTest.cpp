@@ -100,6 +100,44 @@ TEST(DataSetTest, SubjectAndBodyHoldOneRecordEach)
     EXPECT_EQ(ABIF_E_NOT_FOUND, ABIFData_GetAt_EMailSubject(set, 1, &out));
 }
 
+// Records travel as container bytes (the clipboard): what was encoded decodes to the same
+// records, and damaged or foreign bytes leave the receiving set as it was.
+TEST(DataSetTest, EncodedRecordsDecodeAndDamagedBytesChangeNothing)
+{
+    ScopedSet source;
+    const std::array<AbifMyFaxRecord, 2> entries = {makeMyFax(4, QStringLiteral("four")),
+                                                    makeMyFax(9, QStringLiteral("nine"))};
+    const AbifMyFaxGroupRecord group = makeMyFaxGroup(2, QStringLiteral("team"), {4, 9});
+    ASSERT_EQ(ABIF_OK, ABIFData_Add_MyFax(source, 2, entries.data()));
+    ASSERT_EQ(ABIF_OK, ABIFData_Add_MyFaxGroup(source, 1, &group));
+    int32_t length = 0;
+    ASSERT_EQ(ABIF_OK, ABIFData_Encode(source, nullptr, 0, &length));
+    QByteArray bytes(length, '\0');
+    auto* buffer = reinterpret_cast<uint8_t*>(bytes.data());
+    EXPECT_EQ(ABIF_E_INVALID_ARGUMENT, ABIFData_Encode(source, buffer, length - 1, &length));
+    ASSERT_EQ(ABIF_OK, ABIFData_Encode(source, buffer, length, &length));
+
+    ScopedSet target;
+    const AbifMyFaxRecord kept = makeMyFax(1, QStringLiteral("kept"));
+    ASSERT_EQ(ABIF_OK, ABIFData_Add_MyFax(target, 1, &kept));
+    QByteArray damaged = bytes;
+    damaged[20] = static_cast<char>(damaged.at(20) ^ 0x40);
+    QByteArray backup = bytes;
+    backup[10] = 2; // the content code: a printer backup is not records to paste
+    for (const QByteArray& refused : {damaged, backup, bytes.left(length - 1)}) {
+        EXPECT_EQ(ABIF_E_CORRUPT,
+                  ABIFData_Decode(target, reinterpret_cast<const uint8_t*>(refused.constData()),
+                                  static_cast<int32_t>(refused.size())));
+        ASSERT_EQ(1, ABIFData_GetCount_MyFax(target));
+    }
+    ASSERT_EQ(ABIF_OK, ABIFData_Decode(target, buffer, length));
+    ASSERT_EQ(2, ABIFData_GetCount_MyFax(target));
+    ASSERT_EQ(1, ABIFData_GetCount_MyFaxGroup(target));
+    AbifMyFaxRecord out{};
+    ASSERT_EQ(ABIF_OK, ABIFData_GetAt_MyFax(target, 1, &out));
+    EXPECT_EQ(0, memcmp(entries[1].bytes, out.bytes, sizeof(out.bytes)));
+}
+
 // Several threads create, fill, read and delete sets at once, and one deletes a set the others
 // are reading: every call ends with a result.
 TEST(DataSetTest, CallsFromManyThreadsAtOnceAreSafe)

@@ -66,6 +66,18 @@ public:
         choice.displayed = *customizedKeys;
         return true;
     }
+    // The system clipboard stands here, unless a test puts it on the real one.
+    void putRecordsOnClipboard(const QByteArray& records, const QByteArray& source) override
+    {
+        clipboardRecords = records;
+        clipboardSource = source;
+    }
+    bool recordsOnClipboard(QByteArray& records, QByteArray& source) const override
+    {
+        records = clipboardRecords;
+        source = clipboardSource;
+        return !records.isEmpty();
+    }
     // The device work runs at once; the activities shown are recorded.
     void runDeviceWork(const QString& activity, const std::function<void()>& work) override
     {
@@ -88,6 +100,8 @@ public:
     int CurrentSortKey() const override { return sortKey; }
     QList<quint32> SelectedKeys() const override { return selectedKeys; }
     bool IsListActive() const override { return listActive; }
+    bool IsTreeActive() const override { return treeActive; }
+    TreeNodeKind SelectedNode() const override { return selectedNode; }
     void ShowKind(BookKind kind) override { shownKinds.append(kind); }
 
     // The editors: each takes the next scripted edit, which changes the record and the chosen
@@ -158,7 +172,11 @@ public:
     int sortKey = -1;
     QList<quint32> selectedKeys;
     bool listActive = true;
+    bool treeActive = false;
+    TreeNodeKind selectedNode = TreeNodeKind::NODE_NONE;
     QList<BookKind> shownKinds;
+    QByteArray clipboardRecords;
+    QByteArray clipboardSource;
     int editorsShown = 0;
     QStringList deviceActivities;
     std::function<void()> duringDeviceWork; // what else happens while the device works

@@ -1,0 +1,132 @@
+// Copy: the records of the selected rows go to the document's clipboard and, as records
+// containers, to the system clipboard, where other windows and later runs find them.
+#include "document/AddressEditorDoc.h"
+
+#include "document/DocumentUi.h"
+#include "document/DocumentViews.h"
+#include "exchange/RecordBytes.h"
+
+#include <algorithm>
+
+namespace
+{
+// The entries whose ids pasted groups refer to.
+constexpr quint16 kMemberKinds = kKindFax | kKindMail | kKindPcFax;
+
+BookKind kindOfKey(quint32 key)
+{
+    return static_cast<BookKind>(key >> 16);
+}
+
+// The family of a row for Copy: a group goes with the entries of its book, and printer fax and
+// PC Fax rows may be copied together.
+BookKind copyFamily(BookKind kind)
+{
+    switch (kind) {
+    case BookKind::Mail:
+    case BookKind::MailGroup:
+        return BookKind::Mail;
+    case BookKind::Server:
+        return BookKind::Server;
+    default:
+        return BookKind::Fax;
+    }
+}
+
+template <class Record> void copyRecord(const CAdrMap<Record>& from, quint16 id, CAdrData& to)
+{
+    if (const Record* record = from.Lookup(id))
+        to.Put(record);
+}
+
+// Copies the record of a list row; a server goes without its sharing record.
+void copyRow(const CAdrData& books, quint32 key, CAdrData& clipboard)
+{
+    const auto id = static_cast<quint16>(key & 0xFFFF);
+    switch (kindOfKey(key)) {
+    case BookKind::Fax:
+        return copyRecord(books.faxEntryMap(), id, clipboard);
+    case BookKind::Mail:
+        return copyRecord(books.mailEntryMap(), id, clipboard);
+    case BookKind::PcFax:
+        return copyRecord(books.pcFaxEntryMap(), id, clipboard);
+    case BookKind::FaxGroup:
+        return copyRecord(books.faxGroupMap(), id, clipboard);
+    case BookKind::MailGroup:
+        return copyRecord(books.mailGroupMap(), id, clipboard);
+    case BookKind::PcFaxGroup:
+        return copyRecord(books.pcFaxGroupMap(), id, clipboard);
+    case BookKind::Server:
+        if (const CAdrMemberAioServer* server = books.serverEntryMap().Lookup(id))
+            clipboard.PutServer(server, nullptr);
+        return;
+    case BookKind::SubComm:
+        return;
+    }
+}
+
+// What the system clipboard gets, which every program of the session can read: the records
+// without the servers' login passwords, and of the state at Copy time only the entries that
+// decide the members of pasted groups. Empty when the records cannot be encoded.
+QByteArray placeOnSystemClipboard(IDocumentUi& ui, const CAdrData& clipboard, const CAdrData& clipboardSource)
+{
+    CAdrData shared;
+    shared.CopyFrom(&clipboard, kKindEntriesAndGroups & ~kKindServer);
+    for (quint16 id = 1; id <= CAdrMemberAioServer::kMaxId; ++id) {
+        if (const CAdrMemberAioServer* server = clipboard.serverEntryMap().Lookup(id)) {
+            CAdrMemberAioServer withoutPassword(*server);
+            withoutPassword.setLoginPassword(QString());
+            shared.PutServer(&withoutPassword, nullptr);
+        }
+    }
+    CAdrData members;
+    members.CopyFrom(&clipboardSource, kMemberKinds);
+    QByteArray records;
+    QByteArray source;
+    if (EncodeRecords(shared, records) != ResultCode::Ok || EncodeRecords(members, source) != ResultCode::Ok)
+        return QByteArray();
+    ui.putRecordsOnClipboard(records, source);
+    return records;
+}
+} // namespace
+
+bool CAddressEditorDoc::canCopy() const
+{
+    if (!m_views || !m_views->IsListActive())
+        return false;
+    const QList<quint32> keys = m_views->SelectedKeys();
+    if (keys.isEmpty())
+        return false;
+    const BookKind family = copyFamily(kindOfKey(keys.first()));
+    return std::all_of(keys.begin(), keys.end(),
+                       [family](quint32 key) { return copyFamily(kindOfKey(key)) == family; });
+}
+
+void CAddressEditorDoc::onCopy()
+{
+    m_clipboard = std::make_unique<CAdrData>();
+    m_clipboardSource = std::make_unique<CAdrData>();
+    if (!m_history.CopyCurrentTo(m_clipboardSource.get()) || !m_views)
+        return;
+    for (const quint32 key : m_views->SelectedKeys())
+        copyRow(*m_clipboardSource, key, *m_clipboard);
+    m_placedRecords = placeOnSystemClipboard(m_ui, *m_clipboard, *m_clipboardSource);
+}
+
+void CAddressEditorDoc::readClipboard(CAdrData& records, CAdrData* source) const
+{
+    // The records this document placed there itself come from its own clipboard, which keeps
+    // the servers' passwords.
+    QByteArray placed;
+    QByteArray placedSource;
+    if (m_ui.recordsOnClipboard(placed, placedSource) && placed != m_placedRecords
+        && DecodeRecords(placed, records) == ResultCode::Ok) {
+        // Damaged entries of the source only make the pasted groups keep fewer members.
+        if (source)
+            DecodeRecords(placedSource, *source);
+        return;
+    }
+    records.CopyFrom(m_clipboard.get(), kKindEntriesAndGroups);
+    if (source)
+        source->CopyFrom(m_clipboardSource.get(), kKindEntriesAndGroups);
+}
