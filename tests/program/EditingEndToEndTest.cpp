@@ -1,0 +1,113 @@
+// Everyday editing from end to end: entries made in the real editors of the program's window
+// reach the device when the printer book is saved.
+#include "app/UserInfo.h"
+#include "document/AddressEditorDoc.h"
+#include "document/CommandIds.h"
+#include "program/QtDocumentUi.h"
+#include "support/DeviceTestSupport.h"
+#include "support/ScriptedMessageBox.h"
+#include "support/SettingsSandbox.h"
+#include "support/TemporaryHome.h"
+#include "support/WidgetDriver.h"
+#include "views/MainFrame.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+// The names of the records of a map, in id order.
+template <class Map> QStringList namesOf(const Map& items)
+{
+    QStringList names;
+    for (quint16 id = 1; id < items.idLimit(); ++id) {
+        if (const auto* item = items.Lookup(id))
+            names.append(item->GetName());
+    }
+    return names;
+}
+
+// Fills the named fields of the open editor and presses its OK button.
+void fillAndAccept(QWidget& editor, const QList<QPair<const char*, QString>>& fields)
+{
+    for (const auto& [name, text] : fields) {
+        QLineEdit* field = child<QLineEdit>(editor, name);
+        ASSERT_NE(nullptr, field) << name;
+        field->setText(text);
+    }
+    QPushButton* ok = child<QPushButton>(editor, "okButton");
+    ASSERT_NE(nullptr, ok);
+    ok->click();
+}
+
+class EditingEndToEndTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(home.isValid());
+        ASSERT_TRUE(settings.isValid());
+        ASSERT_TRUE(stateFolder.isValid());
+    }
+    void TearDown() override { Abif_SetDevicePorts(80, 60000); }
+
+    TemporaryHome home;
+    SettingsSandbox settings;
+    QTemporaryDir stateFolder;
+    CUserInfo userInfo;
+    ScriptedMessageBox messages;
+    QtDocumentUi ui;
+    DeviceSimulator device;
+};
+
+TEST_F(EditingEndToEndTest, EntriesMadeInTheEditorsReachTheDeviceWhenSaved)
+{
+    const QString statePath = stateFolder.filePath(QStringLiteral("device.state"));
+    ASSERT_TRUE(startSimulator(device, {QStringLiteral("--demo"), QStringLiteral("--snmp-port"),
+                                        QStringLiteral("0"), QStringLiteral("--state"), statePath}));
+    ASSERT_EQ(ABIF_OK, Abif_SetDevicePorts(device.port(), 60000));
+    StartUpRequest request;
+    request.connectionType = ConnectionType::Network;
+    request.address = device.address();
+    CAddressEditorDoc document(userInfo, ui, request);
+    ASSERT_TRUE(document.StartUp());
+    ASSERT_TRUE(document.isDeviceOnline());
+    CMainFrame window(document, userInfo);
+    ui.setParentWindow(&window);
+    document.setViews(&window);
+    showActive(window);
+
+    driveModal([&] { window.runCommand(kCmdNewFaxEntry); },
+               [](QWidget& editor) {
+                   fillAndAccept(editor, {{"nameEdit", QStringLiteral("Night Desk")},
+                                          {"phoneNumberEdit", QStringLiteral("0301234999")}});
+               });
+    driveModal([&] { window.runCommand(kCmdNewServer); },
+               [](QWidget& editor) {
+                   fillAndAccept(editor, {{"nameEdit", QStringLiteral("Scans")},
+                                          {"serverNameEdit", QStringLiteral("192.0.2.10")},
+                                          {"shareNameEdit", QStringLiteral("SCANS")}});
+               });
+    EXPECT_TRUE(document.isPrinterModified());
+    EXPECT_TRUE(messages.shownTexts().isEmpty()) << messages.shownTexts().join(u'|').toStdString();
+
+    window.runCommand(kCmdSavePrinter);
+    EXPECT_FALSE(document.isPrinterModified());
+    document.setViews(nullptr);
+
+    // The device keeps what was saved: restarted from its state file alone, it still has both.
+    device.stop();
+    ASSERT_TRUE(startSimulator(
+        device, {QStringLiteral("--snmp-port"), QStringLiteral("0"), QStringLiteral("--state"), statePath}));
+    ASSERT_EQ(ABIF_OK, Abif_SetDevicePorts(device.port(), 60000));
+    request.address = device.address();
+    CAddressEditorDoc reread(userInfo, ui, request);
+    ASSERT_TRUE(reread.StartUp());
+    const CAdrData& saved = *reread.history().GetCurrent();
+    EXPECT_TRUE(namesOf(saved.faxEntryMap()).contains(QStringLiteral("Night Desk")));
+    EXPECT_TRUE(namesOf(saved.serverEntryMap()).contains(QStringLiteral("Scans")));
+}
+} // namespace
