@@ -235,6 +235,16 @@ TEST_F(DocumentEditingTest, SubjectAndBodyAreOneStepWhenChanged)
     EXPECT_TRUE(document->isPrinterModified());
 }
 
+TEST_F(DocumentEditingTest, UndoAfterSaveAllKeepsTheMarksClear)
+{
+    ASSERT_TRUE(addPcFaxEntry(*document, 3, QStringLiteral("Carol")));
+    ASSERT_TRUE(document->isPcFaxModified());
+    ASSERT_TRUE(document->runCommand(kCmdSaveAll));
+    ASSERT_FALSE(document->isPcFaxModified()) << "saved";
+    ASSERT_TRUE(document->runCommand(kCmdUndo));
+    EXPECT_FALSE(document->isPcFaxModified()) << "undo leaves the marks as the save left them";
+}
+
 TEST_F(DocumentEditingTest, EditIsEnabledForOneEditableRowOfTheActiveList)
 {
     struct Case
