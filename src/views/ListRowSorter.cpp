@@ -10,23 +10,6 @@
 
 namespace
 {
-// Type sorts printer fax, then e-mail, then server, then PC Fax rows; groups go with their entries.
-qint64 kindClass(ListItemKey key)
-{
-    switch (listItemKind(key)) {
-    case BookKind::Fax:
-    case BookKind::FaxGroup:
-        return 0;
-    case BookKind::Mail:
-    case BookKind::MailGroup:
-        return 1;
-    case BookKind::Server:
-        return 2;
-    default:
-        return 3;
-    }
-}
-
 qint64 idNumber(ListItemKey key)
 {
     const BookKind kind = listItemKind(key);
@@ -60,7 +43,7 @@ qint64 numericSortKey(const CAdrData& books, ListItemKey key, quint16 column)
 {
     switch (column) {
     case COL_TYPE:
-        return kindClass(key);
+        return listKindClass(key);
     case COL_REGISTER_GROUP:
         return isGroupKey(key) ? 1 : 0;
     case COL_ID:

@@ -1,6 +1,7 @@
 // The entry list's column layout: the stored ColumnData value byte by byte, what "Customize View"
 // is offered, and the document keeping the layout between runs and running the command.
 #include "document/ColumnLayout.h"
+#include "OfflineDocument.h"
 #include "ScriptedDocumentUi.h"
 #include "app/UserInfo.h"
 #include "document/AddressEditorDoc.h"
@@ -179,12 +180,8 @@ protected:
 
     void startDocument()
     {
-        ConnectionChoice offline;
-        offline.destType = ConnectionType::Offline;
-        ui.connectionChoices = {offline};
-        document = std::make_unique<CAddressEditorDoc>(userInfo, ui, StartUpRequest());
-        document->setViews(&ui);
-        ASSERT_TRUE(document->StartUp());
+        document = startOfflineDocument(userInfo, ui);
+        ASSERT_NE(nullptr, document);
     }
 
     const ColumnLayout& layout() const { return document->columnLayout(); }

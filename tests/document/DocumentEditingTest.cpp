@@ -1,3 +1,4 @@
+#include "OfflineDocument.h"
 #include "ScriptedDocumentUi.h"
 #include "app/UserInfo.h"
 #include "document/AddressEditorDoc.h"
@@ -29,12 +30,8 @@ protected:
     {
         ASSERT_TRUE(home.isValid());
         ASSERT_TRUE(settings.isValid());
-        ConnectionChoice offline;
-        offline.destType = ConnectionType::Offline;
-        ui.connectionChoices = {offline};
-        document = std::make_unique<CAddressEditorDoc>(userInfo, ui, StartUpRequest());
-        document->setViews(&ui);
-        ASSERT_TRUE(document->StartUp());
+        document = startOfflineDocument(userInfo, ui);
+        ASSERT_NE(nullptr, document);
         ASSERT_TRUE(addPcFaxEntry(*document, 1, QStringLiteral("Alice")));
         ASSERT_TRUE(addPcFaxEntry(*document, 2, QStringLiteral("Bob")));
         EditSteps groups;
