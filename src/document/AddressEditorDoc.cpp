@@ -84,6 +84,18 @@ bool CAddressEditorDoc::runCommand(int commandId)
     case kCmdEnvironmentalSettings:
         onEnvironmentalSettings();
         return true;
+    case kCmdImport:
+        onImport();
+        return true;
+    case kCmdExport:
+        onExport();
+        return true;
+    case kCmdBackup:
+        onBackup();
+        return true;
+    case kCmdRestore:
+        onRestore();
+        return true;
     case kCmdCustomizeView:
         onCustomizeView();
         return true;
@@ -149,6 +161,8 @@ bool CAddressEditorDoc::isCommandEnabled(int commandId) const
     case kCmdEnvironmentalSettings:
     case kCmdCustomizeView:
     case kCmdNewPcFaxMenu:
+    case kCmdImport:
+    case kCmdExport:
         return true;
     case kCmdNewPcFaxEntry:
     case kCmdNewPcFaxGroup:
@@ -161,6 +175,8 @@ bool CAddressEditorDoc::isCommandEnabled(int commandId) const
     case kCmdNewEmailGroup:
     case kCmdNewServer:
     case kCmdEmailMessageSettings:
+    case kCmdBackup:
+    case kCmdRestore:
         return m_deviceOnline;
     case kCmdEdit:
         return m_views && m_views->IsListActive() && m_views->SelectedKeys().size() == 1
@@ -350,10 +366,10 @@ ResultCode CAddressEditorDoc::runOnDevice(StringId activity, const std::function
     return result;
 }
 
-bool CAddressEditorDoc::recordChange(const std::function<bool()>& steps)
+bool CAddressEditorDoc::recordChange(const std::function<bool()>& steps, CAdrData* before)
 {
     CAdrHistory::Transaction change(m_history);
-    return change.isOpen() && steps() && change.Commit();
+    return change.isOpen() && steps() && change.Commit(before);
 }
 
 bool CAddressEditorDoc::loadSections(const CAdrData& source, quint16 sections, ReplaceMode mode)

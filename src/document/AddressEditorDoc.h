@@ -63,6 +63,11 @@ public:
     ResultCode onSavePcFax();
     ResultCode onSavePcFaxAs();
     void onEnvironmentalSettings();
+    // Import, Export, Backup and Restore: entries between the books and files the user chooses.
+    void onImport();
+    void onExport();
+    void onBackup();
+    void onRestore();
     // The View command that chooses the entry list's columns.
     void onCustomizeView();
     // Runs a command by its id; false for an id the document does not own.
@@ -154,8 +159,9 @@ private:
     void restoreConnection(const ConnectionRecord& kept);
     void storeConnection();
     void reportReadFailure(ResultCode code);
-    // One transaction of loads and share-record work: true when it recorded a new state.
-    bool recordChange(const std::function<bool()>& steps);
+    // One transaction of loads and share-record work: true when it recorded a new state; before,
+    // when given, receives the state it replaced.
+    bool recordChange(const std::function<bool()>& steps, CAdrData* before = nullptr);
     // Loads the sections of source into the open change (see ReplaceMode); ClearChanged makes
     // the change a synchronisation (the sections are as stored).
     bool loadSections(const CAdrData& source, quint16 sections, ReplaceMode mode);

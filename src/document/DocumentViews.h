@@ -33,6 +33,8 @@ public:
     virtual bool IsTreeActive() const = 0;
     // The tree's selected node; NODE_NONE when none is selected.
     virtual TreeNodeKind SelectedNode() const = 0;
+    // Selects the tree's node, which refills the list with what it shows.
+    virtual void SelectNode(TreeNodeKind node) = 0;
     // Makes the tree show a node of the kind of record, selecting the kind's node when the
     // selected one does not show it.
     virtual void ShowKind(BookKind kind) = 0;

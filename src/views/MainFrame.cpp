@@ -318,6 +318,11 @@ TreeNodeKind CMainFrame::SelectedNode() const
     return m_tree->CurrentNodeKind();
 }
 
+void CMainFrame::SelectNode(TreeNodeKind node)
+{
+    m_tree->SelectNode(node);
+}
+
 void CMainFrame::ShowKind(BookKind kind)
 {
     m_tree->showKind(kind);

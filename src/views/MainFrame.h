@@ -40,6 +40,7 @@ public:
     bool IsListActive() const override;
     bool IsTreeActive() const override;
     TreeNodeKind SelectedNode() const override;
+    void SelectNode(TreeNodeKind node) override;
     void ShowKind(BookKind kind) override;
 
     // Shows the window, maximised when it was left maximised.

@@ -102,6 +102,11 @@ public:
     bool IsListActive() const override { return listActive; }
     bool IsTreeActive() const override { return treeActive; }
     TreeNodeKind SelectedNode() const override { return selectedNode; }
+    void SelectNode(TreeNodeKind node) override
+    {
+        selectedNode = node;
+        ++nodeSelections;
+    }
     void ShowKind(BookKind kind) override { shownKinds.append(kind); }
 
     // The editors: each takes the next scripted edit, which changes the record and the chosen
@@ -174,6 +179,7 @@ public:
     bool listActive = true;
     bool treeActive = false;
     TreeNodeKind selectedNode = TreeNodeKind::NODE_NONE;
+    int nodeSelections = 0;
     QList<BookKind> shownKinds;
     QByteArray clipboardRecords;
     QByteArray clipboardSource;

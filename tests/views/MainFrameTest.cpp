@@ -384,7 +384,7 @@ TEST_F(MainFrameTest, MenusHoldEveryCommandEnabledByTheDocument)
         {kCmdSavePrinter, false},
         {kCmdSavePcFax, true},
         {kCmdUndo, false},
-        {kCmdImport, false},
+        {kCmdImport, true},
         {kCmdNewFaxEntry, false},
         {kCmdExit, true},
         {kCmdHelp, true},
