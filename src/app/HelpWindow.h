@@ -21,6 +21,7 @@ enum HelpContext : int {
     kHelpCustomizeView = 1011,
     kHelpSearch = 1012,
     kHelpExportFrom = 1013,
+    kHelpImportTo = 1014,
     kHelpConnectionType = 1030,
     kHelpIpAddressSettings = 1031,
     kHelpDistribution = 1033,

@@ -5,11 +5,9 @@
 #include "app/HelpWindow.h"
 #include "resources/StringTable.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 CDlgExportFrom::CDlgExportFrom(bool printerAvailable, ExportChoice& choice, QWidget* parent)
@@ -28,35 +26,18 @@ CDlgExportFrom::CDlgExportFrom(bool printerAvailable, ExportChoice& choice, QWid
     layout->addWidget(heading);
     layout->addWidget(new QLabel(loadString(IDS_EXPORT_TEXT)));
 
-    QVBoxLayout* source = addGroup(layout, IDS_EXPORT_SOURCE, "exportSourceGroup");
-    m_fax = addRadio(source, IDS_EXPORT_FAX, "faxRadio");
-    m_email = addRadio(source, IDS_EXPORT_EMAIL, "emailRadio");
-    m_pcFax = addRadio(source, IDS_EXPORT_PCFAX, "pcFaxRadio");
-
-    auto* fileRow = new QHBoxLayout;
-    auto* fileLabel = new QLabel(loadString(IDS_FILE_NAME_LABEL));
-    m_fileName = new QLineEdit;
-    m_fileName->setObjectName(QStringLiteral("fileNameEdit"));
-    fileLabel->setBuddy(m_fileName);
-    auto* browseButton = newButton(IDS_BROWSE, "browseButton");
-    browseButton->setAutoDefault(false);
-    fileRow->addWidget(fileLabel);
-    fileRow->addWidget(m_fileName, 1);
-    fileRow->addWidget(browseButton);
-    layout->addLayout(fileRow);
+    m_source.add(layout, IDS_EXPORT_SOURCE, "exportSourceGroup", printerAvailable);
+    const FileNameRow file = addFileNameRow(layout, QString());
+    m_fileName = file.edit;
 
     m_startExporting = addDialogButtons(this, layout, kHelpExportFrom).ok;
     m_startExporting->setText(loadString(IDS_START_EXPORTING));
     m_startExporting->setObjectName(QStringLiteral("startExportingButton"));
     m_startExporting->setEnabled(false);
 
-    (printerAvailable ? m_fax : m_pcFax)->setChecked(true);
-    m_fax->setEnabled(printerAvailable);
-    m_email->setEnabled(printerAvailable);
-
     connect(m_fileName, &QLineEdit::textChanged, this,
             [this](const QString& name) { m_startExporting->setEnabled(!name.isEmpty()); });
-    connect(browseButton, &QPushButton::clicked, this, &CDlgExportFrom::browse);
+    connect(file.browse, &QPushButton::clicked, this, &CDlgExportFrom::browse);
 }
 
 void CDlgExportFrom::browse()
@@ -70,16 +51,9 @@ void CDlgExportFrom::browse()
         m_fileName->setText(path);
 }
 
-ExchangeBook CDlgExportFrom::chosenSource() const
-{
-    if (m_email->isChecked())
-        return ExchangeBook::EMail;
-    return m_fax->isChecked() ? ExchangeBook::Fax : ExchangeBook::PcFax;
-}
-
 void CDlgExportFrom::accept()
 {
     m_choice.fileName = m_fileName->text();
-    m_choice.source = chosenSource();
+    m_choice.source = m_source.chosen();
     QDialog::accept();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editors/ExchangeDialogParts.h"
 #include "exchange/ExchangeUi.h"
 
 #include <QDialog>
@@ -8,7 +9,6 @@
 
 class QLineEdit;
 class QPushButton;
-class QRadioButton;
 
 // "Address Book to Export": which address book to export and into which CSV file. The choice
 // given is written on Start Exporting only.
@@ -31,13 +31,10 @@ public:
 
 private:
     void browse();
-    ExchangeBook chosenSource() const;
 
     ExportChoice& m_choice;
     SaveFileChooser m_chooseSaveFile;
-    QRadioButton* m_fax;
-    QRadioButton* m_email;
-    QRadioButton* m_pcFax;
+    BookRadios m_source;
     QLineEdit* m_fileName;
     QPushButton* m_startExporting;
 };

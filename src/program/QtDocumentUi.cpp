@@ -6,6 +6,8 @@
 #include "editors/DlgAioFaxMember.h"
 #include "editors/DlgAioServerMember.h"
 #include "editors/DlgEmailSubComm.h"
+#include "editors/DlgExportFrom.h"
+#include "editors/DlgImportTo.h"
 #include "editors/DlgPcFaxGroup.h"
 #include "editors/DlgPcFaxMember.h"
 
@@ -34,20 +36,26 @@ bool QtDocumentUi::chooseOpenFile(const FileDialogRequest& request, QString& pat
     return execOpenFileDialog(m_parent, request, path);
 }
 
-bool QtDocumentUi::chooseExport(bool, ExportChoice&)
+bool QtDocumentUi::chooseExport(bool printerAvailable, ExportChoice& choice)
 {
-    // The "Address Book to Export" dialog arrives with the Export command; nothing calls this yet.
-    return false;
+    CDlgExportFrom dialog(printerAvailable, choice, m_parent);
+    return dialog.exec() == QDialog::Accepted;
 }
 
-bool QtDocumentUi::chooseImport(bool, QString&, ExchangeBook&)
+bool QtDocumentUi::chooseImport(bool printerAvailable, QString& path, ExchangeBook& book)
 {
-    // The import dialog arrives with the Import command; nothing calls this yet.
-    return false;
+    CDlgImportTo dialog(printerAvailable, path, m_parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    path = dialog.fileName();
+    book = dialog.book();
+    return true;
 }
 
 void QtDocumentUi::importFinished(const ImportSummary&)
-{}
+{
+    // The document tells the user that the import is complete once its entries are stored.
+}
 
 bool QtDocumentUi::askPanelPassword(QString& password)
 {

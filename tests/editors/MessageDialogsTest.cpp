@@ -1,6 +1,7 @@
 #include "editors/DlgCtrlEdit.h"
 #include "editors/DlgEmailSubComm.h"
 #include "editors/DlgExportFrom.h"
+#include "editors/DlgImportTo.h"
 
 #include "app/HelpWindow.h"
 #include "model/AdrSubComm.h"
@@ -317,12 +318,107 @@ TEST_F(ExportFromTest, TheKeyboardAloneExports)
     EXPECT_EQ(choice.fileName, QStringLiteral("mail.csv"));
 }
 
+class ImportToTest : public ::testing::Test
+{
+protected:
+    std::unique_ptr<CDlgImportTo> open(bool printerAvailable, const QString& path = QString())
+    {
+        auto dialog = std::make_unique<CDlgImportTo>(printerAvailable, path);
+        showActive(*dialog);
+        return dialog;
+    }
+
+    static QLineEdit* fileName(QDialog& dialog) { return child<QLineEdit>(dialog, "fileNameEdit"); }
+    static QPushButton* startImporting(QDialog& dialog)
+    {
+        return child<QPushButton>(dialog, "startImportingButton");
+    }
+};
+
+TEST_F(ImportToTest, ThePrinterBooksAreOfferedOnlyWhenAvailable)
+{
+    for (const bool available : {true, false}) {
+        SCOPED_TRACE(available);
+        auto dialog = open(available);
+        EXPECT_EQ(child<QRadioButton>(*dialog, "faxRadio")->isChecked(), available);
+        EXPECT_EQ(child<QRadioButton>(*dialog, "pcFaxRadio")->isChecked(), !available);
+        EXPECT_EQ(child<QRadioButton>(*dialog, "faxRadio")->isEnabled(), available);
+        EXPECT_EQ(child<QRadioButton>(*dialog, "emailRadio")->isEnabled(), available);
+        EXPECT_TRUE(child<QRadioButton>(*dialog, "pcFaxRadio")->isEnabled());
+        EXPECT_EQ(dialog->book(), available ? ExchangeBook::Fax : ExchangeBook::PcFax);
+    }
+}
+
+TEST_F(ImportToTest, StartImportingNeedsAFileName)
+{
+    auto proposed = open(true, QStringLiteral("/tmp/proposed.csv"));
+    EXPECT_EQ(fileName(*proposed)->text(), QStringLiteral("/tmp/proposed.csv"));
+    EXPECT_TRUE(startImporting(*proposed)->isEnabled());
+
+    auto dialog = open(true);
+    EXPECT_FALSE(startImporting(*dialog)->isEnabled());
+    fileName(*dialog)->setFocus();
+    QTest::keyClicks(fileName(*dialog), QStringLiteral("a"));
+    EXPECT_TRUE(startImporting(*dialog)->isEnabled());
+    QTest::keyClick(fileName(*dialog), Qt::Key_Backspace);
+    EXPECT_FALSE(startImporting(*dialog)->isEnabled());
+    QTest::keyClick(fileName(*dialog), Qt::Key_Return);
+    EXPECT_TRUE(dialog->isVisible()) << "Enter does nothing without a file name";
+}
+
+TEST_F(ImportToTest, StartImportingReturnsTheChosenBookAndFile)
+{
+    const struct
+    {
+        const char* radio;
+        ExchangeBook book;
+    } cases[] = {
+        {"faxRadio", ExchangeBook::Fax},
+        {"emailRadio", ExchangeBook::EMail},
+        {"pcFaxRadio", ExchangeBook::PcFax},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.radio);
+        auto dialog = open(true);
+        click(child<QRadioButton>(*dialog, c.radio));
+        fileName(*dialog)->setText(QStringLiteral("/tmp/book.csv"));
+        QTest::mouseClick(startImporting(*dialog), Qt::LeftButton);
+        ASSERT_EQ(dialog->result(), QDialog::Accepted);
+        EXPECT_EQ(dialog->book(), c.book);
+        EXPECT_EQ(dialog->fileName(), QStringLiteral("/tmp/book.csv"));
+    }
+}
+
+TEST_F(ImportToTest, BrowseAsksForAnExistingFileAndTakesItsPath)
+{
+    auto dialog = open(false, QStringLiteral("start.csv"));
+    QList<FileDialogRequest> requests;
+    QStringList startPaths;
+    bool answer = false;
+    dialog->setOpenFileChooser([&](const FileDialogRequest& request, QString& path) {
+        requests.append(request);
+        startPaths.append(path);
+        path = QStringLiteral("/tmp/chosen.vcf");
+        return answer;
+    });
+    QTest::mouseClick(child<QPushButton>(*dialog, "browseButton"), Qt::LeftButton);
+    EXPECT_EQ(fileName(*dialog)->text(), QStringLiteral("start.csv")) << "cancelled";
+    answer = true;
+    QTest::mouseClick(child<QPushButton>(*dialog, "browseButton"), Qt::LeftButton);
+    EXPECT_EQ(fileName(*dialog)->text(), QStringLiteral("/tmp/chosen.vcf"));
+    ASSERT_EQ(requests.size(), 2);
+    EXPECT_EQ(startPaths.first(), QStringLiteral("start.csv"));
+    EXPECT_EQ(requests.first().filter, loadString(IDS_IMPORT_FILTER));
+    EXPECT_TRUE(requests.first().mustExist);
+}
+
 TEST(MessageDialogs, HelpOpensThePageOfEachDialog)
 {
     CAdrSubComm record;
     ExportChoice choice;
     CDlgEmailSubComm messageSettings(record);
     CDlgExportFrom exportFrom(true, choice);
+    CDlgImportTo importTo(true, QString());
     const struct
     {
         QDialog* dialog;
@@ -330,6 +426,7 @@ TEST(MessageDialogs, HelpOpensThePageOfEachDialog)
     } cases[] = {
         {&messageSettings, "qrc:/help/1005.html"},
         {&exportFrom, "qrc:/help/1013.html"},
+        {&importTo, "qrc:/help/1014.html"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.page);

@@ -1507,5 +1507,25 @@ The cable may be disconnected, or the power may be off.</source>
         <source>Copyright © 2026 Pelmora Corporation. All rights reserved.</source>
         <translation>Copyright © 2026 Pelmora Corporation. 모든 권리 보유.</translation>
     </message>
+    <message>
+        <source>Address Book to Import</source>
+        <translation>가져올 주소록</translation>
+    </message>
+    <message>
+        <source>Specify File Name and the address book to import into.</source>
+        <translation>파일 이름과 가져올 주소록을 지정하십시오.</translation>
+    </message>
+    <message>
+        <source>Select Import Destination</source>
+        <translation>가져올 대상 선택</translation>
+    </message>
+    <message>
+        <source>Start &amp;Importing</source>
+        <translation>가져오기 시작(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Address Book Files (*.csv *.vcf)|*.csv;*.vcf|All Files (*.*)|*.*||</source>
+        <translation>주소록 파일 (*.csv *.vcf)|*.csv;*.vcf|모든 파일 (*.*)|*.*||</translation>
+    </message>
 </context>
 </TS>

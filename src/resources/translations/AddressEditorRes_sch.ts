@@ -1507,5 +1507,25 @@ The cable may be disconnected, or the power may be off.</source>
         <source>Copyright © 2026 Pelmora Corporation. All rights reserved.</source>
         <translation>版权所有 © 2026 Pelmora Corporation。保留所有权利。</translation>
     </message>
+    <message>
+        <source>Address Book to Import</source>
+        <translation>要导入的地址簿</translation>
+    </message>
+    <message>
+        <source>Specify File Name and the address book to import into.</source>
+        <translation>请指定文件名和要导入到的地址簿。</translation>
+    </message>
+    <message>
+        <source>Select Import Destination</source>
+        <translation>选择导入目标</translation>
+    </message>
+    <message>
+        <source>Start &amp;Importing</source>
+        <translation>开始导入(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Address Book Files (*.csv *.vcf)|*.csv;*.vcf|All Files (*.*)|*.*||</source>
+        <translation>地址簿文件 (*.csv *.vcf)|*.csv;*.vcf|所有文件 (*.*)|*.*||</translation>
+    </message>
 </context>
 </TS>

@@ -1507,5 +1507,25 @@ The cable may be disconnected, or the power may be off.</source>
         <source>Copyright © 2026 Pelmora Corporation. All rights reserved.</source>
         <translation>版權所有 © 2026 Pelmora Corporation。保留所有權利。</translation>
     </message>
+    <message>
+        <source>Address Book to Import</source>
+        <translation>要匯入的通訊錄</translation>
+    </message>
+    <message>
+        <source>Specify File Name and the address book to import into.</source>
+        <translation>請指定檔案名稱和要匯入的通訊錄。</translation>
+    </message>
+    <message>
+        <source>Select Import Destination</source>
+        <translation>選擇匯入目標</translation>
+    </message>
+    <message>
+        <source>Start &amp;Importing</source>
+        <translation>開始匯入(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Address Book Files (*.csv *.vcf)|*.csv;*.vcf|All Files (*.*)|*.*||</source>
+        <translation>通訊錄檔案 (*.csv *.vcf)|*.csv;*.vcf|所有檔案 (*.*)|*.*||</translation>
+    </message>
 </context>
 </TS>
