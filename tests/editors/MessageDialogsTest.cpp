@@ -18,7 +18,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -195,6 +198,129 @@ TEST(DlgCtrlEdit, ADroppedFileGivesItsPath)
     EXPECT_EQ(box.toPlainText().toStdString(), "/tmp/scans/report.pdf");
 }
 
+// What the import and export dialogs share: the books they offer and the file they need.
+struct ExchangeDialogCase
+{
+    const char* what;
+    std::function<std::unique_ptr<QDialog>(bool printerAvailable)> open;
+    const char* startButton;
+    // The book and the file the dialog hands out once started.
+    std::function<std::pair<ExchangeBook, QString>(QDialog&)> chosen;
+};
+
+std::vector<ExchangeDialogCase> exchangeDialogs(ExportChoice& choice)
+{
+    return {
+        {"export", [&choice](bool available) { return std::make_unique<CDlgExportFrom>(available, choice); },
+         "startExportingButton",
+         [&choice](QDialog&) { return std::make_pair(choice.source, choice.fileName); }},
+        {"import", [](bool available) { return std::make_unique<CDlgImportTo>(available, QString()); },
+         "startImportingButton",
+         [](QDialog& dialog) {
+             auto& importTo = static_cast<CDlgImportTo&>(dialog);
+             return std::make_pair(importTo.book(), importTo.fileName());
+         }},
+    };
+}
+
+TEST(ExchangeDialogs, ThePrinterBooksAreOfferedOnlyWhenAvailable)
+{
+    ExportChoice choice;
+    for (const ExchangeDialogCase& c : exchangeDialogs(choice)) {
+        for (const bool available : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) + (available ? " available" : " unavailable"));
+            const std::unique_ptr<QDialog> dialog = c.open(available);
+            showActive(*dialog);
+            EXPECT_EQ(child<QRadioButton>(*dialog, "faxRadio")->isChecked(), available);
+            EXPECT_EQ(child<QRadioButton>(*dialog, "pcFaxRadio")->isChecked(), !available);
+            EXPECT_EQ(child<QRadioButton>(*dialog, "faxRadio")->isEnabled(), available);
+            EXPECT_EQ(child<QRadioButton>(*dialog, "emailRadio")->isEnabled(), available);
+            EXPECT_TRUE(child<QRadioButton>(*dialog, "pcFaxRadio")->isEnabled());
+            EXPECT_TRUE(child<QLineEdit>(*dialog, "fileNameEdit")->text().isEmpty());
+            EXPECT_FALSE(child<QPushButton>(*dialog, c.startButton)->isEnabled());
+        }
+    }
+}
+
+TEST(ExchangeDialogs, StartNeedsAFileName)
+{
+    ExportChoice choice;
+    for (const ExchangeDialogCase& c : exchangeDialogs(choice)) {
+        SCOPED_TRACE(c.what);
+        const std::unique_ptr<QDialog> dialog = c.open(true);
+        showActive(*dialog);
+        auto* fileName = child<QLineEdit>(*dialog, "fileNameEdit");
+        auto* start = child<QPushButton>(*dialog, c.startButton);
+        fileName->setFocus();
+        QTest::keyClicks(fileName, QStringLiteral("a"));
+        EXPECT_TRUE(start->isEnabled());
+        QTest::keyClick(fileName, Qt::Key_Backspace);
+        EXPECT_FALSE(start->isEnabled());
+        QTest::keyClick(fileName, Qt::Key_Return);
+        EXPECT_TRUE(dialog->isVisible()) << "Enter does nothing without a file name";
+    }
+}
+
+TEST(ExchangeDialogs, StartHandsOutTheChosenBookAndFile)
+{
+    const struct
+    {
+        const char* radio;
+        ExchangeBook book;
+    } books[] = {
+        {"faxRadio", ExchangeBook::Fax},
+        {"emailRadio", ExchangeBook::EMail},
+        {"pcFaxRadio", ExchangeBook::PcFax},
+    };
+    ExportChoice choice;
+    for (const ExchangeDialogCase& c : exchangeDialogs(choice)) {
+        for (const auto& book : books) {
+            SCOPED_TRACE(std::string(c.what) + ' ' + book.radio);
+            const std::unique_ptr<QDialog> dialog = c.open(true);
+            showActive(*dialog);
+            click(child<QRadioButton>(*dialog, book.radio));
+            child<QLineEdit>(*dialog, "fileNameEdit")->setText(QStringLiteral("/tmp/book.csv"));
+            QTest::mouseClick(child<QPushButton>(*dialog, c.startButton), Qt::LeftButton);
+            ASSERT_EQ(dialog->result(), QDialog::Accepted);
+            EXPECT_EQ(c.chosen(*dialog), std::make_pair(book.book, QStringLiteral("/tmp/book.csv")));
+        }
+    }
+}
+
+// A file dialog that offers the file chosen once it is told to answer, recording what it was asked.
+struct ScriptedFileChooser
+{
+    bool operator()(const FileDialogRequest& request, QString& path)
+    {
+        requests.append(request);
+        startPaths.append(path);
+        path = chosen;
+        return answer;
+    }
+
+    explicit ScriptedFileChooser(const QString& file) : chosen(file) {}
+
+    QString chosen;
+    bool answer = false;
+    QList<FileDialogRequest> requests;
+    QStringList startPaths;
+};
+
+// Browse twice from the file name start.csv: cancelled it keeps the name, answered it takes the
+// file chosen.
+void expectBrowseTakesTheChosenFile(QDialog& dialog, ScriptedFileChooser& chooser)
+{
+    auto* fileName = child<QLineEdit>(dialog, "fileNameEdit");
+    fileName->setText(QStringLiteral("start.csv"));
+    QTest::mouseClick(child<QPushButton>(dialog, "browseButton"), Qt::LeftButton);
+    EXPECT_EQ(fileName->text(), QStringLiteral("start.csv")) << "cancelled";
+    chooser.answer = true;
+    QTest::mouseClick(child<QPushButton>(dialog, "browseButton"), Qt::LeftButton);
+    EXPECT_EQ(fileName->text(), chooser.chosen);
+    ASSERT_EQ(chooser.requests.size(), 2);
+    EXPECT_EQ(chooser.startPaths.first(), QStringLiteral("start.csv"));
+}
+
 class ExportFromTest : public ::testing::Test
 {
 protected:
@@ -205,68 +331,13 @@ protected:
         return dialog;
     }
 
-    static QLineEdit* fileName(QDialog& dialog) { return child<QLineEdit>(dialog, "fileNameEdit"); }
-    static QPushButton* startExporting(QDialog& dialog)
-    {
-        return child<QPushButton>(dialog, "startExportingButton");
-    }
-
     ExportChoice choice{ExchangeBook::EMail, QStringLiteral("untouched.csv")};
 };
 
-TEST_F(ExportFromTest, ThePrinterBooksAreOfferedOnlyWhenAvailable)
+TEST_F(ExportFromTest, CancelLeavesTheChoiceAsItWas)
 {
-    for (const bool available : {true, false}) {
-        SCOPED_TRACE(available);
-        auto dialog = open(available);
-        EXPECT_EQ(child<QRadioButton>(*dialog, "faxRadio")->isChecked(), available);
-        EXPECT_EQ(child<QRadioButton>(*dialog, "pcFaxRadio")->isChecked(), !available);
-        EXPECT_EQ(child<QRadioButton>(*dialog, "faxRadio")->isEnabled(), available);
-        EXPECT_EQ(child<QRadioButton>(*dialog, "emailRadio")->isEnabled(), available);
-        EXPECT_TRUE(child<QRadioButton>(*dialog, "pcFaxRadio")->isEnabled());
-        EXPECT_TRUE(fileName(*dialog)->text().isEmpty());
-        EXPECT_FALSE(startExporting(*dialog)->isEnabled());
-    }
-}
-
-TEST_F(ExportFromTest, StartExportingNeedsAFileName)
-{
-    auto dialog = open(true);
-    fileName(*dialog)->setFocus();
-    QTest::keyClicks(fileName(*dialog), QStringLiteral("a"));
-    EXPECT_TRUE(startExporting(*dialog)->isEnabled());
-    QTest::keyClick(fileName(*dialog), Qt::Key_Backspace);
-    EXPECT_FALSE(startExporting(*dialog)->isEnabled());
-    QTest::keyClick(fileName(*dialog), Qt::Key_Return);
-    EXPECT_TRUE(dialog->isVisible()) << "Enter does nothing without a file name";
-}
-
-TEST_F(ExportFromTest, StartExportingReturnsTheChosenBookAndFile)
-{
-    const struct
-    {
-        const char* radio;
-        ExchangeBook source;
-    } cases[] = {
-        {"faxRadio", ExchangeBook::Fax},
-        {"emailRadio", ExchangeBook::EMail},
-        {"pcFaxRadio", ExchangeBook::PcFax},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.radio);
-        choice = ExportChoice{};
-        auto dialog = open(true);
-        click(child<QRadioButton>(*dialog, c.radio));
-        fileName(*dialog)->setText(QStringLiteral("/tmp/book.csv"));
-        QTest::mouseClick(startExporting(*dialog), Qt::LeftButton);
-        ASSERT_EQ(dialog->result(), QDialog::Accepted);
-        EXPECT_EQ(choice.source, c.source);
-        EXPECT_EQ(choice.fileName, QStringLiteral("/tmp/book.csv"));
-    }
-
-    choice = ExportChoice{ExchangeBook::EMail, QStringLiteral("untouched.csv")};
     auto cancelled = open(true);
-    fileName(*cancelled)->setText(QStringLiteral("/tmp/other.csv"));
+    child<QLineEdit>(*cancelled, "fileNameEdit")->setText(QStringLiteral("/tmp/other.csv"));
     QTest::mouseClick(child<QPushButton>(*cancelled, "cancelButton"), Qt::LeftButton);
     EXPECT_EQ(cancelled->result(), QDialog::Rejected);
     EXPECT_EQ(choice.source, ExchangeBook::EMail);
@@ -276,27 +347,14 @@ TEST_F(ExportFromTest, StartExportingReturnsTheChosenBookAndFile)
 TEST_F(ExportFromTest, BrowseAsksForACsvFileAndTakesItsPath)
 {
     auto dialog = open(false);
-    fileName(*dialog)->setText(QStringLiteral("start.csv"));
-    QList<FileDialogRequest> requests;
-    QStringList startPaths;
-    bool answer = false;
-    dialog->setSaveFileChooser([&](const FileDialogRequest& request, QString& path) {
-        requests.append(request);
-        startPaths.append(path);
-        path = QStringLiteral("/tmp/chosen.csv");
-        return answer;
-    });
-    QTest::mouseClick(child<QPushButton>(*dialog, "browseButton"), Qt::LeftButton);
-    EXPECT_EQ(fileName(*dialog)->text(), QStringLiteral("start.csv")) << "cancelled";
-    answer = true;
-    QTest::mouseClick(child<QPushButton>(*dialog, "browseButton"), Qt::LeftButton);
-    EXPECT_EQ(fileName(*dialog)->text(), QStringLiteral("/tmp/chosen.csv"));
-    ASSERT_EQ(requests.size(), 2);
-    EXPECT_EQ(startPaths.first(), QStringLiteral("start.csv"));
-    EXPECT_EQ(requests.first().filter, loadString(IDS_CSV_FILTER));
-    EXPECT_EQ(requests.first().defaultExtension, QStringLiteral("csv"));
-    EXPECT_TRUE(requests.first().confirmOverwrite);
-    EXPECT_FALSE(requests.first().mustExist);
+    ScriptedFileChooser chooser(QStringLiteral("/tmp/chosen.csv"));
+    dialog->setSaveFileChooser(std::ref(chooser));
+    expectBrowseTakesTheChosenFile(*dialog, chooser);
+    const FileDialogRequest& request = chooser.requests.first();
+    EXPECT_EQ(request.filter, loadString(IDS_CSV_FILTER));
+    EXPECT_EQ(request.defaultExtension, QStringLiteral("csv"));
+    EXPECT_TRUE(request.confirmOverwrite);
+    EXPECT_FALSE(request.mustExist);
 }
 
 TEST_F(ExportFromTest, TheKeyboardAloneExports)
@@ -327,89 +385,23 @@ protected:
         showActive(*dialog);
         return dialog;
     }
-
-    static QLineEdit* fileName(QDialog& dialog) { return child<QLineEdit>(dialog, "fileNameEdit"); }
-    static QPushButton* startImporting(QDialog& dialog)
-    {
-        return child<QPushButton>(dialog, "startImportingButton");
-    }
 };
 
-TEST_F(ImportToTest, ThePrinterBooksAreOfferedOnlyWhenAvailable)
+TEST_F(ImportToTest, AProposedFileCanBeImportedAtOnce)
 {
-    for (const bool available : {true, false}) {
-        SCOPED_TRACE(available);
-        auto dialog = open(available);
-        EXPECT_EQ(child<QRadioButton>(*dialog, "faxRadio")->isChecked(), available);
-        EXPECT_EQ(child<QRadioButton>(*dialog, "pcFaxRadio")->isChecked(), !available);
-        EXPECT_EQ(child<QRadioButton>(*dialog, "faxRadio")->isEnabled(), available);
-        EXPECT_EQ(child<QRadioButton>(*dialog, "emailRadio")->isEnabled(), available);
-        EXPECT_TRUE(child<QRadioButton>(*dialog, "pcFaxRadio")->isEnabled());
-        EXPECT_EQ(dialog->book(), available ? ExchangeBook::Fax : ExchangeBook::PcFax);
-    }
-}
-
-TEST_F(ImportToTest, StartImportingNeedsAFileName)
-{
-    auto proposed = open(true, QStringLiteral("/tmp/proposed.csv"));
-    EXPECT_EQ(fileName(*proposed)->text(), QStringLiteral("/tmp/proposed.csv"));
-    EXPECT_TRUE(startImporting(*proposed)->isEnabled());
-
-    auto dialog = open(true);
-    EXPECT_FALSE(startImporting(*dialog)->isEnabled());
-    fileName(*dialog)->setFocus();
-    QTest::keyClicks(fileName(*dialog), QStringLiteral("a"));
-    EXPECT_TRUE(startImporting(*dialog)->isEnabled());
-    QTest::keyClick(fileName(*dialog), Qt::Key_Backspace);
-    EXPECT_FALSE(startImporting(*dialog)->isEnabled());
-    QTest::keyClick(fileName(*dialog), Qt::Key_Return);
-    EXPECT_TRUE(dialog->isVisible()) << "Enter does nothing without a file name";
-}
-
-TEST_F(ImportToTest, StartImportingReturnsTheChosenBookAndFile)
-{
-    const struct
-    {
-        const char* radio;
-        ExchangeBook book;
-    } cases[] = {
-        {"faxRadio", ExchangeBook::Fax},
-        {"emailRadio", ExchangeBook::EMail},
-        {"pcFaxRadio", ExchangeBook::PcFax},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.radio);
-        auto dialog = open(true);
-        click(child<QRadioButton>(*dialog, c.radio));
-        fileName(*dialog)->setText(QStringLiteral("/tmp/book.csv"));
-        QTest::mouseClick(startImporting(*dialog), Qt::LeftButton);
-        ASSERT_EQ(dialog->result(), QDialog::Accepted);
-        EXPECT_EQ(dialog->book(), c.book);
-        EXPECT_EQ(dialog->fileName(), QStringLiteral("/tmp/book.csv"));
-    }
+    auto dialog = open(true, QStringLiteral("/tmp/proposed.csv"));
+    EXPECT_EQ(child<QLineEdit>(*dialog, "fileNameEdit")->text(), QStringLiteral("/tmp/proposed.csv"));
+    EXPECT_TRUE(child<QPushButton>(*dialog, "startImportingButton")->isEnabled());
 }
 
 TEST_F(ImportToTest, BrowseAsksForAnExistingFileAndTakesItsPath)
 {
-    auto dialog = open(false, QStringLiteral("start.csv"));
-    QList<FileDialogRequest> requests;
-    QStringList startPaths;
-    bool answer = false;
-    dialog->setOpenFileChooser([&](const FileDialogRequest& request, QString& path) {
-        requests.append(request);
-        startPaths.append(path);
-        path = QStringLiteral("/tmp/chosen.vcf");
-        return answer;
-    });
-    QTest::mouseClick(child<QPushButton>(*dialog, "browseButton"), Qt::LeftButton);
-    EXPECT_EQ(fileName(*dialog)->text(), QStringLiteral("start.csv")) << "cancelled";
-    answer = true;
-    QTest::mouseClick(child<QPushButton>(*dialog, "browseButton"), Qt::LeftButton);
-    EXPECT_EQ(fileName(*dialog)->text(), QStringLiteral("/tmp/chosen.vcf"));
-    ASSERT_EQ(requests.size(), 2);
-    EXPECT_EQ(startPaths.first(), QStringLiteral("start.csv"));
-    EXPECT_EQ(requests.first().filter, loadString(IDS_IMPORT_FILTER));
-    EXPECT_TRUE(requests.first().mustExist);
+    auto dialog = open(false);
+    ScriptedFileChooser chooser(QStringLiteral("/tmp/chosen.vcf"));
+    dialog->setOpenFileChooser(std::ref(chooser));
+    expectBrowseTakesTheChosenFile(*dialog, chooser);
+    EXPECT_EQ(chooser.requests.first().filter, loadString(IDS_IMPORT_FILTER));
+    EXPECT_TRUE(chooser.requests.first().mustExist);
 }
 
 TEST(MessageDialogs, HelpOpensThePageOfEachDialog)
