@@ -345,4 +345,28 @@ TEST_F(FileCommandsOnDevice, AnImportIntoTheFaxBookIsOneUndoStepShownInTheFaxNod
     for (quint16 id = 1; id <= CAdrMemberAioFax::kMaxId; ++id)
         EXPECT_EQ(before.faxEntryMap().Lookup(id) != nullptr, current().faxEntryMap().Lookup(id) != nullptr);
 }
+TEST_F(FileCommandsOnDevice, WithIdsFromTheLargestAndId200TakenNoFaxEntryIsImported)
+{
+    useIdsFromLargest();
+    CAdrMemberAioFax last;
+    last.SetId(200);
+    last.SetName(QStringLiteral("Last"));
+    last.setPhoneNumber(QStringLiteral("0300000"));
+    EditSteps steps;
+    steps.put(last);
+    ASSERT_TRUE(document->applyEdit(steps));
+    CAdrData before;
+    document->history().CopyCurrentTo(&before);
+
+    const QString path = folder.filePath(QStringLiteral("fax.csv"));
+    ASSERT_TRUE(writeText(path, "Name,Fax Number\r\nAnna,0301234\r\n"));
+    ui.exchange.m_importFile = path;
+    ui.exchange.m_importBook = ExchangeBook::Fax;
+    messages.clear();
+    ASSERT_TRUE(document->runCommand(kCmdImport));
+    expectOneMessage(messages, kImportCompleted);
+    for (quint16 id = 1; id <= CAdrMemberAioFax::kMaxId; ++id)
+        EXPECT_EQ(before.faxEntryMap().Lookup(id) != nullptr, current().faxEntryMap().Lookup(id) != nullptr)
+            << id;
+}
 } // namespace
