@@ -57,8 +57,11 @@ bool CAddressEditorApp::StartUp()
 
 void CAddressEditorApp::setCloseRequestHandler(std::function<int()> handler)
 {
-    if (m_instance)
-        m_instance->setCloseRequestHandler(std::move(handler));
+    if (!m_instance)
+        return;
+    m_instance->setCloseRequestHandler(std::move(handler));
+    // From here on another program's close request can be answered with 1.
+    qCInfo(lcInstance) << "answering close requests";
 }
 
 void CAddressEditorApp::bringMainWindowToFront()

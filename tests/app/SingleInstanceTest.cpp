@@ -112,6 +112,7 @@ TEST_F(SingleInstanceTest, SecondStartBringsTheFirstToTheFrontAndEnds)
     EXPECT_TRUE(secondOutput.contains("another instance runs")) << secondOutput.toStdString();
     EXPECT_FALSE(secondOutput.contains("listening"));
     EXPECT_TRUE(waitForOutput(first, firstOutput, "brought to the front, minimised: false"));
+    ASSERT_TRUE(waitForOutput(first, firstOutput, "answering close requests"));
 
     QProcess& closer = start({QStringLiteral("--request-close")});
     EXPECT_EQ(finish(closer).trimmed(), QByteArray("1"));
@@ -133,6 +134,8 @@ TEST_F(SingleInstanceTest, SocketOfACrashedInstanceDoesNotBlockTheNextStart)
     QProcess& next = start({});
     QByteArray nextOutput;
     EXPECT_TRUE(waitForOutput(next, nextOutput, "listening")) << nextOutput.toStdString();
+    // The answer is 1 only once the main window is there.
+    ASSERT_TRUE(waitForOutput(next, nextOutput, "answering close requests")) << nextOutput.toStdString();
     QProcess& closer = start({QStringLiteral("--request-close")});
     EXPECT_EQ(finish(closer).trimmed(), QByteArray("1"));
     finish(next);
