@@ -95,6 +95,14 @@ QByteArray encoded(const QString& text, QStringConverter::Encoding encoding, boo
     return encoder.encode(text);
 }
 
+struct CsvCase
+{
+    const char* what;
+    QByteArray bytes;
+    uint32_t target;
+    QStringList expected;
+};
+
 class ImportTest : public ::testing::Test
 {
 protected:
@@ -110,17 +118,20 @@ protected:
         return result;
     }
 
+    // Imports each case's file into its book: every one succeeds with the expected records.
+    template <size_t N> void expectImported(const CsvCase (&cases)[N])
+    {
+        for (const CsvCase& file : cases) {
+            SCOPED_TRACE(file.what);
+            QStringList lines;
+            EXPECT_EQ(ABIF_OK, import(file.bytes, file.target, lines));
+            EXPECT_EQ(file.expected, lines);
+        }
+    }
+
     QTemporaryDir m_dir;
     ScopedSet m_set;
     ScriptedUser m_user;
-};
-
-struct CsvCase
-{
-    const char* what;
-    QByteArray bytes;
-    uint32_t target;
-    QStringList expected;
 };
 
 const QString kSample =
@@ -163,12 +174,7 @@ TEST_F(ImportTest, CsvInEveryEncodingAndCommonLayoutIsRead)
          ABIF_IMPORT_EMAIL,
          {QStringLiteral("Cy|cy@example.org")}},
     };
-    for (const CsvCase& csv : cases) {
-        SCOPED_TRACE(csv.what);
-        QStringList lines;
-        EXPECT_EQ(ABIF_OK, import(csv.bytes, csv.target, lines));
-        EXPECT_EQ(csv.expected, lines);
-    }
+    expectImported(cases);
 }
 
 TEST_F(ImportTest, VCardsOfEveryVersionAreRead)
@@ -197,12 +203,7 @@ TEST_F(ImportTest, VCardsOfEveryVersionAreRead)
          ABIF_IMPORT_FAX,
          {QStringLiteral("A|1"), QStringLiteral("B|2")}},
     };
-    for (const CsvCase& card : cases) {
-        SCOPED_TRACE(card.what);
-        QStringList lines;
-        EXPECT_EQ(ABIF_OK, import(card.bytes, card.target, lines));
-        EXPECT_EQ(card.expected, lines);
-    }
+    expectImported(cases);
 }
 
 TEST_F(ImportTest, UnusableRowsAreSkippedAndCounted)
@@ -345,12 +346,7 @@ TEST_F(ImportTest, FirstDialableNumberOfTheRightKindIsTaken)
          ABIF_IMPORT_FAX,
          {QStringLiteral("A|00491711"), QStringLiteral("B|0049309")}},
     };
-    for (const CsvCase& file : cases) {
-        SCOPED_TRACE(file.what);
-        QStringList lines;
-        EXPECT_EQ(ABIF_OK, import(file.bytes, file.target, lines));
-        EXPECT_EQ(file.expected, lines);
-    }
+    expectImported(cases);
 }
 
 // A file far larger than the book: the import stops at the first row that finds the book full,

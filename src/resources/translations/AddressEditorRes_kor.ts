@@ -1507,5 +1507,13 @@ The cable may be disconnected, or the power may be off.</source>
         <source>Copyright © 2026 Pelmora Corporation. All rights reserved.</source>
         <translation>Copyright © 2026 Pelmora Corporation. 모든 권리 보유.</translation>
     </message>
+    <message>
+        <source>Import</source>
+        <translation>가져오기</translation>
+    </message>
+    <message>
+        <source>&amp;International dialling prefix (dialled for &quot;+&quot;):</source>
+        <translation>국제 전화 식별 번호(&quot;+&quot; 대신 다이얼)(&amp;I):</translation>
+    </message>
 </context>
 </TS>

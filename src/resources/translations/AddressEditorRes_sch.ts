@@ -1507,5 +1507,13 @@ The cable may be disconnected, or the power may be off.</source>
         <source>Copyright © 2026 Pelmora Corporation. All rights reserved.</source>
         <translation>版权所有 © 2026 Pelmora Corporation。保留所有权利。</translation>
     </message>
+    <message>
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>&amp;International dialling prefix (dialled for &quot;+&quot;):</source>
+        <translation>国际冠码（代替 &quot;+&quot; 拨打）(&amp;I):</translation>
+    </message>
 </context>
 </TS>

@@ -1507,5 +1507,13 @@ The cable may be disconnected, or the power may be off.</source>
         <source>Copyright © 2026 Pelmora Corporation. All rights reserved.</source>
         <translation>版權所有 © 2026 Pelmora Corporation。保留所有權利。</translation>
     </message>
+    <message>
+        <source>Import</source>
+        <translation>匯入</translation>
+    </message>
+    <message>
+        <source>&amp;International dialling prefix (dialled for &quot;+&quot;):</source>
+        <translation>國際冠碼（代替 &quot;+&quot; 撥打）(&amp;I):</translation>
+    </message>
 </context>
 </TS>
