@@ -99,19 +99,39 @@ void importEachIteration(benchmark::State& state, const QByteArray& content)
     state.SetBytesProcessed(state.iterations() * content.size());
 }
 
+// A CSV of the header and 10,000 rows made from rowPattern (%1 is the row's number).
+QByteArray csvOf10000Rows(const QString& header, const QString& rowPattern)
+{
+    QByteArray csv = header.toUtf8();
+    for (int row = 0; row < 10000; ++row)
+        csv += rowPattern.arg(row).toUtf8();
+    return csv;
+}
+
 // A CSV of 10,000 contacts in a common mail program's layout, with a quoted multi-line note.
 void BM_ImportCsv10000Rows(benchmark::State& state)
 {
-    QByteArray csv("First Name,Last Name,Company,Business Fax,E-mail Address,Notes\r\n");
-    for (int row = 0; row < 10000; ++row) {
-        csv += QStringLiteral(
-                   "Ren\u00e9 %1,Berg,Caf\u00e9 %1,(03) 555-%1,user%1@example.org,\"line 1\r\nline, 2\"\r\n")
-                   .arg(row)
-                   .toUtf8();
-    }
-    importEachIteration(state, csv);
+    importEachIteration(
+        state,
+        csvOf10000Rows(
+            QStringLiteral("First Name,Last Name,Company,Business Fax,E-mail Address,Notes\r\n"),
+            QStringLiteral(
+                "Ren\u00e9 %1,Berg,Caf\u00e9 %1,(03) 555-%1,user%1@example.org,\"line 1\r\nline, 2\"\r\n")));
 }
 BENCHMARK(BM_ImportCsv10000Rows)->Unit(benchmark::kMillisecond);
+
+// 10,000 contacts as phones export them: numbers in international form, and the only dialable
+// fax number behind an unusable one and two phones, so that every number is made dialable.
+void BM_ImportCsv10000RowsSeveralNumbers(benchmark::State& state)
+{
+    importEachIteration(
+        state,
+        csvOf10000Rows(
+            QStringLiteral("Name,Mobile Phone,Business Phone,Business Fax,Home Fax\r\n"),
+            QStringLiteral(
+                "Contact %1,+49 (171) 555-%1,+49 30 555.%1,ask reception,\uff0b\uff14\uff19 30/%1\r\n")));
+}
+BENCHMARK(BM_ImportCsv10000RowsSeveralNumbers)->Unit(benchmark::kMillisecond);
 
 // The worst fold of a vCard: a property without a colon whose every folded line ends in "=", so
 // that each fold asks again whether the line is quoted-printable. The argument is the size in KB.

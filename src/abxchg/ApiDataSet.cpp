@@ -1,5 +1,7 @@
 // The data set calls of the C API.
 #include "abxchg/Container.h"
+#include "abxchg/DialableNumber.h"
+#include "abxchg/FileIo.h"
 #include "abxchg/GuardedEntry.h"
 #include "abxchg/HandleRegistry.h"
 #include "abxchg/RecordCheck.h"
@@ -233,6 +235,19 @@ int32_t ABIFData_SetLimit_EMail(AbifDataHandle set, int32_t limit)
 {
     return guardedEntry(int32_t(ABIF_E_FAILED),
                         [&]() -> int32_t { return setLimit(set, RecordKind::EMail, limit); });
+}
+
+int32_t ABIFData_SetInternationalPrefix(AbifDataHandle set, const AbifChar* prefix)
+{
+    return guardedEntry(int32_t(ABIF_E_FAILED), [&]() -> int32_t {
+        QString text;
+        if (!textArgument(prefix, text) || !isInternationalPrefix(text))
+            return ABIF_E_INVALID_ARGUMENT;
+        return HandleRegistry::write(set, [&](DataSet& data) {
+            data.setInternationalPrefix(text);
+            return ABIF_OK;
+        });
+    });
 }
 
 int32_t ABIFData_Encode(AbifDataHandle set, uint8_t* buffer, int32_t capacity, int32_t* length)

@@ -141,6 +141,13 @@ void setOnce(QString& target, const QString& value)
         target = value;
 }
 
+// Numbers keep their column order: the import takes the first one it can dial.
+void addNumber(QStringList& numbers, const QString& value)
+{
+    if (!value.isEmpty())
+        numbers.append(value);
+}
+
 ImportRow rowOf(const CsvRecord& record, const QList<HeaderColumn>& header)
 {
     ImportRow row;
@@ -166,10 +173,10 @@ ImportRow rowOf(const CsvRecord& record, const QList<HeaderColumn>& header)
             setOnce(last, value);
             break;
         case Column::Fax:
-            setOnce(row.fax, value);
+            addNumber(row.faxNumbers, value);
             break;
         case Column::Phone:
-            setOnce(row.phone, value);
+            addNumber(row.phoneNumbers, value);
             break;
         case Column::Email:
             setOnce(row.email, value);
@@ -195,9 +202,9 @@ ImportRow rowOf(const CsvRecord& record, const QList<HeaderColumn>& header)
     }
     for (auto it = phoneValues.cbegin(); it != phoneValues.cend(); ++it) {
         if (phoneTypes.value(it.key()).contains(QLatin1String("fax"), Qt::CaseInsensitive))
-            setOnce(row.fax, it.value());
+            addNumber(row.faxNumbers, it.value());
         else
-            setOnce(row.phone, it.value());
+            addNumber(row.phoneNumbers, it.value());
     }
     if (row.name.isEmpty()) {
         const QStringList parts{first, middle, last};

@@ -3,13 +3,14 @@
 #include "abxchg/RecordKind.h"
 
 #include <QByteArray>
+#include <QString>
 
 #include <array>
 #include <cstdint>
 
 // The content of one data set: the records of every kind, each kind's records back to back in
 // one byte array (copies are cheap and share the bytes until one side changes), and the import
-// limits.
+// import options (limits, the international dialling prefix).
 class DataSet
 {
 public:
@@ -31,10 +32,14 @@ public:
     // The import limit of the PC Fax (MyFax), fax or e-mail entries.
     int limit(RecordKind kind) const;
     void setLimit(RecordKind kind, int limit);
+    // What an import dials in place of a number's leading "+".
+    const QString& internationalPrefix() const { return m_internationalPrefix; }
+    void setInternationalPrefix(const QString& prefix) { m_internationalPrefix = prefix; }
 
 private:
     static size_t index(RecordKind kind) { return static_cast<size_t>(kind); }
 
     std::array<QByteArray, kRecordKindCount> m_records;
     std::array<int, kRecordKindCount> m_limits = {-1, -1, -1, -1, -1, -1, -1, -1, -1};
+    QString m_internationalPrefix = QStringLiteral("00");
 };

@@ -52,15 +52,17 @@ int32_t runImport(void* owner, const QString& proposedFile, uint32_t targets, Ab
     if (result != ABIF_OK)
         return result;
     int limit = 0;
+    QString internationalPrefix;
     result = HandleRegistry::read(set, [&](const DataSet& data) {
         limit = data.limit(importKind(target));
+        internationalPrefix = data.internationalPrefix();
         return ABIF_OK;
     });
     if (result != ABIF_OK)
         return result;
     // The rows go into the records as they are read, and the reading stops when the book is full:
     // a file far larger than the book costs no more than the rows that fit.
-    ImportBuilder builder(target, limit);
+    ImportBuilder builder(target, limit, internationalPrefix);
     result = readImportRows(bytes, [&builder](const ImportRow& row) { return builder.take(row); });
     if (result != ABIF_OK)
         return result;

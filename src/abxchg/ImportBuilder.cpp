@@ -1,26 +1,18 @@
 #include "abxchg/ImportBuilder.h"
 
+#include "abxchg/DialableNumber.h"
 #include "abxchg/RecordFields.h"
 
 namespace
 {
-QString dialableNumber(const ImportRow& row)
+static_assert(ABIF_FAX_NUMBER_CHARS == ABIF_MYFAX_NUMBER_CHARS, "both fax books hold numbers of one length");
+
+// The fax books' number of a contact: its first fax number the device can dial, else its first
+// other number the device can dial.
+QString faxBookNumber(const ImportRow& row, const QString& internationalPrefix)
 {
-    QString number = row.fax.isEmpty() ? row.phone : row.fax;
-    QString kept;
-    for (const QChar c : number) {
-        if (c != QLatin1Char(' ') && c != QLatin1Char('(') && c != QLatin1Char(')') && c != QLatin1Char('.')
-            && c != QLatin1Char('/'))
-            kept.append(c);
-    }
-    for (const QChar c : kept) {
-        const bool allowed = (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('*')
-                             || c == QLatin1Char('#') || c == QLatin1Char(':') || c == QLatin1Char('=')
-                             || c == QLatin1Char('-');
-        if (!allowed)
-            return QString();
-    }
-    return kept;
+    return firstDialableNumber(row.faxNumbers + row.phoneNumbers, internationalPrefix,
+                               ABIF_FAX_NUMBER_CHARS - 1);
 }
 
 bool isMailAddressText(const QString& address)
@@ -47,7 +39,8 @@ bool commModeOf(const QString& text, int& mode)
 }
 
 // Fills the record for the target; false when the row cannot be used.
-bool buildRecord(const ImportRow& row, uint32_t target, quint16 id, uint8_t* record)
+bool buildRecord(const ImportRow& row, uint32_t target, const QString& internationalPrefix, quint16 id,
+                 uint8_t* record)
 {
     if (row.damaged || row.name.isEmpty())
         return false;
@@ -57,7 +50,7 @@ bool buildRecord(const ImportRow& row, uint32_t target, quint16 id, uint8_t* rec
                && abif::writeText(record, ABIF_EMAIL_NAME, ABIF_EMAIL_NAME_CHARS, row.name)
                && abif::writeText(record, ABIF_EMAIL_ADDRESS, ABIF_EMAIL_ADDRESS_CHARS, row.email);
     }
-    const QString number = dialableNumber(row);
+    const QString number = faxBookNumber(row, internationalPrefix);
     if (number.isEmpty())
         return false;
     if (target == ABIF_IMPORT_FAX) {
@@ -85,16 +78,17 @@ RecordKind importKind(uint32_t target)
     return target == ABIF_IMPORT_FAX ? RecordKind::Fax : RecordKind::MyFax;
 }
 
-ImportBuilder::ImportBuilder(uint32_t target, int limit)
+ImportBuilder::ImportBuilder(uint32_t target, int limit, const QString& internationalPrefix)
     : m_target(target), m_kind(importKind(target)), m_limit(limit),
-      m_record(static_cast<size_t>(recordSize(m_kind)))
+      m_internationalPrefix(internationalPrefix), m_record(static_cast<size_t>(recordSize(m_kind)))
 {}
 
 bool ImportBuilder::take(const ImportRow& row)
 {
     ++m_report.rowsRead;
     std::fill(m_record.begin(), m_record.end(), 0);
-    if (!buildRecord(row, m_target, static_cast<quint16>(m_report.rowsImported + 1), m_record.data())) {
+    if (!buildRecord(row, m_target, m_internationalPrefix, static_cast<quint16>(m_report.rowsImported + 1),
+                     m_record.data())) {
         ++m_report.rowsSkipped;
         return true;
     }

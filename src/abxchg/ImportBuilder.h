@@ -8,11 +8,10 @@
 
 // Turns imported contacts into records of one address book (ABIF_IMPORT_ target), at most as
 // many as the set's limit for that kind. A contact is usable when it has a name and the book's
-// address (fax number, or a phone number when it has no fax number, for the fax books; e-mail
-// address for the e-mail book) and every text fits its record field. Blanks, brackets, dots and
-// slashes are taken out of numbers; a number with other characters than digits and * # : = - is
-// not usable (the device dials nothing else). Records are numbered from 1 in file order; the
-// program gives them their final ids.
+// address (for the fax books the first of its numbers the device can dial, fax numbers before the
+// others, with "+" dialled as internationalPrefix: see dialableNumber; for the e-mail book its
+// e-mail address) and every text fits its record field. Records are numbered from 1 in file
+// order; the program gives them their final ids.
 //
 // The import ends at the first usable row the book has no room for: no row after it could be
 // imported either, and reading on through a huge file would only cost time. The report then
@@ -20,7 +19,7 @@
 class ImportBuilder
 {
 public:
-    ImportBuilder(uint32_t target, int limit);
+    ImportBuilder(uint32_t target, int limit, const QString& internationalPrefix);
 
     // Judges the next row; false once the book is full and the import should stop.
     bool take(const ImportRow& row);
@@ -32,6 +31,7 @@ private:
     uint32_t m_target;
     RecordKind m_kind;
     int m_limit;
+    QString m_internationalPrefix;
     AbifImportReport m_report{};
     std::vector<uint8_t> m_records;
     std::vector<uint8_t> m_record;

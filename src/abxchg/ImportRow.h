@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -8,8 +9,10 @@
 struct ImportRow
 {
     QString name;
-    QString fax;
-    QString phone; // a number not marked as fax: taken when the contact has no fax number
+    // Every number the contact has, in the order they are tried for the fax books: its fax
+    // numbers first, then the others (a contact often has no number marked as fax).
+    QStringList faxNumbers;
+    QStringList phoneNumbers;
     QString email;
     QString company;
     QString note;

@@ -176,6 +176,23 @@ QString joinedName(const QStringList& n)
     return ordered.join(QLatin1Char(' '));
 }
 
+// The numbers of one kind on a card, in the order the import tries them: those marked as
+// preferred first, each group in file order.
+class CardNumbers
+{
+public:
+    void add(const QString& number, bool preferred)
+    {
+        if (!number.isEmpty())
+            (preferred ? m_preferred : m_others).append(number);
+    }
+    QStringList inOrder() const { return m_preferred + m_others; }
+
+private:
+    QStringList m_preferred;
+    QStringList m_others;
+};
+
 // Collects one card's properties into a row.
 class CardBuilder
 {
@@ -195,11 +212,7 @@ public:
             QString number = whole.trimmed();
             if (number.startsWith(QLatin1String("tel:"), Qt::CaseInsensitive))
                 number = number.mid(4);
-            const bool fax = property.types.contains("FAX");
-            if (fax)
-                takeFirst(m_row.fax, number, property.preferred);
-            else
-                takeFirst(m_row.phone, number, property.preferred);
+            (property.types.contains("FAX") ? m_faxNumbers : m_phoneNumbers).add(number, property.preferred);
         } else if (property.name == "EMAIL") {
             takeFirst(m_row.email, whole.trimmed(), property.preferred);
         } else if (property.name == "ORG") {
@@ -213,6 +226,8 @@ public:
     {
         if (m_row.name.isEmpty())
             m_row.name = m_structuredName;
+        m_row.faxNumbers = m_faxNumbers.inOrder();
+        m_row.phoneNumbers = m_phoneNumbers.inOrder();
         m_row.damaged = damaged;
         ImportRow row = m_row;
         *this = CardBuilder();
@@ -231,6 +246,8 @@ private:
 
     ImportRow m_row;
     QString m_structuredName;
+    CardNumbers m_faxNumbers;
+    CardNumbers m_phoneNumbers;
 };
 
 QByteArray utf8Text(QByteArrayView bytes)

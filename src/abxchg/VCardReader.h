@@ -5,7 +5,7 @@
 #include <QByteArrayView>
 
 // The contacts of a vCard file (versions 2.1, 3.0 and 4.0), the portable form of the Windows
-// Address Book: FN or N for the name, TEL (TYPE=fax, or FAX in 2.1, for the fax number), EMAIL,
+// Address Book: FN or N for the name, TEL (TYPE=fax, or FAX in 2.1, for fax numbers), EMAIL,
 // ORG and NOTE. Handles folded lines, 2.1's QUOTED-PRINTABLE and CHARSET, and the backslash
 // escapes of 3.0 and 4.0. Each card is handed to onRow once it ends; a card cut off by the end
 // of the file is a damaged row. Time and memory grow linearly with the file, however its lines

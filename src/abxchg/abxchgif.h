@@ -314,6 +314,10 @@ ABIF_API int32_t ABIFData_Decode(AbifDataHandle set, const uint8_t* bytes, int32
 ABIF_API int32_t ABIFData_SetLimit_MyFax(AbifDataHandle set, int32_t limit);
 ABIF_API int32_t ABIFData_SetLimit_Fax(AbifDataHandle set, int32_t limit);
 ABIF_API int32_t ABIFData_SetLimit_EMail(AbifDataHandle set, int32_t limit);
+/* Import option: the international dialling prefix (one to four digits; "00" by default) that an
+   import dials in place of a number's leading "+". ABIF_E_INVALID_ARGUMENT, the prefix unchanged,
+   for anything else. */
+ABIF_API int32_t ABIFData_SetInternationalPrefix(AbifDataHandle set, const AbifChar* prefix);
 
 /* The PC Fax address book file. Read replaces the set's records by the file's; a damaged file
    gives ABIF_E_CORRUPT and leaves the set as it was. Write and Update replace the file

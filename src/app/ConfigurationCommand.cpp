@@ -16,7 +16,8 @@ bool runConfigurationCommand(CUserInfo& settings, const std::function<bool(Confi
     choice.fromLargest = config.speedDialMode != kSpeedDialFromSmallest;
     choice.realTimeSearch = config.searchMode != 0;
     choice.resetAvailable = savedConnection || (config.flags & ConfigRecord::kFlagNoConnectCaution) != 0;
-    if (!runDialog(choice))
+    choice.internationalPrefix = settings.internationalPrefix();
+    if (!runDialog(choice) || !isInternationalPrefix(choice.internationalPrefix))
         return false;
 
     config.speedDialMode = choice.fromLargest ? kSpeedDialFromLargest : kSpeedDialFromSmallest;
@@ -24,6 +25,7 @@ bool runConfigurationCommand(CUserInfo& settings, const std::function<bool(Confi
     if (choice.reset)
         config.flags &= ~ConfigRecord::kFlagNoConnectCaution;
     bool written = settings.SetConfig(config);
+    written = settings.setInternationalPrefix(choice.internationalPrefix) && written;
     if (choice.reset)
         written = settings.SetConTypeSave(0) && written;
     return written;

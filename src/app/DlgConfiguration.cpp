@@ -2,10 +2,15 @@
 
 #include "app/DialogButtons.h"
 #include "app/HelpWindow.h"
+#include "app/UserInfo.h"
 #include "resources/StringTable.h"
 
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 CDlgConfiguration::CDlgConfiguration(const ConfigurationChoice& choice, QWidget* parent) : QDialog(parent)
@@ -25,7 +30,20 @@ CDlgConfiguration::CDlgConfiguration(const ConfigurationChoice& choice, QWidget*
     m_reset->setAutoDefault(false);
     layout->addWidget(m_reset);
 
-    addDialogButtons(this, layout, kHelpEnvironmentalSettings);
+    QVBoxLayout* importGroup = addGroup(layout, IDS_IMPORT_SETUP, "importGroup");
+    auto* prefixRow = new QHBoxLayout;
+    auto* prefixLabel = new QLabel(loadString(IDS_INTERNATIONAL_PREFIX_LABEL));
+    m_internationalPrefix = new QLineEdit(choice.internationalPrefix);
+    m_internationalPrefix->setObjectName(QStringLiteral("internationalPrefix"));
+    // Typing is kept to digits; an empty field is allowed while typing, but not on OK.
+    m_internationalPrefix->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9]{1,4}")), m_internationalPrefix));
+    prefixLabel->setBuddy(m_internationalPrefix);
+    prefixRow->addWidget(prefixLabel);
+    prefixRow->addWidget(m_internationalPrefix);
+    importGroup->addLayout(prefixRow);
+
+    const DialogButtons buttons = addDialogButtons(this, layout, kHelpEnvironmentalSettings);
 
     (choice.fromLargest ? m_largest : m_smallest)->setChecked(true);
     (choice.realTimeSearch ? m_realTime : m_onEnter)->setChecked(true);
@@ -36,6 +54,11 @@ CDlgConfiguration::CDlgConfiguration(const ConfigurationChoice& choice, QWidget*
         m_resetPressed = true;
         m_reset->setEnabled(false);
     });
+    const auto allowOk = [this, ok = buttons.ok] {
+        ok->setEnabled(isInternationalPrefix(m_internationalPrefix->text()));
+    };
+    connect(m_internationalPrefix, &QLineEdit::textChanged, this, allowOk);
+    allowOk();
 }
 
 ConfigurationChoice CDlgConfiguration::choice() const
@@ -45,5 +68,6 @@ ConfigurationChoice CDlgConfiguration::choice() const
     choice.realTimeSearch = m_realTime->isChecked();
     choice.resetAvailable = m_reset->isEnabled();
     choice.reset = m_resetPressed;
+    choice.internationalPrefix = m_internationalPrefix->text();
     return choice;
 }

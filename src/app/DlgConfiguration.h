@@ -4,11 +4,13 @@
 
 #include <QDialog>
 
+class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-// "Environmental Settings": the speed-dial order of new printer entries, the search bar's mode
-// and the reset of the "do not show again" choices.
+// "Environmental Settings": the speed-dial order of new printer entries, the search bar's mode,
+// the reset of the "do not show again" choices and the international dialling prefix of imports
+// (OK only while it is one to four digits).
 class CDlgConfiguration : public QDialog
 {
     Q_OBJECT
@@ -25,5 +27,6 @@ private:
     QRadioButton* m_realTime;
     QRadioButton* m_onEnter;
     QPushButton* m_reset;
+    QLineEdit* m_internationalPrefix;
     bool m_resetPressed = false;
 };

@@ -6,10 +6,13 @@
 #include <QCoreApplication>
 #include <QtEndian>
 
+#include <algorithm>
+
 namespace
 {
 const QString kDefaultCommunityName = QStringLiteral("kvorna");
 const QString kHttpPrefix = QStringLiteral("http://");
+constexpr int kMaxInternationalPrefixDigits = 4;
 
 bool hasApplication()
 {
@@ -237,4 +240,23 @@ QString CUserInfo::GetWebSiteAddress() const
 {
     const QString stored = readUserValue(IDS_VALUE_WEB_SITE).toString();
     return stored.isEmpty() ? loadString(IDS_WEB_SITE_ADDRESS) : stored;
+}
+
+QString CUserInfo::internationalPrefix() const
+{
+    const QString prefix = readUserValue(IDS_VALUE_INTERNATIONAL_PREFIX).toString();
+    return isInternationalPrefix(prefix) ? prefix : defaultInternationalPrefix();
+}
+
+bool CUserInfo::setInternationalPrefix(const QString& prefix)
+{
+    return isInternationalPrefix(prefix) && writeUserValue(IDS_VALUE_INTERNATIONAL_PREFIX, prefix);
+}
+
+bool isInternationalPrefix(const QString& prefix)
+{
+    if (prefix.isEmpty() || prefix.size() > kMaxInternationalPrefixDigits)
+        return false;
+    return std::all_of(prefix.cbegin(), prefix.cend(),
+                       [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
 }

@@ -30,6 +30,8 @@ class CUserInfo
 {
 public:
     static constexpr int kDefaultDiscoveryTimeOut = 4;
+    // Dialled for "+" from most of the world; North America dials "011".
+    static QString defaultInternationalPrefix() { return QStringLiteral("00"); }
 
     virtual ~CUserInfo() = default;
 
@@ -65,4 +67,11 @@ public:
     int GetDebugFlag() const;
     // The maker's web site that About opens; an administrator may point it at a local page.
     QString GetWebSiteAddress() const;
+    // What imports dial for a number's leading "+"; a stored value that is not a prefix (see
+    // isInternationalPrefix) reads as the default. The setter refuses such a value.
+    QString internationalPrefix() const;
+    bool setInternationalPrefix(const QString& prefix);
 };
+
+// An international dialling prefix the device can dial: one to four digits ("00", "011").
+bool isInternationalPrefix(const QString& prefix);

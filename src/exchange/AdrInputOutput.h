@@ -58,9 +58,10 @@ public:
     ResultCode UpdatePcFaxFile(const CAdrData* data, const QString& path);
 
     // Import fills entries of one book into data; importedKind tells which (untouched when the
-    // import failed). The limits are the most entries of each book the import may add.
+    // import failed). The limits are the most entries of each book the import may add;
+    // internationalPrefix (one to four digits) is dialled for a number's leading "+".
     ResultCode Import(CAdrData* data, bool connected, bool fromLargest, int limitPcFax, int limitFax,
-                      int limitMail, ExchangeBook& importedKind);
+                      int limitMail, const QString& internationalPrefix, ExchangeBook& importedKind);
     ResultCode Export(const CAdrData* data, bool connected);
     ResultCode Backup(const CAdrData* data);
     ResultCode Restore(CAdrData* data);

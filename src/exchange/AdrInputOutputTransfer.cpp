@@ -3,6 +3,7 @@
 
 #include "exchange/ExchangeUi.h"
 #include "exchange/LibrarySet.h"
+#include "exchange/LibraryText.h"
 #include "exchange/RecordConversion.h"
 #include "model/AdrData.h"
 #include "resources/StringTable.h"
@@ -26,11 +27,16 @@ constexpr quint16 kPrinterKinds = kKindFax | kKindMail | kKindServer | kKindFaxG
 } // namespace
 
 ResultCode CAdrInputOutput::Import(CAdrData* data, bool connected, bool fromLargest, int limitPcFax,
-                                   int limitFax, int limitMail, ExchangeBook& importedKind)
+                                   int limitFax, int limitMail, const QString& internationalPrefix,
+                                   ExchangeBook& importedKind)
 {
     if (!data)
         return ResultCode::InvalidCall;
     const LibrarySet set;
+    LibraryText prefix;
+    if (!toLibraryText(internationalPrefix, prefix)
+        || ABIFData_SetInternationalPrefix(set.get(), prefix.data()) != ABIF_OK)
+        return ResultCode::InvalidCall;
     ABIFData_SetLimit_MyFax(set.get(), limitPcFax);
     ABIFData_SetLimit_Fax(set.get(), limitFax);
     ABIFData_SetLimit_EMail(set.get(), limitMail);

@@ -115,6 +115,8 @@ enum StringId : unsigned {
     IDS_SEARCH_REAL_TIME = 40135,
     IDS_SEARCH_ON_ENTER = 40136,
     IDS_RESET_DO_NOT_SHOW = 40137,
+    IDS_IMPORT_SETUP = 40138,
+    IDS_INTERNATIONAL_PREFIX_LABEL = 40139,
 
     // Main frame: menus, tool bar, About.
     IDS_MENU_FILE = 40200,
@@ -361,6 +363,7 @@ enum StringId : unsigned {
     IDS_DEFAULT_PCFAX_NAME = 40905,
     IDS_BACKUP_EXTENSION = 40906,
     IDS_VALUE_WEB_SITE = 40907,
+    IDS_VALUE_INTERNATIONAL_PREFIX = 40908,
 
     // The numbers of the original resources.
     IDS_APP_TITLE = 57344,

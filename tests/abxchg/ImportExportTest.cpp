@@ -95,6 +95,14 @@ QByteArray encoded(const QString& text, QStringConverter::Encoding encoding, boo
     return encoder.encode(text);
 }
 
+struct CsvCase
+{
+    const char* what;
+    QByteArray bytes;
+    uint32_t target;
+    QStringList expected;
+};
+
 class ImportTest : public ::testing::Test
 {
 protected:
@@ -110,17 +118,20 @@ protected:
         return result;
     }
 
+    // Imports each case's file into its book: every one succeeds with the expected records.
+    template <size_t N> void expectImported(const CsvCase (&cases)[N])
+    {
+        for (const CsvCase& file : cases) {
+            SCOPED_TRACE(file.what);
+            QStringList lines;
+            EXPECT_EQ(ABIF_OK, import(file.bytes, file.target, lines));
+            EXPECT_EQ(file.expected, lines);
+        }
+    }
+
     QTemporaryDir m_dir;
     ScopedSet m_set;
     ScriptedUser m_user;
-};
-
-struct CsvCase
-{
-    const char* what;
-    QByteArray bytes;
-    uint32_t target;
-    QStringList expected;
 };
 
 const QString kSample =
@@ -163,12 +174,7 @@ TEST_F(ImportTest, CsvInEveryEncodingAndCommonLayoutIsRead)
          ABIF_IMPORT_EMAIL,
          {QStringLiteral("Cy|cy@example.org")}},
     };
-    for (const CsvCase& csv : cases) {
-        SCOPED_TRACE(csv.what);
-        QStringList lines;
-        EXPECT_EQ(ABIF_OK, import(csv.bytes, csv.target, lines));
-        EXPECT_EQ(csv.expected, lines);
-    }
+    expectImported(cases);
 }
 
 TEST_F(ImportTest, VCardsOfEveryVersionAreRead)
@@ -197,12 +203,7 @@ TEST_F(ImportTest, VCardsOfEveryVersionAreRead)
          ABIF_IMPORT_FAX,
          {QStringLiteral("A|1"), QStringLiteral("B|2")}},
     };
-    for (const CsvCase& card : cases) {
-        SCOPED_TRACE(card.what);
-        QStringList lines;
-        EXPECT_EQ(ABIF_OK, import(card.bytes, card.target, lines));
-        EXPECT_EQ(card.expected, lines);
-    }
+    expectImported(cases);
 }
 
 TEST_F(ImportTest, UnusableRowsAreSkippedAndCounted)
@@ -211,7 +212,7 @@ TEST_F(ImportTest, UnusableRowsAreSkippedAndCounted)
                          "ok,123,\r\n"
                          ",456,\r\n"                                // no name
                          "no number,,\r\n"                          // no number
-                         "plus,+49 30 1,\r\n"                       // not dialable
+                         "letters,030 FAX,\r\n"                     // not dialable
                          "123456789012345678901234567890123,1,\r\n" // name one character too long
                          "mode,1,300\r\n"                           // mode outside a byte
                          "\r\n"                                     // blank line: no row at all
@@ -224,6 +225,128 @@ TEST_F(ImportTest, UnusableRowsAreSkippedAndCounted)
     EXPECT_EQ(1u, m_user.report->rowsImported);
     EXPECT_EQ(6u, m_user.report->rowsSkipped);
     EXPECT_EQ(0u, m_user.report->rowsOverLimit);
+}
+
+struct NumberCase
+{
+    const char* what;
+    QString number;
+    QString expected; // empty: not usable, the contact is skipped
+};
+
+// Numbers as address books write them, and what the device is given to dial.
+TEST_F(ImportTest, NumbersBecomeWhatTheDeviceDials)
+{
+    const NumberCase cases[] = {
+        {"international form", QStringLiteral("+49 30 1234567"), QStringLiteral("0049301234567")},
+        {"international form in brackets", QStringLiteral("(+49) 30-1234"), QStringLiteral("004930-1234")},
+        {"area code in brackets", QStringLiteral("(030) 123-456"), QStringLiteral("030123-456")},
+        {"slashes and dots", QStringLiteral("030/123.456"), QStringLiteral("030123456")},
+        {"device characters kept", QStringLiteral("*12#:=-3"), QStringLiteral("*12#:=-3")},
+        {"no-break space and en dash", QStringLiteral("030\u00a0123 \u2013 45"), QStringLiteral("030123-45")},
+        {"full-width forms", QStringLiteral("\uff0b\uff18\uff11 \uff08\uff13\uff09\uff11\uff12\uff0d\uff13"),
+         QStringLiteral("0081312-3")},
+        {"longest number that fits", QStringLiteral("+") + QString(48, QLatin1Char('1')),
+         QStringLiteral("00") + QString(48, QLatin1Char('1'))},
+        {"too long once the prefix is dialled", QStringLiteral("+") + QString(49, QLatin1Char('1')),
+         QString()},
+        {"an extension is not dialled", QStringLiteral("+1 (555) 010-0199 ext. 12"), QString()},
+        {"letters", QStringLiteral("0800 FLOWERS"), QString()},
+        {"plus inside the number", QStringLiteral("030+1234"), QString()},
+        {"a lone plus", QStringLiteral(" + "), QString()},
+        {"only layout", QStringLiteral("( ) / ."), QString()},
+        {"other separators", QStringLiteral("030,1234"), QString()},
+    };
+    for (const NumberCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        QString csv = QStringLiteral("Name,Fax\r\nn,\"") + c.number + QStringLiteral("\"\r\n");
+        for (const uint32_t target : {ABIF_IMPORT_FAX, ABIF_IMPORT_PCFAX}) {
+            QStringList lines;
+            ASSERT_EQ(ABIF_OK, import(csv.toUtf8(), target, lines));
+            // A PC Fax line adds the empty company and note and the default mode.
+            const QString rest = target == ABIF_IMPORT_PCFAX ? QStringLiteral("|||0") : QString();
+            const QStringList expected =
+                c.expected.isEmpty() ? QStringList() : QStringList{QStringLiteral("n|") + c.expected + rest};
+            EXPECT_EQ(expected, lines) << target;
+        }
+    }
+}
+
+// The prefix is the user's setting: it must be digits the device dials, and a refused one leaves
+// the one before in force.
+TEST_F(ImportTest, InternationalPrefixIsTheSetOne)
+{
+    m_user.file = m_dir.filePath(QStringLiteral("plus.csv"));
+    m_user.target = ABIF_IMPORT_FAX;
+    ASSERT_TRUE(writeFileBytes(m_user.file, "Name,Fax\r\nn,+44 20 7946 0000\r\n"));
+    for (const char16_t* refused : {u"", u"00000", u"0a", u"+", u"0 0"})
+        EXPECT_EQ(ABIF_E_INVALID_ARGUMENT, ABIFData_SetInternationalPrefix(m_set, refused))
+            << QString::fromUtf16(refused).toStdString();
+    EXPECT_EQ(ABIF_E_INVALID_ARGUMENT, ABIFData_SetInternationalPrefix(m_set, nullptr));
+    ASSERT_EQ(ABIF_OK, Abif_Import(nullptr, nullptr, 14, m_set, 512));
+    EXPECT_EQ(QStringList{QStringLiteral("n|00442079460000")}, importedLines(m_set, ABIF_IMPORT_FAX));
+
+    ScopedSet set;
+    ASSERT_EQ(ABIF_OK, ABIFData_SetInternationalPrefix(set, u"0011"));
+    ASSERT_EQ(ABIF_OK, Abif_Import(nullptr, nullptr, 14, set, 512));
+    EXPECT_EQ(QStringList{QStringLiteral("n|0011442079460000")}, importedLines(set, ABIF_IMPORT_FAX));
+}
+
+// A contact with several numbers: the fax books take its first fax number the device can dial,
+// else its first other number the device can dial.
+TEST_F(ImportTest, FirstDialableNumberOfTheRightKindIsTaken)
+{
+    const CsvCase cases[] = {
+        {"vCard: fax first",
+         QByteArray("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:A\r\nTEL;TYPE=work,fax:+49 30 1\r\n"
+                    "TEL;TYPE=voice:2\r\nEND:VCARD\r\n"),
+         ABIF_IMPORT_FAX,
+         {QStringLiteral("A|0049301")}},
+        {"vCard: fax after other numbers",
+         QByteArray("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:A\r\nTEL;TYPE=cell:+1 555 1\r\n"
+                    "TEL;TYPE=home:2\r\nTEL;TYPE=fax:(030) 3\r\nEND:VCARD\r\n"),
+         ABIF_IMPORT_FAX,
+         {QStringLiteral("A|0303")}},
+        {"vCard: no fax",
+         QByteArray("BEGIN:VCARD\r\nVERSION:4.0\r\nFN:A\r\nTEL;TYPE=cell:ask at reception\r\n"
+                    "TEL;VALUE=uri;TYPE=work:tel:+33-1-2\r\nEND:VCARD\r\n"),
+         ABIF_IMPORT_FAX,
+         {QStringLiteral("A|0033-1-2")}},
+        {"vCard: unusable fax, then a usable one",
+         QByteArray("BEGIN:VCARD\r\nVERSION:2.1\r\nFN:A\r\nTEL;HOME:5\r\nTEL;WORK;FAX:+1 555 0100 x7\r\n"
+                    "TEL;HOME;FAX:+1 555 0101\r\nEND:VCARD\r\n"),
+         ABIF_IMPORT_PCFAX,
+         {QStringLiteral("A|0015550101|||0")}},
+        {"vCard: no usable fax, a usable phone",
+         QByteArray("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:A\r\nTEL;TYPE=fax:n/a\r\nTEL:+41 44 1\r\n"
+                    "END:VCARD\r\n"),
+         ABIF_IMPORT_FAX,
+         {QStringLiteral("A|0041441")}},
+        {"vCard: a later preferred fax",
+         QByteArray("BEGIN:VCARD\r\nVERSION:4.0\r\nFN:A\r\nTEL;TYPE=fax:1\r\nTEL;TYPE=fax;PREF=1:2\r\n"
+                    "END:VCARD\r\n"),
+         ABIF_IMPORT_FAX,
+         {QStringLiteral("A|2")}},
+        {"vCard: nothing dialable",
+         QByteArray("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:A\r\nTEL;TYPE=fax:none\r\nTEL:ext. 4\r\n"
+                    "END:VCARD\r\n"),
+         ABIF_IMPORT_FAX,
+         {}},
+        {"CSV: fax columns in their order, phones after them",
+         QByteArray("Name,Business Phone,Business Fax,Home Fax\r\n"
+                    "A,111,ext. 5,+49 40 2\r\n"
+                    "B,+49 89 3,,\r\n"
+                    "C,,,\r\n"),
+         ABIF_IMPORT_FAX,
+         {QStringLiteral("A|0049402"), QStringLiteral("B|0049893")}},
+        {"CSV: numbered phones, the typed fax unusable",
+         QByteArray("Name,Phone 1 - Type,Phone 1 - Value,Phone 2 - Type,Phone 2 - Value\r\n"
+                    "A,Mobile,+49 171 1,Work Fax,n/a\r\n"
+                    "B,Mobile,+49 171 2,Work Fax,+49 30 9\r\n"),
+         ABIF_IMPORT_FAX,
+         {QStringLiteral("A|00491711"), QStringLiteral("B|0049309")}},
+    };
+    expectImported(cases);
 }
 
 // A file far larger than the book: the import stops at the first row that finds the book full,

@@ -44,16 +44,19 @@ TEST_F(ConfigurationCommandTest, OpensOnTheDefaults)
     EXPECT_TRUE(opened->realTimeSearch);
     EXPECT_TRUE(opened->resetAvailable);
     EXPECT_FALSE(opened->reset);
+    EXPECT_EQ(opened->internationalPrefix, QStringLiteral("00"));
 }
 
 TEST_F(ConfigurationCommandTest, OpensOnTheStoredValues)
 {
     store({1, 0, 2, 0}, 0);
+    ASSERT_TRUE(info.setInternationalPrefix(QStringLiteral("011")));
     run({});
     ASSERT_TRUE(opened);
     EXPECT_TRUE(opened->fromLargest);
     EXPECT_FALSE(opened->realTimeSearch);
     EXPECT_FALSE(opened->resetAvailable);
+    EXPECT_EQ(opened->internationalPrefix, QStringLiteral("011"));
 }
 
 TEST_F(ConfigurationCommandTest, ResetIsOfferedWhileTheCautionIsSuppressed)
@@ -69,6 +72,7 @@ TEST_F(ConfigurationCommandTest, CancelWritesNothing)
     EXPECT_FALSE(run({}));
     EXPECT_FALSE(openUserSettings()->contains(QStringLiteral("Config")));
     EXPECT_FALSE(openUserSettings()->contains(QStringLiteral("ConTypeSave")));
+    EXPECT_FALSE(openUserSettings()->contains(QStringLiteral("InternationalPrefix")));
 }
 
 TEST_F(ConfigurationCommandTest, OkStoresTheChoicesAndKeepsTheRest)
@@ -77,9 +81,22 @@ TEST_F(ConfigurationCommandTest, OkStoresTheChoicesAndKeepsTheRest)
     EXPECT_TRUE(run([](ConfigurationChoice& choice) {
         choice.fromLargest = true;
         choice.realTimeSearch = false;
+        choice.internationalPrefix = QStringLiteral("0011");
     }));
     EXPECT_EQ(info.GetConfig(), (ConfigRecord{0, 0, 2, ConfigRecord::kFlagNoConnectCaution}));
     EXPECT_EQ(info.GetConTypeSave(), 1);
+    EXPECT_EQ(info.internationalPrefix(), QStringLiteral("0011"));
+}
+
+// A prefix the device cannot dial is refused as a whole: no other choice is stored with it.
+TEST_F(ConfigurationCommandTest, OkWithAPrefixThatIsNoneStoresNothing)
+{
+    EXPECT_FALSE(run([](ConfigurationChoice& choice) {
+        choice.fromLargest = true;
+        choice.internationalPrefix = QStringLiteral("+1");
+    }));
+    EXPECT_FALSE(openUserSettings()->contains(QStringLiteral("Config")));
+    EXPECT_EQ(info.internationalPrefix(), QStringLiteral("00"));
 }
 
 TEST_F(ConfigurationCommandTest, OkWithoutResetLeavesTheCautionAsItWas)

@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -118,6 +119,26 @@ TEST_F(DlgConfigurationTest, OkStoresWhatTheControlsShow)
         "okButton"));
     EXPECT_EQ(info.GetConfig(), (ConfigRecord{1, 0, 2, 0}));
     EXPECT_EQ(info.GetConTypeSave(), 0);
+}
+
+// The prefix field takes digits only, and OK waits for one to four of them.
+TEST_F(DlgConfigurationTest, InternationalPrefixFieldTakesOneToFourDigits)
+{
+    EXPECT_TRUE(run(
+        [](CDlgConfiguration& dialog) {
+            auto* prefix = child<QLineEdit>(dialog, "internationalPrefix");
+            auto* ok = child<QPushButton>(dialog, "okButton");
+            EXPECT_EQ(prefix->text(), QStringLiteral("00"));
+            EXPECT_TRUE(ok->isEnabled());
+            prefix->selectAll();
+            QTest::keyClick(prefix, Qt::Key_Backspace);
+            EXPECT_FALSE(ok->isEnabled()) << "no prefix";
+            QTest::keyClicks(prefix, QStringLiteral("+0a1 12345"));
+            EXPECT_EQ(prefix->text(), QStringLiteral("0112"));
+            EXPECT_TRUE(ok->isEnabled());
+        },
+        "okButton"));
+    EXPECT_EQ(info.internationalPrefix(), QStringLiteral("0112"));
 }
 
 TEST_F(DlgConfigurationTest, CancelAfterResetStoresNothing)

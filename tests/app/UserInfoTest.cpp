@@ -44,6 +44,7 @@ TEST_F(UserInfoTest, DefaultsWhenNothingIsStored)
     EXPECT_EQ(info.GetLastFileName(), QString());
     EXPECT_TRUE(info.GetColumnData().isEmpty());
     EXPECT_EQ(info.GetDebugFlag(), 0);
+    EXPECT_EQ(info.internationalPrefix(), QStringLiteral("00"));
 }
 
 TEST_F(UserInfoTest, ValuesGoUnderTheProgramsUserKey)
@@ -149,6 +150,28 @@ TEST_F(UserInfoTest, DiscoveryTimeOutOutsideOneToSixtyReadsAsFour)
     for (const auto& c : cases) {
         setUser("DiscoveryTimeOut", c.stored);
         EXPECT_EQ(info.GetDiscoveryTimeOut(), c.expected) << c.stored.toString().toStdString();
+    }
+}
+
+// The prefix reaches the device's dialling: only one to four digits are stored or read.
+TEST_F(UserInfoTest, InternationalPrefixIsOneToFourDigits)
+{
+    ASSERT_TRUE(info.setInternationalPrefix(QStringLiteral("0011")));
+    EXPECT_EQ(userValue("InternationalPrefix").toString(), QStringLiteral("0011"));
+    for (const QString& refused : {QString(), QStringLiteral("00000"), QStringLiteral("+1"),
+                                   QStringLiteral("0 0"), QStringLiteral("\u0661\u0662")}) {
+        EXPECT_FALSE(info.setInternationalPrefix(refused)) << refused.toStdString();
+        EXPECT_EQ(info.internationalPrefix(), QStringLiteral("0011"));
+    }
+    const struct
+    {
+        QVariant stored;
+        const char* expected;
+    } cases[] = {{QStringLiteral("011"), "011"},  {QStringLiteral("9"), "9"},    {QStringLiteral(""), "00"},
+                 {QStringLiteral("12345"), "00"}, {QStringLiteral("0x1"), "00"}, {QStringLiteral("+"), "00"}};
+    for (const auto& c : cases) {
+        setUser("InternationalPrefix", c.stored);
+        EXPECT_EQ(info.internationalPrefix(), QLatin1String(c.expected)) << c.stored.toString().toStdString();
     }
 }
 

@@ -13,6 +13,8 @@
 
 namespace
 {
+const QString kPrefix = QStringLiteral("00");
+
 // A home of its own, so that the default PC Fax file lands in a temporary documents folder.
 class AdrInputOutputFileTest : public ::testing::Test
 {
@@ -222,7 +224,7 @@ TEST_F(AdrInputOutputFileTest, ImportWhileOfflineFillsOnlyPcFaxEntries)
     data.Put(&existing);
     ExchangeBook importedKind = ExchangeBook::EMail;
     exchange->setClock([] { return qint64(1800000000); });
-    ASSERT_EQ(ResultCode::Ok, exchange->Import(&data, false, false, 499, 0, 0, importedKind));
+    ASSERT_EQ(ResultCode::Ok, exchange->Import(&data, false, false, 499, 0, 0, kPrefix, importedKind));
     EXPECT_EQ(ExchangeBook::PcFax, importedKind);
     EXPECT_EQ(false, ui.m_importOfferedPrinter.value_or(true));
     ASSERT_EQ(3, data.pcFaxEntryMap().getCount());
@@ -236,7 +238,7 @@ TEST_F(AdrInputOutputFileTest, ImportWhileOfflineFillsOnlyPcFaxEntries)
 
 TEST_F(AdrInputOutputFileTest, ImportIntoThePrinterFaxBookTakesIdsFromTheLargest)
 {
-    writeFile(path("fax.csv"), QByteArray("Name,Fax Number\nOne,111\nTwo,222\n"));
+    writeFile(path("fax.csv"), QByteArray("Name,Fax Number\nOne,111\nTwo,+44 20 222\n"));
     ui.m_importFile = path("fax.csv");
     ui.m_importBook = ExchangeBook::Fax;
     CAdrData data;
@@ -244,11 +246,14 @@ TEST_F(AdrInputOutputFileTest, ImportIntoThePrinterFaxBookTakesIdsFromTheLargest
     held.SetId(10);
     data.Put(&held);
     ExchangeBook importedKind = ExchangeBook::EMail;
-    ASSERT_EQ(ResultCode::Ok, exchange->Import(&data, true, true, 500, 190, 100, importedKind));
+    ASSERT_EQ(ResultCode::Ok,
+              exchange->Import(&data, true, true, 500, 190, 100, QStringLiteral("011"), importedKind));
     EXPECT_EQ(ExchangeBook::Fax, importedKind);
     EXPECT_EQ(true, ui.m_importOfferedPrinter.value_or(false));
     EXPECT_NE(nullptr, data.faxEntryMap().Lookup(11));
-    EXPECT_NE(nullptr, data.faxEntryMap().Lookup(12));
+    ASSERT_NE(nullptr, data.faxEntryMap().Lookup(12));
+    EXPECT_EQ(QStringLiteral("0114420222"), data.faxEntryMap().Lookup(12)->getPhoneNumber())
+        << "the user's international dialling prefix";
 }
 
 TEST_F(AdrInputOutputFileTest, ImportOfNoRowsStillNamesTheChosenBook)
@@ -258,7 +263,7 @@ TEST_F(AdrInputOutputFileTest, ImportOfNoRowsStillNamesTheChosenBook)
     ui.m_importBook = ExchangeBook::EMail;
     CAdrData data;
     ExchangeBook importedKind = ExchangeBook::EMail;
-    ASSERT_EQ(ResultCode::Ok, exchange->Import(&data, true, false, 500, 200, 100, importedKind));
+    ASSERT_EQ(ResultCode::Ok, exchange->Import(&data, true, false, 500, 200, 100, kPrefix, importedKind));
     EXPECT_EQ(ExchangeBook::EMail, importedKind);
     EXPECT_TRUE(data.mailEntryMap().isEmpty());
 }
@@ -266,11 +271,18 @@ TEST_F(AdrInputOutputFileTest, ImportOfNoRowsStillNamesTheChosenBook)
 TEST_F(AdrInputOutputFileTest, ImportCancelledOrUnreadable)
 {
     CAdrData data;
+    ExchangeBook untouched = ExchangeBook::EMail;
+    EXPECT_EQ(ResultCode::InvalidCall,
+              exchange->Import(&data, true, false, 500, 200, 100, QStringLiteral("+1"), untouched))
+        << "a prefix the device cannot dial";
+    EXPECT_FALSE(ui.m_importOfferedPrinter.has_value()) << "refused before the user is asked";
     ui.m_importBook = ExchangeBook::Fax;
     ExchangeBook importedKind = ExchangeBook::EMail;
-    EXPECT_EQ(ResultCode::Cancelled, exchange->Import(&data, true, false, 500, 200, 100, importedKind));
+    EXPECT_EQ(ResultCode::Cancelled,
+              exchange->Import(&data, true, false, 500, 200, 100, kPrefix, importedKind));
     ui.m_importFile = path("does-not-exist.csv");
-    EXPECT_EQ(ResultCode::ImportFailed, exchange->Import(&data, true, false, 500, 200, 100, importedKind));
+    EXPECT_EQ(ResultCode::ImportFailed,
+              exchange->Import(&data, true, false, 500, 200, 100, kPrefix, importedKind));
     EXPECT_EQ(ExchangeBook::EMail, importedKind) << "a failed import names no book";
 }
 

@@ -1526,6 +1526,12 @@ The cable may be disconnected, or the power may be off.</source>
     <message>
         <source>Address Book Files (*.csv *.vcf)|*.csv;*.vcf|All Files (*.*)|*.*||</source>
         <translation>주소록 파일 (*.csv *.vcf)|*.csv;*.vcf|모든 파일 (*.*)|*.*||</translation>
+        <source>Import</source>
+        <translation>가져오기</translation>
+    </message>
+    <message>
+        <source>&amp;International dialling prefix (dialled for &quot;+&quot;):</source>
+        <translation>국제 전화 식별 번호(&quot;+&quot; 대신 다이얼)(&amp;I):</translation>
     </message>
 </context>
 </TS>

@@ -1526,6 +1526,12 @@ The cable may be disconnected, or the power may be off.</source>
     <message>
         <source>Address Book Files (*.csv *.vcf)|*.csv;*.vcf|All Files (*.*)|*.*||</source>
         <translation>地址簿文件 (*.csv *.vcf)|*.csv;*.vcf|所有文件 (*.*)|*.*||</translation>
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>&amp;International dialling prefix (dialled for &quot;+&quot;):</source>
+        <translation>国际冠码（代替 &quot;+&quot; 拨打）(&amp;I):</translation>
     </message>
 </context>
 </TS>

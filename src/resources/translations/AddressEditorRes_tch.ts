@@ -1526,6 +1526,12 @@ The cable may be disconnected, or the power may be off.</source>
     <message>
         <source>Address Book Files (*.csv *.vcf)|*.csv;*.vcf|All Files (*.*)|*.*||</source>
         <translation>通訊錄檔案 (*.csv *.vcf)|*.csv;*.vcf|所有檔案 (*.*)|*.*||</translation>
+        <source>Import</source>
+        <translation>匯入</translation>
+    </message>
+    <message>
+        <source>&amp;International dialling prefix (dialled for &quot;+&quot;):</source>
+        <translation>國際冠碼（代替 &quot;+&quot; 撥打）(&amp;I):</translation>
     </message>
 </context>
 </TS>
