@@ -100,6 +100,15 @@ TEST_F(FileCommandsOffline, OfflineOnlyThePcFaxBookTakesAnImportAsOneUndoStep)
     EXPECT_TRUE(current().pcFaxEntryMap().isEmpty());
 }
 
+TEST_F(FileCommandsOffline, AnImportDialsInternationalNumbersWithTheStoredPrefix)
+{
+    ASSERT_TRUE(userInfo.setInternationalPrefix(QStringLiteral("011")));
+    importText("Name,Fax Number\r\nAnna,+49 (30) 123-4567\r\n", ExchangeBook::PcFax);
+    ASSERT_NE(nullptr, current().pcFaxEntryMap().Lookup(1));
+    EXPECT_EQ(QStringLiteral("0114930123-4567"), current().pcFaxEntryMap().Lookup(1)->getPhoneNumber())
+        << "the plus dialled, blanks and brackets gone, the dash kept for the device";
+}
+
 TEST_F(FileCommandsOffline, AnImportThatYieldsNothingIsRecordedOnlyWhenTheBookHoldsEntries)
 {
     struct Case
