@@ -1526,6 +1526,8 @@ The cable may be disconnected, or the power may be off.</source>
     <message>
         <source>Address Book Files (*.csv *.vcf)|*.csv;*.vcf|All Files (*.*)|*.*||</source>
         <translation>주소록 파일 (*.csv *.vcf)|*.csv;*.vcf|모든 파일 (*.*)|*.*||</translation>
+    </message>
+    <message>
         <source>Import</source>
         <translation>가져오기</translation>
     </message>

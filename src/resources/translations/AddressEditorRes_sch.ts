@@ -1526,6 +1526,8 @@ The cable may be disconnected, or the power may be off.</source>
     <message>
         <source>Address Book Files (*.csv *.vcf)|*.csv;*.vcf|All Files (*.*)|*.*||</source>
         <translation>地址簿文件 (*.csv *.vcf)|*.csv;*.vcf|所有文件 (*.*)|*.*||</translation>
+    </message>
+    <message>
         <source>Import</source>
         <translation>导入</translation>
     </message>

@@ -1526,6 +1526,8 @@ The cable may be disconnected, or the power may be off.</source>
     <message>
         <source>Address Book Files (*.csv *.vcf)|*.csv;*.vcf|All Files (*.*)|*.*||</source>
         <translation>通訊錄檔案 (*.csv *.vcf)|*.csv;*.vcf|所有檔案 (*.*)|*.*||</translation>
+    </message>
+    <message>
         <source>Import</source>
         <translation>匯入</translation>
     </message>
