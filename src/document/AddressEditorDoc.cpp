@@ -178,9 +178,12 @@ bool CAddressEditorDoc::isCommandEnabled(int commandId) const
     case kCmdBackup:
     case kCmdRestore:
         return m_deviceOnline;
-    case kCmdEdit:
-        return m_views && m_views->IsListActive() && m_views->SelectedKeys().size() == 1
-               && isEditable(m_views->SelectedKeys().first());
+    case kCmdEdit: {
+        if (!m_views || !m_views->IsListActive())
+            return false;
+        const QList<quint32> selection = m_views->SelectedKeys();
+        return selection.size() == 1 && isEditable(selection.first());
+    }
     case kCmdUndo:
         return m_history.CanUndo();
     case kCmdRedo:
@@ -258,31 +261,7 @@ void CAddressEditorDoc::onRedo()
 int CAddressEditorDoc::getChangedMark(BookKind kind, quint16 id) const
 {
     const CAdrData* state = m_history.GetCurrent();
-    if (!state)
-        return 0;
-    const auto markOf = [id](const auto& map) {
-        const auto* item = map.Lookup(id);
-        return item ? item->getChanged() : 0;
-    };
-    switch (kind) {
-    case BookKind::Fax:
-        return markOf(state->faxEntryMap());
-    case BookKind::Mail:
-        return markOf(state->mailEntryMap());
-    case BookKind::Server:
-        return markOf(state->serverEntryMap());
-    case BookKind::PcFax:
-        return markOf(state->pcFaxEntryMap());
-    case BookKind::FaxGroup:
-        return markOf(state->faxGroupMap());
-    case BookKind::MailGroup:
-        return markOf(state->mailGroupMap());
-    case BookKind::PcFaxGroup:
-        return markOf(state->pcFaxGroupMap());
-    case BookKind::SubComm:
-        break;
-    }
-    return 0;
+    return state ? state->changedMarkOf(kind, id) : 0;
 }
 
 bool CAddressEditorDoc::canClose()

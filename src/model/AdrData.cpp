@@ -404,3 +404,30 @@ void CAdrData::ClearChanged(quint16 sections)
         clearMarks(pcFaxGroups, CAdrGroupPcFax::kMaxId);
     }
 }
+
+qint32 CAdrData::changedMarkOf(BookKind kind, quint16 id) const
+{
+    const auto markOf = [id](const auto& map) {
+        const auto* item = map.Lookup(id);
+        return item ? item->getChanged() : 0;
+    };
+    switch (kind) {
+    case BookKind::Fax:
+        return markOf(faxEntries);
+    case BookKind::Mail:
+        return markOf(mailEntries);
+    case BookKind::Server:
+        return markOf(serverEntries);
+    case BookKind::PcFax:
+        return markOf(pcFaxEntries);
+    case BookKind::FaxGroup:
+        return markOf(faxGroups);
+    case BookKind::MailGroup:
+        return markOf(mailGroups);
+    case BookKind::PcFaxGroup:
+        return markOf(pcFaxGroups);
+    case BookKind::SubComm:
+        break;
+    }
+    return 0;
+}

@@ -81,6 +81,8 @@ public:
     // How many ids NextFreeId can still hand out in the same mode.
     int CountFreeIds(bool fromLargest, BookKind kind) const;
 
+    // The change mark of the entry or group of the kind held under id; 0 when none is held.
+    qint32 changedMarkOf(BookKind kind, quint16 id) const;
     // Sets the change mark of every item that the reference lacks or holds differently.
     void MarkChanged(const CAdrData* reference);
     // Clears the change marks of the items of the sections.

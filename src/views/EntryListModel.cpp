@@ -20,28 +20,7 @@ QIcon listImage(const char* name)
 
 qint32 changedMark(const CAdrData& books, ListItemKey key)
 {
-    const auto markOf = [id = listItemId(key)](const auto& map) {
-        const auto* item = map.Lookup(id);
-        return item ? item->getChanged() : 0;
-    };
-    switch (listItemKind(key)) {
-    case BookKind::Fax:
-        return markOf(books.faxEntryMap());
-    case BookKind::Mail:
-        return markOf(books.mailEntryMap());
-    case BookKind::Server:
-        return markOf(books.serverEntryMap());
-    case BookKind::PcFax:
-        return markOf(books.pcFaxEntryMap());
-    case BookKind::FaxGroup:
-        return markOf(books.faxGroupMap());
-    case BookKind::MailGroup:
-        return markOf(books.mailGroupMap());
-    case BookKind::PcFaxGroup:
-        return markOf(books.pcFaxGroupMap());
-    default:
-        return 0;
-    }
+    return books.changedMarkOf(listItemKind(key), listItemId(key));
 }
 } // namespace
 
