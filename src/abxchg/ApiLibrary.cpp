@@ -2,17 +2,22 @@
 #include "abxchg/Cipher.h"
 #include "abxchg/FileIo.h"
 #include "abxchg/GuardedEntry.h"
+#include "abxchg/LibraryLanguage.h"
 #include "abxchg/UiHooks.h"
 #include "abxchg/abxchgif.h"
 
 extern "C" {
 
 // The library shows nothing itself: its prompts are the program's (UI hooks), in the program's
-// language and with the program's help. Language and help file are taken and checked only, so
-// that callers written for a library with dialogs of its own work unchanged.
-int32_t Abif_Initialize(uint32_t)
+// language and with the program's help. The help file is taken and checked only, so that callers
+// written for a library with dialogs of its own work unchanged; the language chooses the code
+// page of import files that do not name theirs.
+int32_t Abif_Initialize(uint32_t languageId)
 {
-    return guardedEntry(int32_t(ABIF_E_FAILED), [&]() -> int32_t { return ABIF_OK; });
+    return guardedEntry(int32_t(ABIF_E_FAILED), [&]() -> int32_t {
+        LibraryLanguage::set(languageId);
+        return ABIF_OK;
+    });
 }
 
 int32_t Abif_SetHelpFileName(const AbifChar* helpFile)

@@ -1,11 +1,11 @@
 #include "abxchg/Import.h"
 
-#include "abxchg/CsvReader.h"
 #include "abxchg/FileIo.h"
 #include "abxchg/HandleRegistry.h"
 #include "abxchg/ImportBuilder.h"
+#include "abxchg/ImportLayout.h"
+#include "abxchg/LibraryLanguage.h"
 #include "abxchg/UiHooks.h"
-#include "abxchg/VCardReader.h"
 
 #include <array>
 
@@ -20,11 +20,6 @@ bool isSingleTarget(uint32_t target, uint32_t allowed)
     return target != 0 && (target & (target - 1)) == 0 && (target & allowed) == target;
 }
 } // namespace
-
-int32_t readImportRows(const QByteArray& bytes, const ImportRowSink& onRow)
-{
-    return looksLikeVCard(bytes) ? readVCardRows(bytes, onRow) : readCsvRows(bytes, onRow);
-}
 
 int32_t runImport(void* owner, const QString& proposedFile, uint32_t targets, AbifDataHandle set)
 {
@@ -62,8 +57,11 @@ int32_t runImport(void* owner, const QString& proposedFile, uint32_t targets, Ab
         return result;
     // The rows go into the records as they are read, and the reading stops when the book is full:
     // a file far larger than the book costs no more than the rows that fit.
+    const ImportLayout layout = detectImportLayout(bytes, ImportChoices(), LibraryLanguage::current());
+    if (!layoutHasContactColumns(layout))
+        return ABIF_E_CORRUPT;
     ImportBuilder builder(target, limit, internationalPrefix);
-    result = readImportRows(bytes, [&builder](const ImportRow& row) { return builder.take(row); });
+    result = readImportRows(bytes, layout, [&builder](const ImportRow& row) { return builder.take(row); });
     if (result != ABIF_OK)
         return result;
     result = HandleRegistry::write(set, [&](DataSet& data) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "abxchg/ImportRow.h"
 #include "abxchg/abxchgif.h"
 
 #include <QString>
@@ -11,7 +10,3 @@
 // the prompt was cancelled or no hook is registered; ABIF_E_READ, ABIF_E_CORRUPT for a file that
 // cannot be read or is no address book; ABIF_E_INVALID_ARGUMENT, ABIF_E_INVALID_HANDLE.
 int32_t runImport(void* owner, const QString& proposedFile, uint32_t targets, AbifDataHandle set);
-
-// Hands the contacts of an import file (vCard or CSV by its content) to onRow: ABIF_OK or
-// ABIF_E_CORRUPT.
-int32_t readImportRows(const QByteArray& bytes, const ImportRowSink& onRow);

@@ -1,74 +1,31 @@
 #include "abxchg/ImportBuilder.h"
 
-#include "abxchg/DialableNumber.h"
 #include "abxchg/RecordFields.h"
 
 namespace
 {
 static_assert(ABIF_FAX_NUMBER_CHARS == ABIF_MYFAX_NUMBER_CHARS, "both fax books hold numbers of one length");
 
-// The fax books' number of a contact: its first fax number the device can dial, else its first
-// other number the device can dial.
-QString faxBookNumber(const ImportRow& row, const QString& internationalPrefix)
+// Fills the record for the target from the row's verdict; false when a text does not fit.
+bool buildRecord(const ImportVerdict& verdict, uint32_t target, quint16 id, uint8_t* record)
 {
-    return firstDialableNumber(row.faxNumbers + row.phoneNumbers, internationalPrefix,
-                               ABIF_FAX_NUMBER_CHARS - 1);
-}
-
-bool isMailAddressText(const QString& address)
-{
-    if (address.isEmpty())
-        return false;
-    for (const QChar c : address) {
-        if (c.unicode() <= 0x20 || c.unicode() >= 0x7F)
-            return false;
-    }
-    return true;
-}
-
-// The communication mode of our own PC Fax export; empty is the default mode 0.
-bool commModeOf(const QString& text, int& mode)
-{
-    if (text.isEmpty()) {
-        mode = 0;
-        return true;
-    }
-    bool ok = false;
-    mode = text.toInt(&ok);
-    return ok && mode >= 0 && mode <= 255;
-}
-
-// Fills the record for the target; false when the row cannot be used.
-bool buildRecord(const ImportRow& row, uint32_t target, const QString& internationalPrefix, quint16 id,
-                 uint8_t* record)
-{
-    if (row.damaged || row.name.isEmpty())
-        return false;
     if (target == ABIF_IMPORT_EMAIL) {
         abif::writeU16(record, ABIF_EMAIL_ID, id);
-        return isMailAddressText(row.email)
-               && abif::writeText(record, ABIF_EMAIL_NAME, ABIF_EMAIL_NAME_CHARS, row.name)
-               && abif::writeText(record, ABIF_EMAIL_ADDRESS, ABIF_EMAIL_ADDRESS_CHARS, row.email);
+        return abif::writeText(record, ABIF_EMAIL_NAME, ABIF_EMAIL_NAME_CHARS, verdict.name)
+               && abif::writeText(record, ABIF_EMAIL_ADDRESS, ABIF_EMAIL_ADDRESS_CHARS, verdict.email);
     }
-    const QString number = faxBookNumber(row, internationalPrefix);
-    if (number.isEmpty())
-        return false;
     if (target == ABIF_IMPORT_FAX) {
         abif::writeU16(record, ABIF_FAX_ID, id);
-        return abif::writeText(record, ABIF_FAX_NAME, ABIF_FAX_NAME_CHARS, row.name)
-               && abif::writeText(record, ABIF_FAX_NUMBER, ABIF_FAX_NUMBER_CHARS, number);
+        return abif::writeText(record, ABIF_FAX_NAME, ABIF_FAX_NAME_CHARS, verdict.name)
+               && abif::writeText(record, ABIF_FAX_NUMBER, ABIF_FAX_NUMBER_CHARS, verdict.number);
     }
-    int mode = 0;
-    if (!commModeOf(row.commMode, mode))
-        return false;
     abif::writeU16(record, ABIF_MYFAX_ID, id);
-    record[ABIF_MYFAX_COMM_MODE] = static_cast<uint8_t>(mode);
-    return abif::writeText(record, ABIF_MYFAX_NAME, ABIF_MYFAX_NAME_CHARS, row.name)
-           && abif::writeText(record, ABIF_MYFAX_NUMBER, ABIF_MYFAX_NUMBER_CHARS, number)
-           && abif::writeText(record, ABIF_MYFAX_COMPANY, ABIF_MYFAX_COMPANY_CHARS, row.company)
-           && abif::writeText(record, ABIF_MYFAX_NOTE, ABIF_MYFAX_NOTE_CHARS, row.note);
+    record[ABIF_MYFAX_COMM_MODE] = static_cast<uint8_t>(verdict.commMode);
+    return abif::writeText(record, ABIF_MYFAX_NAME, ABIF_MYFAX_NAME_CHARS, verdict.name)
+           && abif::writeText(record, ABIF_MYFAX_NUMBER, ABIF_MYFAX_NUMBER_CHARS, verdict.number)
+           && abif::writeText(record, ABIF_MYFAX_COMPANY, ABIF_MYFAX_COMPANY_CHARS, verdict.company)
+           && abif::writeText(record, ABIF_MYFAX_NOTE, ABIF_MYFAX_NOTE_CHARS, verdict.note);
 }
-
 } // namespace
 
 RecordKind importKind(uint32_t target)
@@ -85,10 +42,16 @@ ImportBuilder::ImportBuilder(uint32_t target, int limit, const QString& internat
 
 bool ImportBuilder::take(const ImportRow& row)
 {
+    return take(judgeImportRow(row, m_target, m_internationalPrefix));
+}
+
+bool ImportBuilder::take(const ImportVerdict& verdict)
+{
     ++m_report.rowsRead;
     std::fill(m_record.begin(), m_record.end(), 0);
-    if (!buildRecord(row, m_target, m_internationalPrefix, static_cast<quint16>(m_report.rowsImported + 1),
-                     m_record.data())) {
+    if (verdict.skipReason != ABIF_SKIP_NONE
+        || !buildRecord(verdict, m_target, static_cast<quint16>(m_report.rowsImported + 1),
+                        m_record.data())) {
         ++m_report.rowsSkipped;
         return true;
     }

@@ -2,6 +2,7 @@
 
 #include "abxchg/DataSet.h"
 #include "abxchg/ImportRow.h"
+#include "abxchg/ImportVerdict.h"
 #include "abxchg/abxchgif.h"
 
 #include <vector>
@@ -23,6 +24,8 @@ public:
 
     // Judges the next row; false once the book is full and the import should stop.
     bool take(const ImportRow& row);
+    // Takes the next row as already judged (judgeImportRow).
+    bool take(const ImportVerdict& verdict);
     const AbifImportReport& report() const { return m_report; }
     // Appends the records built so far to the set.
     void appendTo(DataSet& set) const;

@@ -8,7 +8,12 @@
 // One contact as an import file gives it, before it is judged and turned into a record.
 struct ImportRow
 {
+    int line = 0; // the line of the file where the row begins, from 1
     QString name;
+    // The parts of the name, when the file gives them apart: the import makes a name of them
+    // when the row has none.
+    QString givenName; // with any middle names after it
+    QString familyName;
     // Every number the contact has, in the order they are tried for the fax books: its fax
     // numbers first, then the others (a contact often has no number marked as fax).
     QStringList faxNumbers;

@@ -233,6 +233,80 @@ typedef struct AbifImportReport
                                room for (the rows after it were not read), else 0 */
 } AbifImportReport;
 
+/* The fields an import fills; each column of a CSV file feeds one of them (ABIF_FIELD_). */
+#define ABIF_FIELD_IGNORED 0
+#define ABIF_FIELD_NAME 1
+#define ABIF_FIELD_GIVEN_NAME 2
+#define ABIF_FIELD_MIDDLE_NAME 3
+#define ABIF_FIELD_FAMILY_NAME 4
+#define ABIF_FIELD_FAX_NUMBER 5
+#define ABIF_FIELD_PHONE_NUMBER 6
+#define ABIF_FIELD_EMAIL 7
+#define ABIF_FIELD_COMPANY 8
+#define ABIF_FIELD_NOTE 9
+#define ABIF_FIELD_COMM_MODE 10
+#define ABIF_FIELD_PHONE_TYPE 11 /* the type ("Fax", "Mobile") of the next phone number column */
+#define ABIF_FIELD_COUNT 12
+
+/* The formats an import reads (ABIF_FORMAT_). */
+#define ABIF_FORMAT_CSV 1
+#define ABIF_FORMAT_VCARD 2
+#define ABIF_FORMAT_LDIF 3
+
+/* Why an import row is not stored (ABIF_SKIP_). */
+#define ABIF_SKIP_NONE 0
+#define ABIF_SKIP_DAMAGED 1       /* the reader could not take the row apart */
+#define ABIF_SKIP_NO_NAME 2       /* no name, given or family name, company or e-mail address */
+#define ABIF_SKIP_NO_NUMBER 3     /* fax books: no number the device can dial */
+#define ABIF_SKIP_NO_EMAIL 4      /* e-mail book: no e-mail address */
+#define ABIF_SKIP_INVALID_EMAIL 5 /* e-mail book: an address the device refuses */
+#define ABIF_SKIP_INVALID_MODE 6  /* PC Fax book: a communication mode other than 0 to 255 */
+#define ABIF_SKIP_BOOK_FULL 7     /* the address book has no room left */
+
+/* How what is stored differs from what the file gives (ABIF_CHANGED_ bits). */
+#define ABIF_CHANGED_NAME_TRANSLITERATED 0x01 /* written in ASCII letters for the device */
+#define ABIF_CHANGED_NAME_UNCONVERTIBLE 0x02  /* characters without an ASCII form were left out */
+#define ABIF_CHANGED_NAME_CUT 0x04            /* cut to the name field's length */
+#define ABIF_CHANGED_NAME_COMPOSED 0x08       /* made of the given and family names, the company
+                                                 or the e-mail address */
+#define ABIF_CHANGED_NUMBER 0x10              /* converted to digits the device dials, or another
+                                                 of the contact's numbers */
+#define ABIF_CHANGED_TEXT_CUT 0x20            /* the company or note cut to its field's length */
+
+/* An import being reviewed: valid only during the reviewImport hook. */
+typedef struct AbifImportPreviewData* AbifImportPreviewHandle;
+
+#define ABIF_ENCODING_CHARS 40
+
+/* How an import reads its file, and what it found. */
+typedef struct AbifImportLayout
+{
+    uint32_t format;                        /* ABIF_FORMAT_ */
+    uint32_t target;                        /* the ABIF_IMPORT_ book the rows go to */
+    AbifChar encoding[ABIF_ENCODING_CHARS]; /* the character encoding the text is read with */
+    uint32_t encodingFromFile;              /* 1 when a byte order mark or the file names it */
+    AbifChar delimiter;                     /* CSV: ',', ';' or '\t'; otherwise 0 */
+    uint32_t headerRecognised;              /* CSV: 1 when the columns were known by their titles */
+    int32_t columnCount;                    /* CSV: the columns; otherwise 0 */
+    int32_t rowCount;                       /* the rows (contacts) read */
+    int32_t rowsToImport;                   /* the rows that will be stored */
+} AbifImportLayout;
+
+/* One row of an import: what the file gives and what will be stored. The texts are cut to the
+   buffers (NUL-terminated); the numbers of the file are joined by "; ". */
+typedef struct AbifImportPreviewRow
+{
+    int32_t line;        /* the line of the file where the row begins, from 1 */
+    uint32_t skipReason; /* ABIF_SKIP_; ABIF_SKIP_NONE when the row is stored */
+    uint32_t changes;    /* ABIF_CHANGED_ bits */
+    AbifChar fileName[ABIF_TEXT_BUFFER_CHARS];
+    AbifChar fileNumbers[ABIF_TEXT_BUFFER_CHARS];
+    AbifChar fileEmail[ABIF_TEXT_BUFFER_CHARS];
+    AbifChar name[ABIF_TEXT_BUFFER_CHARS];
+    AbifChar number[ABIF_TEXT_BUFFER_CHARS];
+    AbifChar email[ABIF_TEXT_BUFFER_CHARS];
+} AbifImportPreviewRow;
+
 /*
  * The prompts the library needs, answered by the program. Every hook may be null; a prompt
  * without its hook is answered as cancelled. userData is handed back to every hook.
@@ -251,6 +325,10 @@ typedef struct AbifUiHooks
     /* Asks for the panel lock password of the device; password receives it (NUL-terminated,
        ABIF_TEXT_BUFFER_CHARS). Returns ABIF_OK, or ABIF_E_CANCELLED. */
     int32_t (*askPanelPassword)(void* userData, const AbifChar* device, AbifChar* password);
+    /* Shows what an import will store before anything is: the AbifImportPreview_ calls read and
+       change the preview while the hook runs. Returns ABIF_OK to store the rows, or
+       ABIF_E_CANCELLED to store nothing. Without this hook the rows are stored unreviewed. */
+    int32_t (*reviewImport)(void* userData, void* owner, AbifImportPreviewHandle preview);
 } AbifUiHooks;
 
 /* Registers the prompts (copied); null removes them. */
@@ -339,6 +417,21 @@ ABIF_API int32_t AbifGADFile_Update(const AbifChar* path, AbifDataHandle lastRea
    is handed to the hook. targets: ABIF_IMPORT_ values. options: pass 512. */
 ABIF_API int32_t Abif_Import(void* owner, const AbifChar* fileName, uint32_t targets, AbifDataHandle set,
                              uint32_t options);
+/* The import under review (reviewImport hook). Get calls fill the caller's structure; Set calls
+   read the file again with the new choice and judge every row again. ABIF_E_INVALID_ARGUMENT for
+   a row or column out of range, an unknown encoding name, a delimiter other than ',', ';' or
+   '\t', or a field out of range; the column and delimiter calls apply to CSV files only. */
+ABIF_API int32_t AbifImportPreview_GetLayout(AbifImportPreviewHandle preview, AbifImportLayout* layout);
+/* A CSV column: its title as the header gives it ("Column N" without a header) and its field. */
+ABIF_API int32_t AbifImportPreview_GetColumn(AbifImportPreviewHandle preview, int32_t column, AbifChar* title,
+                                             uint32_t* field);
+ABIF_API int32_t AbifImportPreview_GetRow(AbifImportPreviewHandle preview, int32_t row,
+                                          AbifImportPreviewRow* result);
+ABIF_API int32_t AbifImportPreview_SetEncoding(AbifImportPreviewHandle preview, const AbifChar* encoding);
+ABIF_API int32_t AbifImportPreview_SetDelimiter(AbifImportPreviewHandle preview, AbifChar delimiter);
+ABIF_API int32_t AbifImportPreview_SetColumnField(AbifImportPreviewHandle preview, int32_t column,
+                                                  uint32_t field);
+
 /* Writes the set's entries of one kind (ABIF_EXPORT_) as CSV. options: pass 0. */
 ABIF_API int32_t Abif_Export(const AbifChar* path, uint32_t kind, AbifDataHandle set, uint32_t options);
 
