@@ -4,6 +4,8 @@
 #include "abxchg/HandleRegistry.h"
 #include "abxchg/ImportBuilder.h"
 #include "abxchg/ImportLayout.h"
+#include "abxchg/ImportPreview.h"
+#include "abxchg/ImportReview.h"
 #include "abxchg/LibraryLanguage.h"
 #include "abxchg/UiHooks.h"
 
@@ -18,6 +20,27 @@ constexpr uint32_t kAllTargets = ABIF_IMPORT_PCFAX | ABIF_IMPORT_FAX | ABIF_IMPO
 bool isSingleTarget(uint32_t target, uint32_t allowed)
 {
     return target != 0 && (target & (target - 1)) == 0 && (target & allowed) == target;
+}
+// Without a review the rows go into the records as they are read, and the reading stops when the
+// book is full: a file far larger than the book costs no more than the rows that fit.
+int32_t importUnreviewed(const QByteArray& bytes, uint32_t target, int limit,
+                         const QString& internationalPrefix, AbifDataHandle set, AbifImportReport& report)
+{
+    const ImportLayout layout = detectImportLayout(bytes, ImportChoices(), LibraryLanguage::current());
+    // Nobody can map the columns of a file whose header names none.
+    if (!layoutHasContactColumns(layout))
+        return ABIF_E_CORRUPT;
+    ImportBuilder builder(target, limit, internationalPrefix);
+    int32_t result =
+        readImportRows(bytes, layout, [&builder](const ImportRow& row) { return builder.take(row); });
+    if (result != ABIF_OK)
+        return result;
+    result = HandleRegistry::write(set, [&](DataSet& data) {
+        builder.appendTo(data);
+        return ABIF_OK;
+    });
+    report = builder.report();
+    return result;
 }
 } // namespace
 
@@ -55,20 +78,21 @@ int32_t runImport(void* owner, const QString& proposedFile, uint32_t targets, Ab
     });
     if (result != ABIF_OK)
         return result;
-    // The rows go into the records as they are read, and the reading stops when the book is full:
-    // a file far larger than the book costs no more than the rows that fit.
-    const ImportLayout layout = detectImportLayout(bytes, ImportChoices(), LibraryLanguage::current());
-    if (!layoutHasContactColumns(layout))
-        return ABIF_E_CORRUPT;
-    ImportBuilder builder(target, limit, internationalPrefix);
-    result = readImportRows(bytes, layout, [&builder](const ImportRow& row) { return builder.take(row); });
-    if (result != ABIF_OK)
-        return result;
-    result = HandleRegistry::write(set, [&](DataSet& data) {
-        builder.appendTo(data);
-        return ABIF_OK;
-    });
+    AbifImportReport report{};
+    if (hooks.reviewImport) {
+        ImportPreview preview(bytes, target, limit, internationalPrefix, LibraryLanguage::current());
+        if (preview.readResult() != ABIF_OK)
+            return preview.readResult();
+        if (ImportReview::run(hooks, owner, preview) != ABIF_OK)
+            return ABIF_E_CANCELLED;
+        result = HandleRegistry::write(set, [&](DataSet& data) {
+            report = preview.appendTo(data);
+            return ABIF_OK;
+        });
+    } else {
+        result = importUnreviewed(bytes, target, limit, internationalPrefix, set, report);
+    }
     if (result == ABIF_OK && hooks.reportImport)
-        hooks.reportImport(hooks.userData, &builder.report());
+        hooks.reportImport(hooks.userData, &report);
     return result;
 }

@@ -228,9 +228,10 @@ typedef struct AbifImportReport
     uint32_t rowsRead;      /* data rows or cards read: all of the file's, or up to and including
                                the one the import stopped at (see rowsOverLimit) */
     uint32_t rowsImported;  /* records added to the data set */
-    uint32_t rowsSkipped;   /* rows without a usable name and address, or with a text too long */
-    uint32_t rowsOverLimit; /* 1 when the import stopped at a usable row the address book had no
-                               room for (the rows after it were not read), else 0 */
+    uint32_t rowsSkipped;   /* rows not stored: without a usable name and address, or (reviewed
+                               imports) without room in the address book */
+    uint32_t rowsOverLimit; /* usable rows the address book had no room for; an import without
+                               review stops at the first (the rows after it were not read): 1 */
 } AbifImportReport;
 
 /* The fields an import fills; each column of a CSV file feeds one of them (ABIF_FIELD_). */
@@ -267,11 +268,13 @@ typedef struct AbifImportReport
 #define ABIF_CHANGED_NAME_TRANSLITERATED 0x01 /* written in ASCII letters for the device */
 #define ABIF_CHANGED_NAME_UNCONVERTIBLE 0x02  /* characters without an ASCII form were left out */
 #define ABIF_CHANGED_NAME_CUT 0x04            /* cut to the name field's length */
-#define ABIF_CHANGED_NAME_COMPOSED 0x08       /* made of the given and family names, the company
-                                                 or the e-mail address */
-#define ABIF_CHANGED_NUMBER 0x10              /* converted to digits the device dials, or another
-                                                 of the contact's numbers */
-#define ABIF_CHANGED_TEXT_CUT 0x20            /* the company or note cut to its field's length */
+#define ABIF_CHANGED_NAME_COMPOSED                                                                           \
+    0x08 /* made of the given and family names, the company                                                  \
+            or the e-mail address */
+#define ABIF_CHANGED_NUMBER                                                                                  \
+    0x10                           /* converted to digits the device dials, or another                       \
+                                      of the contact's numbers */
+#define ABIF_CHANGED_TEXT_CUT 0x20 /* the company or note cut to its field's length */
 
 /* An import being reviewed: valid only during the reviewImport hook. */
 typedef struct AbifImportPreviewData* AbifImportPreviewHandle;
@@ -412,9 +415,10 @@ ABIF_API int32_t AbifGADFile_Write(const AbifChar* path, AbifDataHandle set, uin
 ABIF_API int32_t AbifGADFile_Update(const AbifChar* path, AbifDataHandle lastRead, AbifDataHandle newSet,
                                     AbifDataHandle resultSet, uint32_t options);
 
-/* Imports entries into set from a CSV or vCard file, within the set's limits. The file and the
-   address book are chosen through the chooseImportFile hook (fileName proposes a file); owner
-   is handed to the hook. targets: ABIF_IMPORT_ values. options: pass 512. */
+/* Imports entries into set from a CSV, vCard or LDIF file, within the set's limits. The file and
+   the address book are chosen through the chooseImportFile hook (fileName proposes a file), the
+   rows reviewed through the reviewImport hook; owner is handed to both. targets: ABIF_IMPORT_
+   values. options: pass 512. */
 ABIF_API int32_t Abif_Import(void* owner, const AbifChar* fileName, uint32_t targets, AbifDataHandle set,
                              uint32_t options);
 /* The import under review (reviewImport hook). Get calls fill the caller's structure; Set calls

@@ -22,6 +22,7 @@ enum HelpContext : int {
     kHelpSearch = 1012,
     kHelpExportFrom = 1013,
     kHelpImportTo = 1014,
+    kHelpImportPreview = 1015,
     kHelpConnectionType = 1030,
     kHelpIpAddressSettings = 1031,
     kHelpDistribution = 1033,

@@ -5,6 +5,7 @@
 
 #include "app/MessageBox.h"
 #include "app/UserInfo.h"
+#include "document/DocumentUi.h"
 #include "document/DocumentViews.h"
 #include "resources/StringTable.h"
 
@@ -81,7 +82,12 @@ void CAddressEditorDoc::onImport()
             m_views->RefreshChanged(*m_history.GetCurrent(), before);
         }
     }
-    reportCompleted(IDS_IMPORT_COMPLETED);
+    const ImportSummary& summary = m_exchange.lastImportSummary();
+    const QString counts =
+        formatResource(loadString(IDS_IMPORT_RESULT_COUNTS),
+                       {QString::number(summary.rowsImported), QString::number(summary.rowsSkipped)});
+    m_ui.reportImportCompleted(loadString(IDS_IMPORT_COMPLETED) + QLatin1String("\n\n") + counts,
+                               summary.skippedRows);
 }
 
 void CAddressEditorDoc::onExport()

@@ -63,6 +63,10 @@ public:
     virtual bool editServerEntry(const CAdrData& books, CAdrMemberAioServer& entry, CAdrShareData& share) = 0;
     // "EMail Message Settings": the default subject and body of the device's e-mails.
     virtual bool editSubjectAndBody(CAdrSubComm& subjectAndBody) = 0;
+    // "Import has been completed." with what the import did (message), and a way to keep the rows
+    // it left out with their reasons when there are any.
+    virtual void reportImportCompleted(const QString& message,
+                                       const QList<SkippedImportRow>& skippedRows) = 0;
     // The system clipboard, under the program's own types: the records of the last Copy and the
     // entries they were copied among, each as a records container. recordsOnClipboard is false
     // when the clipboard holds no records of ours.

@@ -1,6 +1,7 @@
 #include "exchange/AdrInputOutput.h"
 
 #include "exchange/ExchangeUi.h"
+#include "exchange/ImportPreviewSession.h"
 #include "exchange/LibrarySet.h"
 
 #include <algorithm>
@@ -35,14 +36,27 @@ int32_t chooseImportFile(void* userData, void*, uint32_t targets, AbifChar* path
     return (*target & targets) != 0 ? ABIF_OK : ABIF_E_INVALID_ARGUMENT;
 }
 
+int32_t reviewImport(void* userData, void*, AbifImportPreviewHandle preview)
+{
+    auto* exchange = static_cast<CAdrInputOutput*>(userData);
+    ImportPreviewSession session(preview);
+    if (!exchange->ui()->reviewImport(session))
+        return ABIF_E_CANCELLED;
+    // The report after the import lists what was left out; the preview is gone by then.
+    exchange->noteSkippedRows(session.skippedRows());
+    return ABIF_OK;
+}
+
 void reportImport(void* userData, const AbifImportReport* report)
 {
+    auto* exchange = static_cast<CAdrInputOutput*>(userData);
     ImportSummary summary;
     summary.rowsRead = static_cast<int>(report->rowsRead);
     summary.rowsImported = static_cast<int>(report->rowsImported);
     summary.rowsSkipped = static_cast<int>(report->rowsSkipped);
     summary.rowsOverLimit = static_cast<int>(report->rowsOverLimit);
-    static_cast<CAdrInputOutput*>(userData)->ui()->importFinished(summary);
+    exchange->noteImportSummary(summary);
+    exchange->ui()->importFinished(exchange->lastImportSummary());
 }
 
 int32_t askPanelPassword(void* userData, const AbifChar*, AbifChar* password)
@@ -71,6 +85,7 @@ CAdrInputOutput::CAdrInputOutput(quint32 languageId, IExchangeUi* ui) : m_ui(ui)
     hooks.chooseImportFile = &chooseImportFile;
     hooks.reportImport = &reportImport;
     hooks.askPanelPassword = &askPanelPassword;
+    hooks.reviewImport = &reviewImport;
     Abif_SetUiHooks(&hooks);
     registeredExchange = this;
 }

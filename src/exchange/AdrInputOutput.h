@@ -72,6 +72,11 @@ public:
     void setClock(std::function<qint64()> clock) { m_clock = std::move(clock); }
     // The book the user chose in the library's import prompt.
     void noteImportBook(ExchangeBook book) { m_importBook = book; }
+    // The rows the user saw skipped in the review, and what the import then did: the summary of
+    // the last import that stored anything (with the skipped rows of its review).
+    void noteSkippedRows(QList<SkippedImportRow> rows) { m_skippedRows = std::move(rows); }
+    void noteImportSummary(const ImportSummary& summary);
+    const ImportSummary& lastImportSummary() const { return m_importSummary; }
 
 private:
     ResultCode readDeviceInto(CAdrData& data);
@@ -82,5 +87,7 @@ private:
     LibraryText password{};
     IExchangeUi* m_ui;
     ExchangeBook m_importBook = ExchangeBook::PcFax;
+    QList<SkippedImportRow> m_skippedRows;
+    ImportSummary m_importSummary;
     std::function<qint64()> m_clock = &QDateTime::currentSecsSinceEpoch;
 };

@@ -44,6 +44,8 @@ ResultCode CAdrInputOutput::Import(CAdrData* data, bool connected, bool fromLarg
         connected ? (ABIF_IMPORT_PCFAX | ABIF_IMPORT_FAX | ABIF_IMPORT_EMAIL) : ABIF_IMPORT_PCFAX;
     const AbifChar noFileName[1] = {0};
     m_importBook = ExchangeBook::PcFax;
+    m_skippedRows.clear();
+    m_importSummary = ImportSummary();
     const int32_t imported = Abif_Import(nullptr, noFileName, targets, set.get(), kImportOptions);
     if (imported == ABIF_E_CANCELLED)
         return ResultCode::Cancelled;
@@ -71,6 +73,13 @@ ResultCode CAdrInputOutput::Import(CAdrData* data, bool connected, bool fromLarg
         importedKind = ExchangeBook::EMail;
     }
     return ResultCode::Ok;
+}
+
+void CAdrInputOutput::noteImportSummary(const ImportSummary& summary)
+{
+    m_importSummary = summary;
+    m_importSummary.skippedRows = std::move(m_skippedRows);
+    m_skippedRows.clear();
 }
 
 ResultCode CAdrInputOutput::Export(const CAdrData* data, bool connected)

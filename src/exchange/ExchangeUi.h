@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 // A file dialog as the exchange layer asks for it. The filter is the resource's form,
@@ -23,14 +24,25 @@ struct ExportChoice
     QString fileName;
 };
 
+// A row of an import file that was not stored, and why.
+struct SkippedImportRow
+{
+    int line = 0; // where the row begins in the file, from 1
+    QString name; // as the file gives it
+    QString reason;
+};
+
 // What an import did, for the program to tell the user.
 struct ImportSummary
 {
-    int rowsRead = 0; // up to and including the row the import stopped at
+    int rowsRead = 0; // unreviewed: up to and including the row the import stopped at
     int rowsImported = 0;
-    int rowsSkipped = 0;   // rows without a usable name and number or address
-    int rowsOverLimit = 0; // 1 when the import stopped because the address book was full
+    int rowsSkipped = 0;                 // rows without a usable name and number or address, or without room
+    int rowsOverLimit = 0;               // usable rows the address book had no room for
+    QList<SkippedImportRow> skippedRows; // reviewed imports only
 };
+
+class ImportPreviewSession;
 
 // The questions the exchange layer and the interface library put to the user. The program's
 // windows answer them; tests script the answers. Every question may be cancelled (false).
@@ -45,6 +57,8 @@ public:
     virtual bool chooseExport(bool printerAvailable, ExportChoice& choice) = 0;
     // The file to import and the book to fill; the printer's books only when available.
     virtual bool chooseImport(bool printerAvailable, QString& path, ExchangeBook& book) = 0;
+    // Shows what the import will store; true stores it (with the choices made), false nothing.
+    virtual bool reviewImport(ImportPreviewSession& preview) = 0;
     virtual void importFinished(const ImportSummary& summary) = 0;
     // The device's panel lock password.
     virtual bool askPanelPassword(QString& password) = 0;

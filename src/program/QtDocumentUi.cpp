@@ -7,6 +7,7 @@
 #include "editors/DlgAioServerMember.h"
 #include "editors/DlgEmailSubComm.h"
 #include "editors/DlgExportFrom.h"
+#include "editors/DlgImportPreview.h"
 #include "editors/DlgImportTo.h"
 #include "editors/DlgPcFaxGroup.h"
 #include "editors/DlgPcFaxMember.h"
@@ -25,6 +26,8 @@
 
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 
 bool QtDocumentUi::chooseSaveFile(const FileDialogRequest& request, QString& path)
 {
@@ -52,9 +55,35 @@ bool QtDocumentUi::chooseImport(bool printerAvailable, QString& path, ExchangeBo
     return true;
 }
 
+bool QtDocumentUi::reviewImport(ImportPreviewSession& preview)
+{
+    DlgImportPreview dialog(preview, m_parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
 void QtDocumentUi::importFinished(const ImportSummary&)
 {
     // The document tells the user that the import is complete once its entries are stored.
+}
+
+void QtDocumentUi::reportImportCompleted(const QString& message, const QList<SkippedImportRow>& skippedRows)
+{
+    QMessageBox box(QMessageBox::Information, loadString(IDS_APP_TITLE), message, QMessageBox::Ok, m_parent);
+    QPushButton* save = nullptr;
+    if (!skippedRows.isEmpty()) {
+        save = box.addButton(loadString(IDS_SAVE_SKIPPED_ROWS), QMessageBox::ActionRole);
+        save->setObjectName(QStringLiteral("saveSkippedRowsButton"));
+    }
+    box.exec();
+    if (!save || box.clickedButton() != save)
+        return;
+    FileDialogRequest request;
+    request.filter = loadString(IDS_CSV_FILTER);
+    request.defaultExtension = loadString(IDS_CSV_EXTENSION);
+    request.confirmOverwrite = true;
+    QString path;
+    if (chooseSaveFile(request, path) && !writeSkippedRowsCsv(path, skippedRows))
+        ShowMessageBox(loadString(IDS_CANNOT_WRITE_FILE));
 }
 
 bool QtDocumentUi::askPanelPassword(QString& password)

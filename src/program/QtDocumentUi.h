@@ -15,6 +15,7 @@ public:
     bool chooseOpenFile(const FileDialogRequest& request, QString& path) override;
     bool chooseExport(bool printerAvailable, ExportChoice& choice) override;
     bool chooseImport(bool printerAvailable, QString& path, ExchangeBook& book) override;
+    bool reviewImport(ImportPreviewSession& preview) override;
     void importFinished(const ImportSummary& summary) override;
     bool askPanelPassword(QString& password) override;
     SharingAnswer askCancelSharing(const QString& folder, const QString& shareName) override;
@@ -30,6 +31,7 @@ public:
     bool editPcFaxGroup(const CAdrData& books, CAdrGroupPcFax& group) override;
     bool editServerEntry(const CAdrData& books, CAdrMemberAioServer& entry, CAdrShareData& share) override;
     bool editSubjectAndBody(CAdrSubComm& subjectAndBody) override;
+    void reportImportCompleted(const QString& message, const QList<SkippedImportRow>& skippedRows) override;
     void putRecordsOnClipboard(const QByteArray& records, const QByteArray& source) override;
     bool recordsOnClipboard(QByteArray& records, QByteArray& source) const override;
     void runDeviceWork(const QString& activity, const std::function<void()>& work) override;

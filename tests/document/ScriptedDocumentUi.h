@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/MessageBox.h"
 #include "document/DocumentUi.h"
 #include "document/DocumentViews.h"
 #include "model/AdrData.h"
@@ -32,7 +33,14 @@ public:
     {
         return exchange.chooseImport(printerAvailable, path, book);
     }
+    bool reviewImport(ImportPreviewSession& preview) override { return exchange.reviewImport(preview); }
     void importFinished(const ImportSummary& summary) override { exchange.importFinished(summary); }
+    // The completion message goes where the document's other messages go.
+    void reportImportCompleted(const QString& message, const QList<SkippedImportRow>& skippedRows) override
+    {
+        reportedSkippedRows = skippedRows;
+        ShowMessageBox(message, MessageButtons::Ok, MessageIcon::Information);
+    }
     bool askPanelPassword(QString& password) override { return exchange.askPanelPassword(password); }
 
     SharingAnswer askCancelSharing(const QString&, const QString&) override { return sharingAnswer; }
@@ -161,6 +169,7 @@ public:
     }
 
     ScriptedExchangeUi exchange;
+    QList<SkippedImportRow> reportedSkippedRows; // with the last import's completion message
     SharingAnswer sharingAnswer = SharingAnswer::No;
     QList<ConnectionChoice> connectionChoices;
     QList<ConnectionChoice> shownConnections; // what each dialog opened with

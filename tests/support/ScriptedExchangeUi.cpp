@@ -39,6 +39,14 @@ bool ScriptedExchangeUi::chooseImport(bool printerAvailable, QString& path, Exch
     return answer(m_importFile, path);
 }
 
+bool ScriptedExchangeUi::reviewImport(ImportPreviewSession& preview)
+{
+    m_reviewedLayout = preview.layout();
+    if (m_onReview)
+        m_onReview(preview);
+    return m_acceptReview;
+}
+
 void ScriptedExchangeUi::importFinished(const ImportSummary& summary)
 {
     m_importSummary = summary;

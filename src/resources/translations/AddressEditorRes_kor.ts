@@ -1535,5 +1535,175 @@ The cable may be disconnected, or the power may be off.</source>
         <source>&amp;International dialling prefix (dialled for &quot;+&quot;):</source>
         <translation>국제 전화 식별 번호(&quot;+&quot; 대신 다이얼)(&amp;I):</translation>
     </message>
+    <message>
+        <source>Import Preview</source>
+        <translation>가져오기 미리 보기</translation>
+    </message>
+    <message>
+        <source>Address book:</source>
+        <translation>주소록:</translation>
+    </message>
+    <message>
+        <source>&amp;Encoding:</source>
+        <translation>인코딩(&amp;E):</translation>
+    </message>
+    <message>
+        <source>&amp;Delimiter:</source>
+        <translation>구분 기호(&amp;D):</translation>
+    </message>
+    <message>
+        <source>Comma</source>
+        <translation>쉼표</translation>
+    </message>
+    <message>
+        <source>Semicolon</source>
+        <translation>세미콜론</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>탭</translation>
+    </message>
+    <message>
+        <source>&amp;Columns:</source>
+        <translation>열(&amp;C):</translation>
+    </message>
+    <message>
+        <source>The columns of this file were not recognised. Choose what each column holds.</source>
+        <translation>이 파일의 열을 인식하지 못했습니다. 각 열의 내용을 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>%d of %d rows will be imported.</source>
+        <translation>%d행을 가져옵니다(전체 %d행).</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>줄</translation>
+    </message>
+    <message>
+        <source>%s in file</source>
+        <translation>파일의 %s</translation>
+    </message>
+    <message>
+        <source>%s to store</source>
+        <translation>저장할 %s</translation>
+    </message>
+    <message>
+        <source>Imported</source>
+        <translation>가져옴</translation>
+    </message>
+    <message>
+        <source>Imported with changes</source>
+        <translation>변경하여 가져옴</translation>
+    </message>
+    <message>
+        <source>CSV</source>
+        <translation>CSV</translation>
+    </message>
+    <message>
+        <source>vCard</source>
+        <translation>vCard</translation>
+    </message>
+    <message>
+        <source>LDIF</source>
+        <translation>LDIF</translation>
+    </message>
+    <message>
+        <source>(Ignore)</source>
+        <translation>(무시)</translation>
+    </message>
+    <message>
+        <source>Given Name</source>
+        <translation>이름(성 제외)</translation>
+    </message>
+    <message>
+        <source>Middle Name</source>
+        <translation>중간 이름</translation>
+    </message>
+    <message>
+        <source>Family Name</source>
+        <translation>성</translation>
+    </message>
+    <message>
+        <source>Fax Number</source>
+        <translation>팩스 번호</translation>
+    </message>
+    <message>
+        <source>Phone Type</source>
+        <translation>전화 유형</translation>
+    </message>
+    <message>
+        <source>The row is damaged and cannot be read.</source>
+        <translation>행이 손상되어 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The row has no name.</source>
+        <translation>행에 이름이 없습니다.</translation>
+    </message>
+    <message>
+        <source>The row has no number the device can dial.</source>
+        <translation>행에 장치가 걸 수 있는 번호가 없습니다.</translation>
+    </message>
+    <message>
+        <source>The row has no e-mail address.</source>
+        <translation>행에 전자 메일 주소가 없습니다.</translation>
+    </message>
+    <message>
+        <source>The e-mail address is not valid.</source>
+        <translation>전자 메일 주소가 잘못되었습니다.</translation>
+    </message>
+    <message>
+        <source>The communication mode is not valid.</source>
+        <translation>통신 모드가 잘못되었습니다.</translation>
+    </message>
+    <message>
+        <source>The address book is full.</source>
+        <translation>주소록이 가득 찼습니다.</translation>
+    </message>
+    <message>
+        <source>The name is written in Latin letters for the device.</source>
+        <translation>이름을 장치용 라틴 문자로 바꿨습니다.</translation>
+    </message>
+    <message>
+        <source>Characters the device cannot show were left out of the name.</source>
+        <translation>장치가 표시할 수 없는 문자를 이름에서 뺐습니다.</translation>
+    </message>
+    <message>
+        <source>The name is shortened to fit.</source>
+        <translation>이름을 줄였습니다.</translation>
+    </message>
+    <message>
+        <source>The name is made from other fields of the row.</source>
+        <translation>이름을 행의 다른 필드로 만들었습니다.</translation>
+    </message>
+    <message>
+        <source>The number is converted to digits the device dials.</source>
+        <translation>번호를 장치가 거는 숫자로 바꿨습니다.</translation>
+    </message>
+    <message>
+        <source>The company or note is shortened to fit.</source>
+        <translation>회사 또는 메모를 줄였습니다.</translation>
+    </message>
+    <message>
+        <source>Imported: %d
+Skipped: %d</source>
+        <translation>가져옴: %d
+건너뜀: %d</translation>
+    </message>
+    <message>
+        <source>Save &amp;Skipped Rows...</source>
+        <translation>건너뛴 행 저장(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>이유</translation>
+    </message>
+    <message>
+        <source>Column in file</source>
+        <translation>파일의 열</translation>
+    </message>
+    <message>
+        <source>Imported as</source>
+        <translation>가져올 항목</translation>
+    </message>
 </context>
 </TS>

@@ -1535,5 +1535,175 @@ The cable may be disconnected, or the power may be off.</source>
         <source>&amp;International dialling prefix (dialled for &quot;+&quot;):</source>
         <translation>国际冠码（代替 &quot;+&quot; 拨打）(&amp;I):</translation>
     </message>
+    <message>
+        <source>Import Preview</source>
+        <translation>导入预览</translation>
+    </message>
+    <message>
+        <source>Address book:</source>
+        <translation>通讯簿:</translation>
+    </message>
+    <message>
+        <source>&amp;Encoding:</source>
+        <translation>编码(&amp;E):</translation>
+    </message>
+    <message>
+        <source>&amp;Delimiter:</source>
+        <translation>分隔符(&amp;D):</translation>
+    </message>
+    <message>
+        <source>Comma</source>
+        <translation>逗号</translation>
+    </message>
+    <message>
+        <source>Semicolon</source>
+        <translation>分号</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>制表符</translation>
+    </message>
+    <message>
+        <source>&amp;Columns:</source>
+        <translation>列(&amp;C):</translation>
+    </message>
+    <message>
+        <source>The columns of this file were not recognised. Choose what each column holds.</source>
+        <translation>无法识别此文件的列。请选择每列包含的内容。</translation>
+    </message>
+    <message>
+        <source>%d of %d rows will be imported.</source>
+        <translation>将导入 %d 行(共 %d 行)。</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>行</translation>
+    </message>
+    <message>
+        <source>%s in file</source>
+        <translation>文件中的%s</translation>
+    </message>
+    <message>
+        <source>%s to store</source>
+        <translation>要保存的%s</translation>
+    </message>
+    <message>
+        <source>Imported</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>Imported with changes</source>
+        <translation>导入(有更改)</translation>
+    </message>
+    <message>
+        <source>CSV</source>
+        <translation>CSV</translation>
+    </message>
+    <message>
+        <source>vCard</source>
+        <translation>vCard</translation>
+    </message>
+    <message>
+        <source>LDIF</source>
+        <translation>LDIF</translation>
+    </message>
+    <message>
+        <source>(Ignore)</source>
+        <translation>(忽略)</translation>
+    </message>
+    <message>
+        <source>Given Name</source>
+        <translation>名</translation>
+    </message>
+    <message>
+        <source>Middle Name</source>
+        <translation>中间名</translation>
+    </message>
+    <message>
+        <source>Family Name</source>
+        <translation>姓</translation>
+    </message>
+    <message>
+        <source>Fax Number</source>
+        <translation>传真号码</translation>
+    </message>
+    <message>
+        <source>Phone Type</source>
+        <translation>电话类型</translation>
+    </message>
+    <message>
+        <source>The row is damaged and cannot be read.</source>
+        <translation>该行已损坏,无法读取。</translation>
+    </message>
+    <message>
+        <source>The row has no name.</source>
+        <translation>该行没有名称。</translation>
+    </message>
+    <message>
+        <source>The row has no number the device can dial.</source>
+        <translation>该行没有设备可拨打的号码。</translation>
+    </message>
+    <message>
+        <source>The row has no e-mail address.</source>
+        <translation>该行没有电子邮件地址。</translation>
+    </message>
+    <message>
+        <source>The e-mail address is not valid.</source>
+        <translation>电子邮件地址无效。</translation>
+    </message>
+    <message>
+        <source>The communication mode is not valid.</source>
+        <translation>通信模式无效。</translation>
+    </message>
+    <message>
+        <source>The address book is full.</source>
+        <translation>通讯簿已满。</translation>
+    </message>
+    <message>
+        <source>The name is written in Latin letters for the device.</source>
+        <translation>名称已转换为设备可用的拉丁字母。</translation>
+    </message>
+    <message>
+        <source>Characters the device cannot show were left out of the name.</source>
+        <translation>名称中设备无法显示的字符已省略。</translation>
+    </message>
+    <message>
+        <source>The name is shortened to fit.</source>
+        <translation>名称已缩短。</translation>
+    </message>
+    <message>
+        <source>The name is made from other fields of the row.</source>
+        <translation>名称由该行的其他字段组成。</translation>
+    </message>
+    <message>
+        <source>The number is converted to digits the device dials.</source>
+        <translation>号码已转换为设备可拨打的数字。</translation>
+    </message>
+    <message>
+        <source>The company or note is shortened to fit.</source>
+        <translation>公司或备注已缩短。</translation>
+    </message>
+    <message>
+        <source>Imported: %d
+Skipped: %d</source>
+        <translation>已导入: %d
+已跳过: %d</translation>
+    </message>
+    <message>
+        <source>Save &amp;Skipped Rows...</source>
+        <translation>保存跳过的行(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>原因</translation>
+    </message>
+    <message>
+        <source>Column in file</source>
+        <translation>文件中的列</translation>
+    </message>
+    <message>
+        <source>Imported as</source>
+        <translation>导入为</translation>
+    </message>
 </context>
 </TS>

@@ -1535,5 +1535,175 @@ The cable may be disconnected, or the power may be off.</source>
         <source>&amp;International dialling prefix (dialled for &quot;+&quot;):</source>
         <translation>國際冠碼（代替 &quot;+&quot; 撥打）(&amp;I):</translation>
     </message>
+    <message>
+        <source>Import Preview</source>
+        <translation>匯入預覽</translation>
+    </message>
+    <message>
+        <source>Address book:</source>
+        <translation>通訊錄:</translation>
+    </message>
+    <message>
+        <source>&amp;Encoding:</source>
+        <translation>編碼(&amp;E):</translation>
+    </message>
+    <message>
+        <source>&amp;Delimiter:</source>
+        <translation>分隔符號(&amp;D):</translation>
+    </message>
+    <message>
+        <source>Comma</source>
+        <translation>逗號</translation>
+    </message>
+    <message>
+        <source>Semicolon</source>
+        <translation>分號</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>定位字元</translation>
+    </message>
+    <message>
+        <source>&amp;Columns:</source>
+        <translation>欄位(&amp;C):</translation>
+    </message>
+    <message>
+        <source>The columns of this file were not recognised. Choose what each column holds.</source>
+        <translation>無法識別此檔案的欄位。請選擇每個欄位包含的內容。</translation>
+    </message>
+    <message>
+        <source>%d of %d rows will be imported.</source>
+        <translation>將匯入 %d 列(共 %d 列)。</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>行</translation>
+    </message>
+    <message>
+        <source>%s in file</source>
+        <translation>檔案中的%s</translation>
+    </message>
+    <message>
+        <source>%s to store</source>
+        <translation>要儲存的%s</translation>
+    </message>
+    <message>
+        <source>Imported</source>
+        <translation>匯入</translation>
+    </message>
+    <message>
+        <source>Imported with changes</source>
+        <translation>匯入(有變更)</translation>
+    </message>
+    <message>
+        <source>CSV</source>
+        <translation>CSV</translation>
+    </message>
+    <message>
+        <source>vCard</source>
+        <translation>vCard</translation>
+    </message>
+    <message>
+        <source>LDIF</source>
+        <translation>LDIF</translation>
+    </message>
+    <message>
+        <source>(Ignore)</source>
+        <translation>(忽略)</translation>
+    </message>
+    <message>
+        <source>Given Name</source>
+        <translation>名</translation>
+    </message>
+    <message>
+        <source>Middle Name</source>
+        <translation>中間名</translation>
+    </message>
+    <message>
+        <source>Family Name</source>
+        <translation>姓</translation>
+    </message>
+    <message>
+        <source>Fax Number</source>
+        <translation>傳真號碼</translation>
+    </message>
+    <message>
+        <source>Phone Type</source>
+        <translation>電話類型</translation>
+    </message>
+    <message>
+        <source>The row is damaged and cannot be read.</source>
+        <translation>該列已損毀,無法讀取。</translation>
+    </message>
+    <message>
+        <source>The row has no name.</source>
+        <translation>該列沒有名稱。</translation>
+    </message>
+    <message>
+        <source>The row has no number the device can dial.</source>
+        <translation>該列沒有裝置可撥打的號碼。</translation>
+    </message>
+    <message>
+        <source>The row has no e-mail address.</source>
+        <translation>該列沒有電子郵件地址。</translation>
+    </message>
+    <message>
+        <source>The e-mail address is not valid.</source>
+        <translation>電子郵件地址無效。</translation>
+    </message>
+    <message>
+        <source>The communication mode is not valid.</source>
+        <translation>通訊模式無效。</translation>
+    </message>
+    <message>
+        <source>The address book is full.</source>
+        <translation>通訊錄已滿。</translation>
+    </message>
+    <message>
+        <source>The name is written in Latin letters for the device.</source>
+        <translation>名稱已轉換為裝置可用的拉丁字母。</translation>
+    </message>
+    <message>
+        <source>Characters the device cannot show were left out of the name.</source>
+        <translation>名稱中裝置無法顯示的字元已省略。</translation>
+    </message>
+    <message>
+        <source>The name is shortened to fit.</source>
+        <translation>名稱已縮短。</translation>
+    </message>
+    <message>
+        <source>The name is made from other fields of the row.</source>
+        <translation>名稱由該列的其他欄位組成。</translation>
+    </message>
+    <message>
+        <source>The number is converted to digits the device dials.</source>
+        <translation>號碼已轉換為裝置可撥打的數字。</translation>
+    </message>
+    <message>
+        <source>The company or note is shortened to fit.</source>
+        <translation>公司或附註已縮短。</translation>
+    </message>
+    <message>
+        <source>Imported: %d
+Skipped: %d</source>
+        <translation>已匯入: %d
+已略過: %d</translation>
+    </message>
+    <message>
+        <source>Save &amp;Skipped Rows...</source>
+        <translation>儲存略過的列(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>原因</translation>
+    </message>
+    <message>
+        <source>Column in file</source>
+        <translation>檔案中的欄位</translation>
+    </message>
+    <message>
+        <source>Imported as</source>
+        <translation>匯入為</translation>
+    </message>
 </context>
 </TS>

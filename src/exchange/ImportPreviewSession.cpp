@@ -1,0 +1,192 @@
+#include "exchange/ImportPreviewSession.h"
+
+#include "exchange/LibraryText.h"
+#include "resources/StringTable.h"
+
+#include <QSaveFile>
+
+#include <array>
+#include <memory>
+
+namespace
+{
+static_assert(static_cast<quint32>(ImportField::PhoneType) == ABIF_FIELD_PHONE_TYPE
+                  && static_cast<quint32>(ImportField::Count) == ABIF_FIELD_COUNT,
+              "the fields are the library's, in its order");
+static_assert(static_cast<quint32>(ImportSkipReason::BookFull) == ABIF_SKIP_BOOK_FULL,
+              "the reasons are the library's, in its order");
+static_assert(NameTransliterated == ABIF_CHANGED_NAME_TRANSLITERATED && TextCut == ABIF_CHANGED_TEXT_CUT,
+              "the change bits are the library's");
+
+ImportFormat formatOf(uint32_t format)
+{
+    if (format == ABIF_FORMAT_VCARD)
+        return ImportFormat::VCard;
+    return format == ABIF_FORMAT_LDIF ? ImportFormat::Ldif : ImportFormat::Csv;
+}
+
+ExchangeBook bookOf(uint32_t target)
+{
+    if (target == ABIF_IMPORT_FAX)
+        return ExchangeBook::Fax;
+    return target == ABIF_IMPORT_EMAIL ? ExchangeBook::EMail : ExchangeBook::PcFax;
+}
+
+// A CSV field as RFC 4180 quotes it, so that a name holding a comma or a quote stays one field.
+// The names come from someone else's file: one that begins like a formula is kept as text, so
+// that a spreadsheet opening the report does not run it.
+QString quotedField(const QString& text)
+{
+    QString quoted = text;
+    quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    static const QString formulaStarts = QStringLiteral("=+-@");
+    if (!quoted.isEmpty() && formulaStarts.contains(quoted.front()))
+        quoted.prepend(QLatin1Char('\''));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+} // namespace
+
+ImportPreviewLayout ImportPreviewSession::layout() const
+{
+    ImportPreviewLayout result;
+    AbifImportLayout layout{};
+    if (AbifImportPreview_GetLayout(m_handle, &layout) != ABIF_OK)
+        return result;
+    result.format = formatOf(layout.format);
+    result.book = bookOf(layout.target);
+    result.encoding = fromLibraryText(layout.encoding);
+    result.encodingFromFile = layout.encodingFromFile != 0;
+    result.delimiter = QChar(layout.delimiter);
+    result.headerRecognised = layout.headerRecognised != 0;
+    result.rowCount = layout.rowCount;
+    result.rowsToImport = layout.rowsToImport;
+    LibraryText title{};
+    for (int32_t column = 0; column < layout.columnCount; ++column) {
+        uint32_t field = ABIF_FIELD_IGNORED;
+        if (AbifImportPreview_GetColumn(m_handle, column, title.data(), &field) != ABIF_OK)
+            break;
+        result.columnTitles.append(fromLibraryText(title.data()));
+        result.columnFields.append(field < ABIF_FIELD_COUNT ? static_cast<ImportField>(field)
+                                                            : ImportField::Ignored);
+    }
+    return result;
+}
+
+ImportPreviewRow ImportPreviewSession::row(int index) const
+{
+    ImportPreviewRow result;
+    // Six texts of a whole path's length: too large for the stack of a worker thread.
+    auto row = std::make_unique<AbifImportPreviewRow>();
+    if (AbifImportPreview_GetRow(m_handle, index, row.get()) != ABIF_OK)
+        return result;
+    result.line = row->line;
+    result.skipReason = row->skipReason <= ABIF_SKIP_BOOK_FULL
+                            ? static_cast<ImportSkipReason>(row->skipReason)
+                            : ImportSkipReason::Damaged;
+    result.changes = row->changes;
+    result.fileName = fromLibraryText(row->fileName);
+    result.fileNumbers = fromLibraryText(row->fileNumbers);
+    result.fileEMail = fromLibraryText(row->fileEmail);
+    result.name = fromLibraryText(row->name);
+    result.number = fromLibraryText(row->number);
+    result.email = fromLibraryText(row->email);
+    return result;
+}
+
+bool ImportPreviewSession::setEncoding(const QString& encoding)
+{
+    LibraryText name;
+    return toLibraryText(encoding, name) && AbifImportPreview_SetEncoding(m_handle, name.data()) == ABIF_OK;
+}
+
+bool ImportPreviewSession::setDelimiter(QChar delimiter)
+{
+    return AbifImportPreview_SetDelimiter(m_handle, delimiter.unicode()) == ABIF_OK;
+}
+
+bool ImportPreviewSession::setColumnField(int column, ImportField field)
+{
+    return AbifImportPreview_SetColumnField(m_handle, column, static_cast<uint32_t>(field)) == ABIF_OK;
+}
+
+QList<SkippedImportRow> ImportPreviewSession::skippedRows() const
+{
+    QList<SkippedImportRow> skipped;
+    const int count = layout().rowCount;
+    for (int index = 0; index < count; ++index) {
+        const ImportPreviewRow judged = row(index);
+        if (judged.skipReason != ImportSkipReason::None)
+            skipped.append({judged.line, judged.fileName, importSkipReasonText(judged.skipReason)});
+    }
+    return skipped;
+}
+
+QString importFieldName(ImportField field)
+{
+    static constexpr std::array<StringId, static_cast<size_t>(ImportField::Count)> kNames = {
+        IDS_IMPORT_FIELD_IGNORED,      IDS_IMPORT_FIELD_NAME,        IDS_IMPORT_FIELD_GIVEN_NAME,
+        IDS_IMPORT_FIELD_MIDDLE_NAME,  IDS_IMPORT_FIELD_FAMILY_NAME, IDS_IMPORT_FIELD_FAX_NUMBER,
+        IDS_IMPORT_FIELD_PHONE_NUMBER, IDS_IMPORT_FIELD_EMAIL,       IDS_IMPORT_FIELD_COMPANY,
+        IDS_IMPORT_FIELD_NOTE,         IDS_IMPORT_FIELD_COMM_MODE,   IDS_IMPORT_FIELD_PHONE_TYPE,
+    };
+    const auto index = static_cast<size_t>(field);
+    return index < kNames.size() ? loadString(kNames[index]) : QString();
+}
+
+QString importSkipReasonText(ImportSkipReason reason)
+{
+    switch (reason) {
+    case ImportSkipReason::None:
+        return QString();
+    case ImportSkipReason::Damaged:
+        return loadString(IDS_SKIP_DAMAGED);
+    case ImportSkipReason::NoName:
+        return loadString(IDS_SKIP_NO_NAME);
+    case ImportSkipReason::NoNumber:
+        return loadString(IDS_SKIP_NO_NUMBER);
+    case ImportSkipReason::NoEMail:
+        return loadString(IDS_SKIP_NO_EMAIL);
+    case ImportSkipReason::InvalidEMail:
+        return loadString(IDS_SKIP_INVALID_EMAIL);
+    case ImportSkipReason::InvalidMode:
+        return loadString(IDS_SKIP_INVALID_MODE);
+    case ImportSkipReason::BookFull:
+        return loadString(IDS_SKIP_BOOK_FULL);
+    }
+    return QString();
+}
+
+QStringList importChangeTexts(quint32 changes)
+{
+    static constexpr std::array<std::pair<ImportChange, StringId>, 6> kTexts = {{
+        {NameTransliterated, IDS_CHANGE_TRANSLITERATED},
+        {NameUnconvertible, IDS_CHANGE_UNCONVERTIBLE},
+        {NameCut, IDS_CHANGE_NAME_CUT},
+        {NameComposed, IDS_CHANGE_NAME_COMPOSED},
+        {NumberConverted, IDS_CHANGE_NUMBER},
+        {TextCut, IDS_CHANGE_TEXT_CUT},
+    }};
+    QStringList texts;
+    for (const auto& [change, text] : kTexts) {
+        if ((changes & change) != 0)
+            texts.append(loadString(text));
+    }
+    return texts;
+}
+
+bool writeSkippedRowsCsv(const QString& path, const QList<SkippedImportRow>& rows)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    // UTF-8 with a byte order mark: spreadsheets then read the names in any language correctly.
+    QString text = QStringLiteral("\uFEFF");
+    text += quotedField(loadString(IDS_IMPORT_COLUMN_LINE)) + QLatin1Char(',')
+            + quotedField(loadString(IDS_IMPORT_FIELD_NAME)) + QLatin1Char(',')
+            + quotedField(loadString(IDS_SKIPPED_COLUMN_REASON)) + QLatin1String("\r\n");
+    for (const SkippedImportRow& row : rows)
+        text += QString::number(row.line) + QLatin1Char(',') + quotedField(row.name) + QLatin1Char(',')
+                + quotedField(row.reason) + QLatin1String("\r\n");
+    file.write(text.toUtf8());
+    return file.commit();
+}
