@@ -94,19 +94,6 @@ CsvHeader headerWith(QStringView text, QChar delimiter)
     return header;
 }
 
-void setOnce(QString& target, const QString& value)
-{
-    if (target.isEmpty())
-        target = value;
-}
-
-// Numbers keep their column order: the import takes the first one it can dial.
-void addNumber(QStringList& numbers, const QString& value)
-{
-    if (!value.isEmpty())
-        numbers.append(value);
-}
-
 ImportRow rowOf(const CsvRecord& record, const std::vector<uint32_t>& fields)
 {
     ImportRow row;
@@ -119,35 +106,35 @@ ImportRow rowOf(const CsvRecord& record, const std::vector<uint32_t>& fields)
         const QString value = record.fields.at(i).trimmed();
         switch (fields.at(static_cast<size_t>(i))) {
         case ABIF_FIELD_NAME:
-            setOnce(row.name, value);
+            keepFirstValue(row.name, value);
             break;
         case ABIF_FIELD_GIVEN_NAME:
-            setOnce(row.givenName, value);
+            keepFirstValue(row.givenName, value);
             break;
         case ABIF_FIELD_MIDDLE_NAME:
-            setOnce(middle, value);
+            keepFirstValue(middle, value);
             break;
         case ABIF_FIELD_FAMILY_NAME:
-            setOnce(row.familyName, value);
+            keepFirstValue(row.familyName, value);
             break;
         case ABIF_FIELD_FAX_NUMBER:
-            addNumber(row.faxNumbers, value);
+            appendNumber(row.faxNumbers, value);
             break;
         case ABIF_FIELD_PHONE_NUMBER:
-            addNumber(isFaxPhoneType(phoneType) ? row.faxNumbers : row.phoneNumbers, value);
+            appendNumber(isFaxPhoneType(phoneType) ? row.faxNumbers : row.phoneNumbers, value);
             phoneType.clear();
             break;
         case ABIF_FIELD_EMAIL:
-            setOnce(row.email, value);
+            keepFirstValue(row.email, value);
             break;
         case ABIF_FIELD_COMPANY:
-            setOnce(row.company, value);
+            keepFirstValue(row.company, value);
             break;
         case ABIF_FIELD_NOTE:
-            setOnce(row.note, record.fields.at(i));
+            keepFirstValue(row.note, record.fields.at(i));
             break;
         case ABIF_FIELD_COMM_MODE:
-            setOnce(row.commMode, value);
+            keepFirstValue(row.commMode, value);
             break;
         case ABIF_FIELD_PHONE_TYPE:
             phoneType = value;

@@ -73,34 +73,22 @@ private:
         } else if (attribute == "changetype") {
             m_isChange = true;
         } else if (attribute == "cn" || attribute == "displayname") {
-            setOnce(m_row.name, value);
+            keepFirstValue(m_row.name, value);
         } else if (attribute == "givenname") {
-            setOnce(m_row.givenName, value);
+            keepFirstValue(m_row.givenName, value);
         } else if (attribute == "sn" || attribute == "surname") {
-            setOnce(m_row.familyName, value);
+            keepFirstValue(m_row.familyName, value);
         } else if (attribute == "mail") {
-            setOnce(m_row.email, value);
+            keepFirstValue(m_row.email, value);
         } else if (attribute == "facsimiletelephonenumber" || attribute == "fax") {
-            addNumber(m_row.faxNumbers, value);
+            appendNumber(m_row.faxNumbers, value);
         } else if (attribute == "telephonenumber" || attribute == "homephone" || attribute == "mobile") {
-            addNumber(m_row.phoneNumbers, value);
+            appendNumber(m_row.phoneNumbers, value);
         } else if (attribute == "o" || attribute == "company") {
-            setOnce(m_row.company, value);
+            keepFirstValue(m_row.company, value);
         } else if (attribute == "description" || attribute == "note") {
-            setOnce(m_row.note, value);
+            keepFirstValue(m_row.note, value);
         }
-    }
-
-    static void setOnce(QString& target, const QString& value)
-    {
-        if (target.isEmpty())
-            target = value;
-    }
-
-    static void addNumber(QStringList& numbers, const QString& value)
-    {
-        if (!value.isEmpty())
-            numbers.append(value);
     }
 
     const QByteArray& m_encoding;
