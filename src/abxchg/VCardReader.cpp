@@ -392,11 +392,12 @@ private:
 
 bool looksLikeVCard(QByteArrayView bytes)
 {
+    // Only a byte order mark matters here: the beginning is enough to tell.
+    const QByteArrayView head = bytes.first(qMin<qsizetype>(bytes.size(), 4096));
     bool fromByteOrderMark = false;
-    const QByteArray encoding = detectTextEncoding(bytes, 0, fromByteOrderMark);
+    const QByteArray encoding = detectTextEncoding(head, 0, fromByteOrderMark);
     QByteArray valueEncoding;
-    const QByteArray text =
-        byteWiseText(bytes.first(qMin<qsizetype>(bytes.size(), 4096)), encoding, valueEncoding);
+    const QByteArray text = byteWiseText(head, encoding, valueEncoding);
     return text.trimmed().left(11).toUpper() == "BEGIN:VCARD";
 }
 
