@@ -1,9 +1,7 @@
-// The CSV reader and the import of its rows into each address book.
+// The import of CSV files, from the layout's detection to the records.
 #include "FuzzImport.h"
-
-#include "abxchg/CsvReader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    return fuzzImportReader(data, size, readCsvRows);
+    return FuzzImport::importFile(data, size);
 }

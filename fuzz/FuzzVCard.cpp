@@ -1,9 +1,7 @@
-// The vCard reader and the import of its cards into each address book.
+// The import of vCard files, from the layout's detection to the records.
 #include "FuzzImport.h"
-
-#include "abxchg/VCardReader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    return fuzzImportReader(data, size, readVCardRows);
+    return FuzzImport::importFile(data, size);
 }

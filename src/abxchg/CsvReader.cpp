@@ -1,243 +1,181 @@
 #include "abxchg/CsvReader.h"
 
-#include "abxchg/TextDecoding.h"
+#include "abxchg/CsvTitles.h"
 #include "abxchg/abxchgif.h"
 
 #include <QRegularExpression>
 
-#include <array>
-
 namespace
 {
-// What a column holds.
-enum class Column {
-    Ignored,
-    Name,
-    FirstName,
-    MiddleName,
-    LastName,
-    Fax,
-    Phone,
-    Email,
-    Company,
-    Note,
-    CommMode,
-    PhoneType,  // "Phone 1 - Type" of a numbered phone ...
-    PhoneValue, // ... and its "Phone 1 - Value"
-};
+// Exporters put at most a few comment and title lines before the header.
+constexpr int kHeaderSearchRecords = 10;
 
-struct ColumnName
-{
-    const char* normalized;
-    Column column;
-};
-
-// Titles with everything but letters and digits removed, in lower case: our own export's
-// (CsvColumns) and those of the common mail programs and web address books.
-constexpr std::array<ColumnName, 40> kColumnNames = {{
-    {"name", Column::Name},
-    {"displayname", Column::Name},
-    {"fullname", Column::Name},
-    {"formattedname", Column::Name},
-    {"firstname", Column::FirstName},
-    {"givenname", Column::FirstName},
-    {"middlename", Column::MiddleName},
-    {"additionalname", Column::MiddleName},
-    {"lastname", Column::LastName},
-    {"familyname", Column::LastName},
-    {"surname", Column::LastName},
-    {"fax", Column::Fax},
-    {"faxnumber", Column::Fax},
-    {"businessfax", Column::Fax},
-    {"workfax", Column::Fax},
-    {"homefax", Column::Fax},
-    {"otherfax", Column::Fax},
-    {"phone", Column::Phone},
-    {"phonenumber", Column::Phone},
-    {"telephone", Column::Phone},
-    {"telephonenumber", Column::Phone},
-    {"businessphone", Column::Phone},
-    {"workphone", Column::Phone},
-    {"homephone", Column::Phone},
-    {"mobilephone", Column::Phone},
-    {"mobile", Column::Phone},
-    {"primaryphone", Column::Phone},
-    {"email", Column::Email},
-    {"emailaddress", Column::Email},
-    {"mail", Column::Email},
-    {"primaryemail", Column::Email},
-    {"email1value", Column::Email},
-    {"company", Column::Company},
-    {"companyname", Column::Company},
-    {"organization", Column::Company},
-    {"organisation", Column::Company},
-    {"organization1name", Column::Company},
-    {"note", Column::Note},
-    {"notes", Column::Note},
-    {"communicationmode", Column::CommMode},
-}};
-
-QString normalizedTitle(const QString& title)
-{
-    QString out;
-    for (const QChar c : title) {
-        if (c.isLetterOrNumber())
-            out.append(c.toLower());
-    }
-    return out;
-}
-
-struct HeaderColumn
-{
-    Column column = Column::Ignored;
-    int phoneIndex = 0; // for PhoneType and PhoneValue: the N of "Phone N"
-};
-
-HeaderColumn classify(const QString& title)
-{
-    const QString normalized = normalizedTitle(title);
-    for (const ColumnName& known : kColumnNames) {
-        if (normalized == QLatin1String(known.normalized))
-            return {known.column, 0};
-    }
-    static const QRegularExpression numberedPhone(QStringLiteral("^phone(\\d{1,3})(type|value)$"));
-    const QRegularExpressionMatch match = numberedPhone.match(normalized);
-    if (match.hasMatch()) {
-        const Column column =
-            match.captured(2) == QLatin1String("type") ? Column::PhoneType : Column::PhoneValue;
-        return {column, match.captured(1).toInt()};
-    }
-    return {};
-}
-
-QChar separatorOf(QStringView text)
-{
-    int commas = 0;
-    int semicolons = 0;
-    int tabs = 0;
-    bool quoted = false;
-    for (const QChar c : text) {
-        if (c == QLatin1Char('"'))
-            quoted = !quoted;
-        else if (!quoted && (c == QLatin1Char('\n') || c == QLatin1Char('\r')))
-            break;
-        else if (!quoted && c == QLatin1Char(','))
-            ++commas;
-        else if (!quoted && c == QLatin1Char(';'))
-            ++semicolons;
-        else if (!quoted && c == QLatin1Char('\t'))
-            ++tabs;
-    }
-    if (semicolons > commas && semicolons >= tabs)
-        return QLatin1Char(';');
-    if (tabs > commas)
-        return QLatin1Char('\t');
-    return QLatin1Char(',');
-}
-
-void setOnce(QString& target, const QString& value)
-{
-    if (target.isEmpty())
-        target = value;
-}
-
-// Numbers keep their column order: the import takes the first one it can dial.
-void addNumber(QStringList& numbers, const QString& value)
-{
-    if (!value.isEmpty())
-        numbers.append(value);
-}
-
-ImportRow rowOf(const CsvRecord& record, const QList<HeaderColumn>& header)
-{
-    ImportRow row;
-    row.damaged = record.unterminated;
-    QString first;
-    QString middle;
-    QString last;
-    QMap<int, QString> phoneTypes;
-    QMap<int, QString> phoneValues;
-    for (int i = 0; i < header.size() && i < record.fields.size(); ++i) {
-        const QString& value = record.fields.at(i);
-        switch (header.at(i).column) {
-        case Column::Name:
-            setOnce(row.name, value);
-            break;
-        case Column::FirstName:
-            setOnce(first, value);
-            break;
-        case Column::MiddleName:
-            setOnce(middle, value);
-            break;
-        case Column::LastName:
-            setOnce(last, value);
-            break;
-        case Column::Fax:
-            addNumber(row.faxNumbers, value);
-            break;
-        case Column::Phone:
-            addNumber(row.phoneNumbers, value);
-            break;
-        case Column::Email:
-            setOnce(row.email, value);
-            break;
-        case Column::Company:
-            setOnce(row.company, value);
-            break;
-        case Column::Note:
-            setOnce(row.note, value);
-            break;
-        case Column::CommMode:
-            setOnce(row.commMode, value);
-            break;
-        case Column::PhoneType:
-            phoneTypes.insert(header.at(i).phoneIndex, value);
-            break;
-        case Column::PhoneValue:
-            phoneValues.insert(header.at(i).phoneIndex, value);
-            break;
-        case Column::Ignored:
-            break;
-        }
-    }
-    for (auto it = phoneValues.cbegin(); it != phoneValues.cend(); ++it) {
-        if (phoneTypes.value(it.key()).contains(QLatin1String("fax"), Qt::CaseInsensitive))
-            addNumber(row.faxNumbers, it.value());
-        else
-            addNumber(row.phoneNumbers, it.value());
-    }
-    if (row.name.isEmpty()) {
-        const QStringList parts{first, middle, last};
-        QStringList present;
-        for (const QString& part : parts) {
-            if (!part.isEmpty())
-                present.append(part);
-        }
-        row.name = present.join(QLatin1Char(' '));
-    }
-    return row;
-}
+const QChar kDelimiters[] = {QLatin1Char(','), QLatin1Char(';'), QLatin1Char('\t')};
 
 bool isBlank(const CsvRecord& record)
 {
     return !record.unterminated && record.fields.size() == 1 && record.fields.first().isEmpty();
 }
+
+bool isComment(const CsvRecord& record, QChar delimiter)
+{
+    const QString first = record.fields.first().trimmed();
+    return first.startsWith(QLatin1Char('#')) || first.startsWith(QLatin1String("//"))
+           || (delimiter != QLatin1Char(';') && first.startsWith(QLatin1Char(';')));
+}
+
+int nonEmptyFields(const CsvRecord& record)
+{
+    int count = 0;
+    for (const QString& field : record.fields)
+        count += field.trimmed().isEmpty() ? 0 : 1;
+    return count;
+}
+
+// A contact rather than a header: headers hold neither e-mail addresses nor phone numbers.
+bool looksLikeData(const CsvRecord& record)
+{
+    static const QRegularExpression phoneNumber(QStringLiteral("^\\+?[0-9()./ -]*[0-9]{3}[0-9()./ -]*$"));
+    for (const QString& field : record.fields) {
+        const QString value = field.trimmed();
+        if (value.contains(QLatin1Char('@')) || phoneNumber.match(value).hasMatch())
+            return true;
+    }
+    return false;
+}
+
+int knownTitlesOf(const CsvRecord& record)
+{
+    int known = 0;
+    uint32_t field = ABIF_FIELD_IGNORED;
+    for (const QString& title : record.fields)
+        known += findCsvTitleField(title, field) ? 1 : 0;
+    return known;
+}
+
+CsvHeader headerWith(QStringView text, QChar delimiter)
+{
+    CsvHeader header;
+    header.delimiter = delimiter;
+    CsvRecord best;
+    CsvRecord firstContent; // the first record that is no comment or title line
+    int firstContentIndex = -1;
+    int columns = 0;
+    int index = 0;
+    parseCsv(text, delimiter, [&](const CsvRecord& record) {
+        const int at = index++;
+        if (isBlank(record) || isComment(record, delimiter))
+            return at + 1 < kHeaderSearchRecords;
+        columns = qMax(columns, static_cast<int>(record.fields.size()));
+        const int known = knownTitlesOf(record);
+        if (known > header.knownTitles) {
+            header.knownTitles = known;
+            header.record = at;
+            best = record;
+        }
+        if (firstContentIndex < 0 && nonEmptyFields(record) > 1) {
+            firstContentIndex = at;
+            firstContent = record;
+        }
+        return at + 1 < kHeaderSearchRecords;
+    });
+    if (header.knownTitles == 0 && firstContentIndex >= 0 && !looksLikeData(firstContent)) {
+        header.record = firstContentIndex;
+        best = firstContent;
+    }
+    for (int column = 0; column < columns; ++column) {
+        const QString title = column < best.fields.size() ? best.fields.at(column).trimmed() : QString();
+        uint32_t field = ABIF_FIELD_IGNORED;
+        if (!findCsvTitleField(title, field))
+            field = ABIF_FIELD_IGNORED;
+        header.titles.append(title.isEmpty() ? QStringLiteral("Column %1").arg(column + 1) : title);
+        header.fields.push_back(field);
+    }
+    return header;
+}
+
+ImportRow rowOf(const CsvRecord& record, const std::vector<uint32_t>& fields)
+{
+    ImportRow row;
+    row.line = record.line;
+    row.damaged = record.unterminated;
+    QString middle;
+    QString phoneType;
+    const qsizetype columns = qMin(static_cast<qsizetype>(fields.size()), record.fields.size());
+    for (qsizetype i = 0; i < columns; ++i) {
+        const QString value = record.fields.at(i).trimmed();
+        switch (fields.at(static_cast<size_t>(i))) {
+        case ABIF_FIELD_NAME:
+            keepFirstValue(row.name, value);
+            break;
+        case ABIF_FIELD_GIVEN_NAME:
+            keepFirstValue(row.givenName, value);
+            break;
+        case ABIF_FIELD_MIDDLE_NAME:
+            keepFirstValue(middle, value);
+            break;
+        case ABIF_FIELD_FAMILY_NAME:
+            keepFirstValue(row.familyName, value);
+            break;
+        case ABIF_FIELD_FAX_NUMBER:
+            appendNumber(row.faxNumbers, value);
+            break;
+        case ABIF_FIELD_PHONE_NUMBER:
+            appendNumber(isFaxPhoneType(phoneType) ? row.faxNumbers : row.phoneNumbers, value);
+            phoneType.clear();
+            break;
+        case ABIF_FIELD_EMAIL:
+            keepFirstValue(row.email, value);
+            break;
+        case ABIF_FIELD_COMPANY:
+            keepFirstValue(row.company, value);
+            break;
+        case ABIF_FIELD_NOTE:
+            keepFirstValue(row.note, record.fields.at(i));
+            break;
+        case ABIF_FIELD_COMM_MODE:
+            keepFirstValue(row.commMode, value);
+            break;
+        case ABIF_FIELD_PHONE_TYPE:
+            phoneType = value;
+            break;
+        default:
+            break;
+        }
+    }
+    if (!middle.isEmpty())
+        row.givenName = row.givenName.isEmpty() ? middle : row.givenName + QLatin1Char(' ') + middle;
+    return row;
+}
 } // namespace
 
-void parseCsv(QStringView text, const std::function<bool(const CsvRecord&)>& onRecord)
+void parseCsv(QStringView text, QChar delimiter, const std::function<bool(const CsvRecord&)>& onRecord)
 {
-    const QChar separator = separatorOf(text);
     const qsizetype length = text.size();
-    const auto endsField = [&](qsizetype at) {
-        const QChar c = text.at(at);
-        return c == separator || c == QLatin1Char('\r') || c == QLatin1Char('\n');
+    const auto isLineBreak = [](QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); };
+    const auto endsField = [&](qsizetype at) { return text.at(at) == delimiter || isLineBreak(text.at(at)); };
+    // Lines are counted as the text is passed, each line break once (CR LF is one).
+    int line = 1;
+    qsizetype counted = 0;
+    const auto countLinesTo = [&](qsizetype to) {
+        for (; counted < to; ++counted) {
+            const QChar c = text.at(counted);
+            if (c == QLatin1Char('\n')
+                || (c == QLatin1Char('\r')
+                    && (counted + 1 >= length || text.at(counted + 1) != QLatin1Char('\n'))))
+                ++line;
+        }
     };
     CsvRecord current;
     qsizetype i = 0;
     while (i < length) {
+        if (current.fields.isEmpty()) {
+            countLinesTo(i);
+            current.line = line;
+        }
         QString field;
         if (text.at(i) == QLatin1Char('"')) {
-            // A quoted field: up to the next quote that is not doubled; separators and line
+            // A quoted field: up to the next quote that is not doubled; delimiters and line
             // breaks inside belong to the text.
             ++i;
             for (;;) {
@@ -259,18 +197,18 @@ void parseCsv(QStringView text, const std::function<bool(const CsvRecord&)>& onR
                 break;
             }
         }
-        // Unquoted text, or what follows a closing quote, runs to the separator or line end.
+        // Unquoted text, or what follows a closing quote, runs to the delimiter or line end.
         qsizetype end = i;
         while (end < length && !endsField(end))
             ++end;
         field.append(text.sliced(i, end - i));
         current.fields.append(field);
         i = end;
-        if (i < length && text.at(i) == separator) {
+        if (i < length && text.at(i) == delimiter) {
             ++i;
             if (i < length)
                 continue;
-            current.fields.append(QString()); // a separator at the very end opens an empty field
+            current.fields.append(QString()); // a delimiter at the very end opens an empty field
         } else if (i < length) {
             if (text.at(i) == QLatin1Char('\r') && i + 1 < length && text.at(i + 1) == QLatin1Char('\n'))
                 ++i;
@@ -282,26 +220,35 @@ void parseCsv(QStringView text, const std::function<bool(const CsvRecord&)>& onR
     }
 }
 
-int32_t readCsvRows(QByteArrayView bytes, const ImportRowSink& onRow)
+CsvHeader detectCsvHeader(QStringView text, QChar delimiter)
 {
-    QList<HeaderColumn> header;
-    bool haveHeader = false;
-    bool usable = false;
-    parseCsv(decodeTextFile(bytes), [&](const CsvRecord& record) {
-        if (isBlank(record))
+    if (!delimiter.isNull())
+        return headerWith(text, delimiter);
+    // The delimiter that names the most known columns; without a known title, the one that splits
+    // the records into the most columns.
+    CsvHeader best;
+    for (const QChar candidate : kDelimiters) {
+        CsvHeader header = headerWith(text, candidate);
+        if (best.delimiter.isNull() || header.knownTitles > best.knownTitles
+            || (header.knownTitles == best.knownTitles && header.titles.size() > best.titles.size()))
+            best = std::move(header);
+    }
+    return best;
+}
+
+void readCsvRows(QStringView text, QChar delimiter, int headerRecord, const std::vector<uint32_t>& fields,
+                 const ImportRowSink& onRow)
+{
+    int index = 0;
+    bool inContacts = false;
+    parseCsv(text, delimiter, [&](const CsvRecord& record) {
+        const int at = index++;
+        if (at <= headerRecord || isBlank(record))
             return true;
-        if (haveHeader)
-            return onRow(rowOf(record, header));
-        haveHeader = true;
-        for (const QString& title : record.fields) {
-            header.append(classify(title));
-            const Column column = header.last().column;
-            usable = usable
-                     || (column != Column::Ignored && column != Column::Company && column != Column::Note
-                         && column != Column::CommMode && column != Column::PhoneType);
-        }
-        usable = usable && !record.unterminated;
-        return usable; // no row of a file without a usable header is ever handed on
+        // Comment lines before the first contact of a file without a header.
+        if (!inContacts && isComment(record, delimiter))
+            return true;
+        inContacts = true;
+        return onRow(rowOf(record, fields));
     });
-    return usable ? ABIF_OK : ABIF_E_CORRUPT;
 }

@@ -25,6 +25,20 @@ struct ImportRow
     bool damaged = false; // the reader could not take the row apart (unterminated quote or card)
 };
 
+// What the readers do with a value: the first value of a field wins; numbers keep the file's order,
+// in which the import tries them.
+inline void keepFirstValue(QString& field, const QString& value)
+{
+    if (field.isEmpty())
+        field = value;
+}
+
+inline void appendNumber(QStringList& numbers, const QString& value)
+{
+    if (!value.isEmpty())
+        numbers.append(value);
+}
+
 // Where a reader hands its rows, one at a time as it finds them, so that no file's rows are all
 // held at once. Answers false when it takes no more rows: the reader stops there.
 using ImportRowSink = std::function<bool(const ImportRow&)>;

@@ -4,11 +4,19 @@
 #include <QByteArrayView>
 #include <QString>
 
-// Text of files made by other programs. With a byte order mark: UTF-8, UTF-16LE or UTF-16BE.
-// Without one: UTF-8 when the bytes are valid UTF-8, else the Windows ANSI code page (1252),
-// which is what spreadsheets and address books on Windows write when no encoding is chosen.
-QString decodeTextFile(QByteArrayView bytes);
+#include <cstdint>
 
-// Bytes in a named character set (a vCard 2.1 CHARSET parameter). An empty or unknown name
-// decodes as decodeTextFile does without a byte order mark.
-QString decodeCharset(QByteArrayView bytes, const QByteArray& charset);
+// The encoding of a text file made by another program, as QStringDecoder names it. A byte order
+// mark decides (UTF-8, UTF-16LE or UTF-16BE; fromByteOrderMark is then set); else UTF-8 when the
+// bytes are valid UTF-8; else the ANSI code page of the language (a Windows language id), which
+// is what spreadsheets and address books on Windows write when no encoding is chosen.
+QByteArray detectTextEncoding(QByteArrayView bytes, uint32_t languageId, bool& fromByteOrderMark);
+
+// The text of the bytes in the named encoding, without the byte order mark of that encoding. A
+// name no decoder knows reads as Windows-1252, so that a wrong choice garbles the text but never
+// fails.
+QString decodeText(QByteArrayView bytes, const QByteArray& encoding);
+
+// Bytes in a named character set (a vCard 2.1 CHARSET parameter); an empty or unknown name reads
+// the bytes in the file's encoding.
+QString decodeCharset(QByteArrayView bytes, const QByteArray& charset, const QByteArray& fileEncoding);

@@ -136,11 +136,11 @@ QByteArray decodeQuotedPrintable(const QByteArray& encoded)
 
 // The value's components (split at unescaped ';'), each unescaped. Line breaks become CR LF,
 // as the program's multi-line fields hold them.
-QStringList components(const Property& property, bool escapes)
+QStringList components(const Property& property, bool escapes, const QByteArray& fileEncoding)
 {
     const QByteArray bytes =
         property.quotedPrintable ? decodeQuotedPrintable(property.rawValue) : property.rawValue;
-    const QString text = decodeCharset(bytes, property.charset);
+    const QString text = decodeCharset(bytes, property.charset, fileEncoding);
     QStringList parts;
     QString part;
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -165,15 +165,15 @@ QStringList components(const Property& property, bool escapes)
     return parts;
 }
 
-QString joinedName(const QStringList& n)
+// N is family;given;additional;prefix;suffix: the additional names follow the given one.
+QString givenNameOf(const QStringList& n)
 {
-    // N is family;given;additional;prefix;suffix: shown as "given additional family".
-    QStringList ordered;
-    for (const int index : {1, 2, 0}) {
+    QStringList given;
+    for (const int index : {1, 2}) {
         if (index < n.size() && !n.at(index).trimmed().isEmpty())
-            ordered.append(n.at(index).trimmed());
+            given.append(n.at(index).trimmed());
     }
-    return ordered.join(QLatin1Char(' '));
+    return given.join(QLatin1Char(' '));
 }
 
 // The numbers of one kind on a card, in the order the import tries them: those marked as
@@ -197,17 +197,18 @@ private:
 class CardBuilder
 {
 public:
-    void add(const Property& property, bool escapes)
+    void add(const Property& property, bool escapes, const QByteArray& fileEncoding)
     {
         if (property.binary)
             return;
-        const QStringList parts = components(property, escapes);
+        const QStringList parts = components(property, escapes, fileEncoding);
         const QString whole =
             property.name == "N" || property.name == "ORG" ? QString() : parts.join(QLatin1Char(';'));
         if (property.name == "FN") {
             takeFirst(m_row.name, whole, property.preferred);
-        } else if (property.name == "N") {
-            takeFirst(m_structuredName, joinedName(parts), false);
+        } else if (property.name == "N" && m_row.givenName.isEmpty() && m_row.familyName.isEmpty()) {
+            m_row.givenName = givenNameOf(parts);
+            m_row.familyName = parts.first().trimmed();
         } else if (property.name == "TEL") {
             QString number = whole.trimmed();
             if (number.startsWith(QLatin1String("tel:"), Qt::CaseInsensitive))
@@ -222,10 +223,10 @@ public:
         }
     }
 
+    void startAtLine(int line) { m_row.line = line; }
+
     ImportRow finish(bool damaged)
     {
-        if (m_row.name.isEmpty())
-            m_row.name = m_structuredName;
         m_row.faxNumbers = m_faxNumbers.inOrder();
         m_row.phoneNumbers = m_phoneNumbers.inOrder();
         m_row.damaged = damaged;
@@ -245,16 +246,24 @@ private:
     }
 
     ImportRow m_row;
-    QString m_structuredName;
     CardNumbers m_faxNumbers;
     CardNumbers m_phoneNumbers;
 };
 
-QByteArray utf8Text(QByteArrayView bytes)
+bool isUtf16(const QByteArray& encoding)
 {
-    // UTF-16 files are turned into UTF-8 first, so that one byte-wise reader handles all.
-    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
-        return decodeTextFile(bytes).toUtf8();
+    return encoding.toUpper().startsWith("UTF-16");
+}
+
+// UTF-16 files are turned into UTF-8 first, so that one byte-wise reader handles all; the
+// encoding their values are then in comes back in valueEncoding.
+QByteArray byteWiseText(QByteArrayView bytes, const QByteArray& encoding, QByteArray& valueEncoding)
+{
+    valueEncoding = encoding;
+    if (isUtf16(encoding)) {
+        valueEncoding = "UTF-8";
+        return decodeText(bytes, encoding).toUtf8();
+    }
     if (bytes.startsWith("\xEF\xBB\xBF"))
         return bytes.sliced(3).toByteArray();
     return bytes.toByteArray();
@@ -264,10 +273,11 @@ QByteArray utf8Text(QByteArrayView bytes)
 class PendingLine
 {
 public:
-    void start(const QByteArray& line)
+    void start(const QByteArray& line, int lineNumber)
     {
         *this = PendingLine();
         m_text = line;
+        m_lineNumber = lineNumber;
         m_active = true;
     }
     void append(QByteArrayView more) { m_text.append(more); }
@@ -279,6 +289,7 @@ public:
         return std::move(m_text);
     }
     bool isActive() const { return m_active; }
+    int lineNumber() const { return m_lineNumber; }
     bool endsWith(char c) const { return m_text.endsWith(c); }
 
     // Whether the line's parameters (before the value separator) name QUOTED-PRINTABLE. The head
@@ -299,6 +310,7 @@ public:
 private:
     QByteArray m_text;
     bool m_active = false;
+    int m_lineNumber = 0;
     qsizetype m_separator = -1;
     qsizetype m_scanned = 0;
     bool m_quoted = false;
@@ -309,10 +321,12 @@ private:
 class CardReader
 {
 public:
-    explicit CardReader(const ImportRowSink& onRow) : m_onRow(onRow) {}
+    CardReader(const QByteArray& valueEncoding, const ImportRowSink& onRow)
+        : m_valueEncoding(valueEncoding), m_onRow(onRow)
+    {}
 
     // False once the sink takes no more rows.
-    bool feed(QByteArrayView line)
+    bool feed(QByteArrayView line, int lineNumber)
     {
         const bool continuation = !line.isEmpty() && (line.at(0) == ' ' || line.at(0) == '\t');
         if (m_pending.isActive() && m_pending.endsWith('=') && m_pending.isQuotedPrintable()) {
@@ -327,7 +341,7 @@ public:
             return true;
         }
         const bool more = flush();
-        m_pending.start(line.toByteArray());
+        m_pending.start(line.toByteArray(), lineNumber);
         return more;
     }
 
@@ -345,24 +359,28 @@ private:
         if (!m_pending.isActive())
             return true;
         Property property;
+        const int lineNumber = m_pending.lineNumber();
         if (!parseProperty(m_pending.take(), property))
             return true; // a line without a value, such as the base64 lines of a 2.1 photo
         const QByteArray value = property.rawValue.trimmed().toUpper();
         if (property.name == "BEGIN" && value == "VCARD") {
             m_sawCard = true;
-            if (m_depth++ == 0)
+            if (m_depth++ == 0) {
                 m_version21 = false;
+                m_card.startAtLine(lineNumber);
+            }
         } else if (property.name == "END" && value == "VCARD" && m_depth > 0) {
             if (--m_depth == 0)
                 return m_onRow(m_card.finish(false));
         } else if (m_depth == 1 && property.name == "VERSION") {
             m_version21 = value == "2.1";
         } else if (m_depth == 1) {
-            m_card.add(property, !m_version21);
+            m_card.add(property, !m_version21, m_valueEncoding);
         }
         return true;
     }
 
+    const QByteArray& m_valueEncoding;
     const ImportRowSink& m_onRow;
     CardBuilder m_card;
     PendingLine m_pending;
@@ -374,27 +392,34 @@ private:
 
 bool looksLikeVCard(QByteArrayView bytes)
 {
-    const QByteArray text = utf8Text(bytes.first(qMin<qsizetype>(bytes.size(), 4096)));
+    // Only a byte order mark matters here: the beginning is enough to tell.
+    const QByteArrayView head = bytes.first(qMin<qsizetype>(bytes.size(), 4096));
+    bool fromByteOrderMark = false;
+    const QByteArray encoding = detectTextEncoding(head, 0, fromByteOrderMark);
+    QByteArray valueEncoding;
+    const QByteArray text = byteWiseText(head, encoding, valueEncoding);
     return text.trimmed().left(11).toUpper() == "BEGIN:VCARD";
 }
 
-int32_t readVCardRows(QByteArrayView bytes, const ImportRowSink& onRow)
+int32_t readVCardRows(QByteArrayView bytes, const QByteArray& encoding, const ImportRowSink& onRow)
 {
-    const QByteArray text = utf8Text(bytes);
-    CardReader reader(onRow);
+    QByteArray valueEncoding;
+    const QByteArray text = byteWiseText(bytes, encoding, valueEncoding);
+    CardReader reader(valueEncoding, onRow);
     // Physical lines end at CR LF, CR or LF.
     qsizetype start = 0;
+    int lineNumber = 1;
     bool more = true;
     for (qsizetype i = 0; i < text.size() && more; ++i) {
         if (text.at(i) != '\r' && text.at(i) != '\n')
             continue;
-        more = reader.feed(QByteArrayView(text).sliced(start, i - start));
+        more = reader.feed(QByteArrayView(text).sliced(start, i - start), lineNumber++);
         if (text.at(i) == '\r' && i + 1 < text.size() && text.at(i + 1) == '\n')
             ++i;
         start = i + 1;
     }
     if (more && start < text.size())
-        more = reader.feed(QByteArrayView(text).sliced(start));
+        more = reader.feed(QByteArrayView(text).sliced(start), lineNumber);
     if (more)
         reader.finish();
     return reader.sawCard() ? ABIF_OK : ABIF_E_CORRUPT;

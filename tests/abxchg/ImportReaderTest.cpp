@@ -1,6 +1,8 @@
 // The import readers below the C API: how much work they do as files grow, and that they stop
 // when the import has what it can take.
 #include "abxchg/CsvReader.h"
+#include "abxchg/ImportLayout.h"
+#include "abxchg/LdifReader.h"
 #include "abxchg/VCardReader.h"
 #include "abxchg/abxchgif.h"
 
@@ -34,7 +36,7 @@ qint64 separatorWork(const FoldCase& fold, int pieces, int& cards)
     file += fold.tail + "END:VCARD\r\n";
     cards = 0;
     const qint64 before = vCardSeparatorBytesExamined();
-    EXPECT_EQ(ABIF_OK, readVCardRows(file, [&cards](const ImportRow&) { return ++cards > 0; }));
+    EXPECT_EQ(ABIF_OK, readVCardRows(file, "UTF-8", [&cards](const ImportRow&) { return ++cards > 0; }));
     return vCardSeparatorBytesExamined() - before;
 }
 
@@ -61,25 +63,23 @@ TEST(ImportReaderTest, ReadingStopsWhenTheSinkIsFull)
     constexpr int kRows = 10000;
     QByteArray csv("Name,Fax\r\n");
     QByteArray vCard;
+    QByteArray ldif("version: 1\n\n");
     for (int row = 0; row < kRows; ++row) {
         csv += "n,1\r\n";
         vCard += "BEGIN:VCARD\r\nFN:n\r\nTEL;FAX:1\r\nEND:VCARD\r\n";
+        ldif += "dn: cn=n\ncn: n\nfax: 1\n\n";
     }
-    struct Case
-    {
-        const char* what;
-        const QByteArray& file;
-        int32_t (*read)(QByteArrayView, const ImportRowSink&);
-    };
-    for (const Case& reader : {Case{"CSV", csv, readCsvRows}, Case{"vCard", vCard, readVCardRows}}) {
-        SCOPED_TRACE(reader.what);
+    for (const QByteArray* file : {&csv, &vCard, &ldif}) {
+        const ImportLayout layout = detectImportLayout(*file, ImportChoices(), 1033);
+        SCOPED_TRACE(layout.format);
         int rows = 0;
-        EXPECT_EQ(ABIF_OK, reader.read(reader.file, [&rows](const ImportRow&) { return ++rows < 3; }));
+        EXPECT_EQ(ABIF_OK, readImportRows(*file, layout, [&rows](const ImportRow&) { return ++rows < 3; }));
         EXPECT_EQ(3, rows);
     }
 
     int records = 0;
-    parseCsv(QString::fromLatin1(csv), [&records](const CsvRecord&) { return ++records < 2; });
+    parseCsv(QString::fromLatin1(csv), QLatin1Char(','),
+             [&records](const CsvRecord&) { return ++records < 2; });
     EXPECT_EQ(2, records);
 }
 } // namespace

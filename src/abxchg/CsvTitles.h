@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <cstdint>
+
+// The column titles of the address book exports people bring: our own, the mail programs'
+// (Outlook in its main languages, Thunderbird), the web address books', the phones' and the printer
+// vendors'. Titles match without regard to case, blanks and punctuation; a number in a title
+// ("Phone 2 - Value", "E-mail 3 Address") matches the table's title with any number there.
+//
+// Whether the title is one of them; if so, field is the ABIF_FIELD_ its column feeds (a known
+// column the import has no use for, such as a speed dial index or a reading of the name, feeds
+// ABIF_FIELD_IGNORED but still tells a header from a data line).
+bool findCsvTitleField(const QString& title, uint32_t& field);
+
+// Whether the type of a numbered phone ("Work Fax", "传真") says it is a fax number.
+bool isFaxPhoneType(QStringView type);
