@@ -28,7 +28,15 @@ void expectOneMessage(const ScriptedMessageBox& messages, const Message& expecte
     EXPECT_EQ(expected.icon, messages.shownBoxes().first().icon);
 }
 
-const Message kImportCompleted{IDS_IMPORT_COMPLETED, MessageIcon::Information};
+// The import's message: its completion text, then how many rows were imported and skipped.
+void expectImportCompleted(const ScriptedMessageBox& messages, int imported, int skipped)
+{
+    ASSERT_EQ(1, messages.shownBoxes().size()) << messages.shownTexts().join(QLatin1Char('|')).toStdString();
+    const QString counts = formatResource(loadString(IDS_IMPORT_RESULT_COUNTS),
+                                          {QString::number(imported), QString::number(skipped)});
+    EXPECT_EQ(loadString(IDS_IMPORT_COMPLETED) + QLatin1String("\n\n") + counts, messages.shownBoxes().first().text);
+    EXPECT_EQ(MessageIcon::Information, messages.shownBoxes().first().icon);
+}
 const Message kCannotRead{IDS_CANNOT_READ_FILE, MessageIcon::None};
 
 // The document without a device, with a folder for the files it imports and exports.
@@ -86,7 +94,7 @@ TEST_F(FileCommandsOffline, OfflineOnlyThePcFaxBookTakesAnImportAsOneUndoStep)
     EXPECT_FALSE(document->isPrinterModified());
 
     importText("Name,Fax Number\r\nAnna,0301234\r\nBen,0305678\r\n", ExchangeBook::PcFax);
-    expectOneMessage(messages, kImportCompleted);
+    expectImportCompleted(messages, 2, 0);
     EXPECT_EQ(statesBefore + 1, document->history().stateCount());
     ASSERT_NE(nullptr, current().pcFaxEntryMap().Lookup(2));
     EXPECT_EQ(QStringLiteral("Ben"), current().pcFaxEntryMap().Lookup(2)->GetName());
@@ -132,10 +140,28 @@ TEST_F(FileCommandsOffline, AnImportThatYieldsNothingIsRecordedOnlyWhenTheBookHo
         const int statesBefore = document->history().stateCount();
 
         importText("Name,Fax Number\r\n", ExchangeBook::PcFax);
-        expectOneMessage(messages, kImportCompleted);
+        expectImportCompleted(messages, 0, 0);
         EXPECT_EQ(statesBefore + (c.bookHoldsEntries ? 1 : 0), document->history().stateCount());
         EXPECT_EQ(c.bookHoldsEntries, document->isPcFaxModified());
     }
+}
+
+TEST_F(FileCommandsOffline, AReviewCancelledStoresNothingAndSkippedRowsAreOffered)
+{
+    const int statesBefore = document->history().stateCount();
+    ui.exchange.m_acceptReview = false;
+    importText("Name,Fax Number\r\nAnna,0301234\r\n", ExchangeBook::PcFax);
+    EXPECT_TRUE(messages.shownBoxes().isEmpty());
+    EXPECT_EQ(statesBefore, document->history().stateCount());
+    EXPECT_FALSE(document->isPcFaxModified());
+
+    ui.exchange.m_acceptReview = true;
+    importText("Name,Fax Number\r\nAnna,0301234\r\nBen,\r\n", ExchangeBook::PcFax);
+    expectImportCompleted(messages, 1, 1);
+    ASSERT_EQ(1, ui.reportedSkippedRows.size());
+    EXPECT_EQ(3, ui.reportedSkippedRows.first().line);
+    EXPECT_EQ(QStringLiteral("Ben"), ui.reportedSkippedRows.first().name);
+    EXPECT_EQ(loadString(IDS_SKIP_NO_NUMBER), ui.reportedSkippedRows.first().reason);
 }
 
 TEST_F(FileCommandsOffline, CancelledOrUnreadableImportsLeaveEverythingAsItWas)
@@ -183,7 +209,7 @@ TEST_F(FileCommandsOffline, AnExportedPcFaxBookImportsBackAsItWas)
     ui.exchange.m_importBook = ExchangeBook::PcFax;
     messages.clear();
     ASSERT_TRUE(document->runCommand(kCmdImport));
-    expectOneMessage(messages, kImportCompleted);
+    expectImportCompleted(messages, 3, 0);
     for (const quint16 id : {1, 2, 3}) {
         SCOPED_TRACE(id);
         const CAdrMemberPcFax* imported = current().pcFaxEntryMap().Lookup(id);
@@ -336,7 +362,7 @@ TEST_F(FileCommandsOnDevice, AnImportIntoTheFaxBookIsOneUndoStepShownInTheFaxNod
     messages.clear();
     ASSERT_TRUE(document->runCommand(kCmdImport));
     EXPECT_EQ(std::optional<bool>(true), ui.exchange.m_importOfferedPrinter);
-    expectOneMessage(messages, kImportCompleted);
+    expectImportCompleted(messages, 2, 0);
     EXPECT_EQ(QList<BookKind>{BookKind::Fax}, ui.shownKinds);
     EXPECT_TRUE(document->isPrinterModified());
     EXPECT_FALSE(document->isPcFaxModified());
@@ -373,7 +399,7 @@ TEST_F(FileCommandsOnDevice, WithIdsFromTheLargestAndId200TakenNoFaxEntryIsImpor
     ui.exchange.m_importBook = ExchangeBook::Fax;
     messages.clear();
     ASSERT_TRUE(document->runCommand(kCmdImport));
-    expectOneMessage(messages, kImportCompleted);
+    expectImportCompleted(messages, 0, 1);
     for (quint16 id = 1; id <= CAdrMemberAioFax::kMaxId; ++id)
         EXPECT_EQ(before.faxEntryMap().Lookup(id) != nullptr, current().faxEntryMap().Lookup(id) != nullptr)
             << id;

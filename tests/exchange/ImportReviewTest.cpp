@@ -98,9 +98,10 @@ TEST_F(ImportReviewTest, TheReviewShowsEveryRowWithWhatItStoresOrWhyNot)
         SCOPED_TRACE(i);
         EXPECT_EQ(expected[i].line, rows[i].line);
         EXPECT_EQ(expected[i].reason, rows[i].skipReason);
-        if (expected[i].reason == ImportSkipReason::None)
+        if (expected[i].reason == ImportSkipReason::None) {
             EXPECT_EQ(QString::fromUtf8(expected[i].stored),
                       rows[i].name + QLatin1Char('|') + rows[i].number);
+        }
         EXPECT_EQ(expected[i].numberConverted, (rows[i].changes & NumberConverted) != 0);
     }
     EXPECT_EQ(QStringLiteral("+49 30 1234567"), rows[0].fileNumbers) << "the file's number, unchanged";
