@@ -17,7 +17,26 @@ constexpr quint32 kFtpPort = 21;
 constexpr quint32 kFirstFreePort = 5000;
 constexpr quint32 kLastPort = 65535;
 
-bool isInClass(QChar c, int charClass)
+// The dot rules shared by both halves of a mail address.
+bool hasMisplacedDot(const QString& part)
+{
+    return part.contains(QLatin1String("..")) || part.startsWith(u'.') || part.endsWith(u'.');
+}
+
+bool isValidMailDomain(const QString& domain)
+{
+    if (domain.isEmpty())
+        return true;
+    return !hasMisplacedDot(domain) && IsValidChars(domain, kMailDomainExtraChars, Alphanumeric);
+}
+
+bool isControlChar(QChar c)
+{
+    return (c.unicode() >= 0x01 && c.unicode() <= 0x1F) || c.unicode() == 0x7F;
+}
+} // namespace
+
+bool IsInCharClass(QChar c, int charClass)
 {
     const char16_t u = c.unicode();
     const bool letter = (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z');
@@ -39,29 +58,10 @@ bool isInClass(QChar c, int charClass)
     }
 }
 
-// The dot rules shared by both halves of a mail address.
-bool hasMisplacedDot(const QString& part)
-{
-    return part.contains(QLatin1String("..")) || part.startsWith(u'.') || part.endsWith(u'.');
-}
-
-bool isValidMailDomain(const QString& domain)
-{
-    if (domain.isEmpty())
-        return true;
-    return !hasMisplacedDot(domain) && IsValidChars(domain, kMailDomainExtraChars, Alphanumeric);
-}
-
-bool isControlChar(QChar c)
-{
-    return (c.unicode() >= 0x01 && c.unicode() <= 0x1F) || c.unicode() == 0x7F;
-}
-} // namespace
-
 bool IsValidChars(const QString& text, const QString& extra, int charClass)
 {
     for (const QChar c : text) {
-        if (!isInClass(c, charClass) && !extra.contains(c))
+        if (!IsInCharClass(c, charClass) && !extra.contains(c))
             return false;
     }
     return true;

@@ -17,6 +17,8 @@ enum CharClass : int {
 // The server type whose ports are the SMB ones; any other is an FTP server.
 constexpr int kSmbServerType = 1;
 
+// True when the character is in the class; any other class value accepts every character.
+bool IsInCharClass(QChar c, int charClass);
 // True when every character of text is in the class or among extra; any other class value
 // accepts everything. The empty text is valid.
 bool IsValidChars(const QString& text, const QString& extra, int charClass);
