@@ -1535,5 +1535,9 @@ The cable may be disconnected, or the power may be off.</source>
         <source>&amp;International dialling prefix (dialled for &quot;+&quot;):</source>
         <translation>国际冠码（代替 &quot;+&quot; 拨打）(&amp;I):</translation>
     </message>
+    <message>
+        <source>The backup cannot be restored: in server entry %s (&quot;%s&quot;), the %s does not meet the device&apos;s rules. Nothing has been restored.</source>
+        <translation>无法还原备份：服务器条目 %s（“%s”）的%s不符合设备的规则。未还原任何内容。</translation>
+    </message>
 </context>
 </TS>

@@ -1535,5 +1535,9 @@ The cable may be disconnected, or the power may be off.</source>
         <source>&amp;International dialling prefix (dialled for &quot;+&quot;):</source>
         <translation>國際冠碼（代替 &quot;+&quot; 撥打）(&amp;I):</translation>
     </message>
+    <message>
+        <source>The backup cannot be restored: in server entry %s (&quot;%s&quot;), the %s does not meet the device&apos;s rules. Nothing has been restored.</source>
+        <translation>無法還原備份：伺服器項目 %s（「%s」）的%s不符合裝置的規則。未還原任何內容。</translation>
+    </message>
 </context>
 </TS>
