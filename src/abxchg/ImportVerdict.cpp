@@ -66,22 +66,37 @@ QString mailAddressOf(const QString& text)
     return address;
 }
 
-// The row's name, else one made of what else names the contact: the given and family names, the
-// company, the local part of the e-mail address. A name with nothing left once the book's rules
-// are applied counts as none. False when nothing names the contact.
+// What names the contact, in the order it is tried: its name, its given and family names, its
+// company, the local part of its e-mail address. Made only when tried: most rows have a name.
+constexpr int kNameSources = 4;
+
+QString nameSource(const ImportRow& row, const QString& mailAddress, int source)
+{
+    switch (source) {
+    case 0:
+        return row.name;
+    case 1:
+        return row.givenName + u' ' + row.familyName;
+    case 2:
+        return row.company;
+    default:
+        return mailAddress.section(u'@', 0, 0);
+    }
+}
+
+// The first name source with something left once the book's rules are applied; false when
+// nothing names the contact.
 bool judgeName(const ImportRow& row, const QString& mailAddress, uint32_t target, ImportVerdict& verdict)
 {
-    const QString candidates[] = {row.name, row.givenName + u' ' + row.familyName, row.company,
-                                  mailAddress.section(u'@', 0, 0)};
-    for (const QString& candidate : candidates) {
+    for (int source = 0; source < kNameSources; ++source) {
         uint32_t changes = 0;
-        const QString name = bookName(candidate, target, changes);
+        const QString name = bookName(nameSource(row, mailAddress, source), target, changes);
         if (name.isEmpty()) {
             // A name of characters the book cannot hold is still the user's to know about.
             verdict.changes |= changes & ABIF_CHANGED_NAME_UNCONVERTIBLE;
             continue;
         }
-        if (&candidate != &candidates[0])
+        if (source != 0)
             changes |= ABIF_CHANGED_NAME_COMPOSED;
         // A cut may end on a blank between two words, which the name does not keep.
         verdict.name = cutText(name, kNameChars, ABIF_CHANGED_NAME_CUT, changes).trimmed();
@@ -149,7 +164,8 @@ ImportVerdict judgeImportRow(const ImportRow& row, uint32_t target, const QStrin
     }
     const QString mailAddress = mailAddressOf(row.email);
     verdict.skipReason = judgeBookFields(row, target, mailAddress, internationalPrefix, verdict);
-    if (!judgeName(row, mailAddress, target, verdict)) {
+    // A row skipped already keeps the file's name: it is only shown, never stored.
+    if (verdict.skipReason != ABIF_SKIP_NONE || !judgeName(row, mailAddress, target, verdict)) {
         verdict.name = row.name;
         if (verdict.skipReason == ABIF_SKIP_NONE)
             verdict.skipReason = ABIF_SKIP_NO_NAME;
