@@ -7,6 +7,7 @@
 #include "app/UserInfo.h"
 #include "document/DocumentUi.h"
 #include "document/DocumentViews.h"
+#include "exchange/ServerEntryRules.h"
 #include "resources/StringTable.h"
 
 namespace
@@ -24,6 +25,14 @@ void reportFileResult(ResultCode result, StringId completed, StringId failed)
         reportCompleted(completed);
     else if (result != ResultCode::Cancelled)
         ShowMessageBox(loadString(failed));
+}
+
+// Names the entry and the field, never the text: it may be a password.
+void reportRefusedBackup(const RefusedServerEntry& refused)
+{
+    ShowMessageBox(formatResource(loadString(IDS_BACKUP_SERVER_REFUSED),
+                                  {QString::number(refused.id), refused.name, loadString(refused.field)}),
+                   MessageButtons::Ok, MessageIcon::Warning);
 }
 
 BookKind bookKindOf(ExchangeBook book)
@@ -113,7 +122,12 @@ void CAddressEditorDoc::onRestore()
 {
     CAdrData books;
     copyCurrent(books);
-    const ResultCode result = m_exchange.Restore(&books);
+    RefusedServerEntry refused;
+    const ResultCode result = m_exchange.Restore(&books, refused);
+    if (result == ResultCode::BackupRefused) {
+        reportRefusedBackup(refused);
+        return;
+    }
     if (result != ResultCode::Ok) {
         reportFileResult(result, IDS_RESTORE_COMPLETED, IDS_CANNOT_READ_FILE);
         return;

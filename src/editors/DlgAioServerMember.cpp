@@ -22,6 +22,8 @@ namespace
 constexpr int kPortDigits = 5;
 constexpr quint16 kDefaultSmbPort = 139;
 constexpr quint16 kDefaultFtpPort = 21;
+// The port rule tells the server types apart by the model's value.
+static_assert(CAdrMemberAioServer::kServerTypeSmb == kSmbServerType);
 } // namespace
 
 CDlgAioServerMember::CDlgAioServerMember(const CAdrData& books, CAdrMemberAioServer& entry,

@@ -12,6 +12,7 @@
 
 class CAdrData;
 struct AbifDestination;
+struct RefusedServerEntry;
 
 // Every exchange of address data between the model and the outside: the printer address book
 // on the device, the PC Fax address book file, import, export, backup and restore. Each
@@ -64,7 +65,9 @@ public:
                       int limitMail, const QString& internationalPrefix, ExchangeBook& importedKind);
     ResultCode Export(const CAdrData* data, bool connected);
     ResultCode Backup(const CAdrData* data);
-    ResultCode Restore(CAdrData* data);
+    // Restore replaces data's printer kinds by the backup's; a backup with a server entry the
+    // device would refuse is not restored at all (ResultCode::BackupRefused, the entry in refused).
+    ResultCode Restore(CAdrData* data, RefusedServerEntry& refused);
 
     IExchangeUi* ui() const { return m_ui; }
     // The clock imports stamp their entries with (seconds since 1970 UTC); the system's unless

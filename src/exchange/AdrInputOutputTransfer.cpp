@@ -5,6 +5,7 @@
 #include "exchange/LibrarySet.h"
 #include "exchange/LibraryText.h"
 #include "exchange/RecordConversion.h"
+#include "exchange/ServerEntryRules.h"
 #include "model/AdrData.h"
 #include "resources/StringTable.h"
 
@@ -138,7 +139,7 @@ ResultCode CAdrInputOutput::Backup(const CAdrData* data)
     return written == ABIF_OK ? ResultCode::Ok : ResultCode::WriteFailed;
 }
 
-ResultCode CAdrInputOutput::Restore(CAdrData* data)
+ResultCode CAdrInputOutput::Restore(CAdrData* data, RefusedServerEntry& refused)
 {
     if (!data)
         return ResultCode::InvalidCall;
@@ -156,6 +157,11 @@ ResultCode CAdrInputOutput::Restore(CAdrData* data)
         return ResultCode::Cancelled;
     if (read != ABIF_OK)
         return ResultCode::ReadFailed;
+    // A server entry the device refuses would fail the next save after the rest of the book had
+    // replaced the user's: the whole backup is refused before any of it is taken.
+    const ResultCode servers = checkServerEntries(set.get(), refused);
+    if (servers != ResultCode::Ok)
+        return servers;
     data->Clear(kPrinterKinds);
     return FillPrinterKinds(*data, set.get());
 }

@@ -26,6 +26,8 @@ enum class ResultCode : quint16 {
     // asked whether to retry), and the printer address book switched off in the settings.
     DeviceRetry = 16,
     DeviceAccessOff = 18,
+    // A backup holding a server entry whose texts the device refuses: nothing of it is restored.
+    BackupRefused = 19,
 };
 
 // The number of a code, for messages and logs.

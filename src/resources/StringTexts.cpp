@@ -450,6 +450,7 @@ constexpr StringEntry kTranslated[] = {
     {IDS_RESTORE_COMPLETED, QT_TRANSLATE_NOOP("StringTable", "Restore has been completed.")},
     {IDS_UNABLE_TO_CONNECT, QT_TRANSLATE_NOOP("StringTable", "Unable to connect to the device.\nThe cable may be disconnected, or the power may be off.")},
     {IDS_GROUP_CELL, QT_TRANSLATE_NOOP("StringTable", "Group")},
+    {IDS_BACKUP_SERVER_REFUSED, QT_TRANSLATE_NOOP("StringTable", "The backup cannot be restored: in server entry %s (\"%s\"), the %s does not meet the device's rules. Nothing has been restored.")},
 };
 
 constexpr StringEntry kFixed[] = {

@@ -210,21 +210,43 @@ TEST_F(ImportTest, UnusableRowsAreSkippedAndCounted)
 {
     const QByteArray csv("Name,Fax Number,Communication Mode\r\n"
                          "ok,123,\r\n"
-                         ",456,\r\n"                                // no name
-                         "no number,,\r\n"                          // no number
-                         "letters,030 FAX,\r\n"                     // not dialable
-                         "123456789012345678901234567890123,1,\r\n" // name one character too long
-                         "mode,1,300\r\n"                           // mode outside a byte
-                         "\r\n"                                     // blank line: no row at all
-                         "open,\"1\r\n");                           // unterminated quote
+                         ",456,\r\n"            // no name
+                         "no number,,\r\n"      // no number
+                         "letters,030 FAX,\r\n" // not dialable
+                         "mode,1,300\r\n"       // mode outside a byte
+                         "\r\n"                 // blank line: no row at all
+                         "open,\"1\r\n");       // unterminated quote
     QStringList lines;
     ASSERT_EQ(ABIF_OK, import(csv, ABIF_IMPORT_PCFAX, lines));
     EXPECT_EQ(QStringList{QStringLiteral("ok|123|||0")}, lines);
     ASSERT_TRUE(m_user.report.has_value());
-    EXPECT_EQ(7u, m_user.report->rowsRead);
+    EXPECT_EQ(6u, m_user.report->rowsRead);
     EXPECT_EQ(1u, m_user.report->rowsImported);
-    EXPECT_EQ(6u, m_user.report->rowsSkipped);
+    EXPECT_EQ(5u, m_user.report->rowsSkipped);
     EXPECT_EQ(0u, m_user.report->rowsOverLimit);
+}
+
+// Contacts as other programs write them arrive as the device's rules allow: the name in ASCII,
+// cut to its field or made of the address, and an address the device refuses skipped and counted.
+TEST_F(ImportTest, RowsAreMadeToFitThePrintersRules)
+{
+    const QString name40 = QStringLiteral("Abcdefghij").repeated(4);
+    const QString csv = QStringLiteral("Name,E-mail Address\r\n"
+                                       "M\u00fcller,mueller@example.org\r\n")
+                        + name40
+                        + QStringLiteral(",long@example.org\r\n"
+                                         ",jo.doe@example.org\r\n"
+                                         "Bad,jo doe@example.org\r\n");
+    QStringList lines;
+    ASSERT_EQ(ABIF_OK, import(csv.toUtf8(), ABIF_IMPORT_EMAIL, lines));
+    EXPECT_EQ((QStringList{QStringLiteral("Muller|mueller@example.org"),
+                           name40.left(32) + QStringLiteral("|long@example.org"),
+                           QStringLiteral("jo.doe|jo.doe@example.org")}),
+              lines);
+    ASSERT_TRUE(m_user.report.has_value());
+    EXPECT_EQ(4u, m_user.report->rowsRead);
+    EXPECT_EQ(3u, m_user.report->rowsImported);
+    EXPECT_EQ(1u, m_user.report->rowsSkipped);
 }
 
 struct NumberCase
@@ -403,7 +425,8 @@ struct ExportCase
     QByteArray csvHeader;
 };
 
-// Export, then import of the same file: every text comes back unchanged.
+// Export, then import of the same file: every text the books hold comes back unchanged (the
+// printer's books hold printable ASCII names only).
 TEST_F(ImportTest, ExportedEntriesImportBackUnchanged)
 {
     const QString longNote =
@@ -416,7 +439,7 @@ TEST_F(ImportTest, ExportedEntriesImportBackUnchanged)
                     QStringLiteral("\u00e9").repeated(64));
     pcFax[0].bytes[ABIF_MYFAX_COMM_MODE] = 3;
     AbifFaxRecord fax{};
-    abif::writeText(fax.bytes, ABIF_FAX_NAME, ABIF_FAX_NAME_CHARS, QStringLiteral("Fax \u00e9"));
+    abif::writeText(fax.bytes, ABIF_FAX_NAME, ABIF_FAX_NAME_CHARS, QStringLiteral("Fax; \"e\", ~"));
     abif::writeText(fax.bytes, ABIF_FAX_NUMBER, ABIF_FAX_NUMBER_CHARS, QStringLiteral("*12#:=-3"));
     AbifEMailRecord mail{};
     abif::writeText(mail.bytes, ABIF_EMAIL_NAME, ABIF_EMAIL_NAME_CHARS, QStringLiteral("Mail"));

@@ -351,6 +351,45 @@ TEST_F(FileCommandsOnDevice, AnUnreadableBackupIsReportedAndRestoresNothing)
     EXPECT_FALSE(document->isPrinterModified());
 }
 
+// A backup whose server entry holds a password the device refuses is refused whole: the books,
+// the history and the marks stay as they were, and the message names the entry, never the password.
+TEST_F(FileCommandsOnDevice, ABackupWithAPasswordTheDeviceRefusesRestoresNothing)
+{
+    const QString password = QStringLiteral("p\u00e4sswort");
+    CAdrMemberAioServer server;
+    ASSERT_EQ(kAdrOk, current().GetServer(1, &server, nullptr));
+    server.setLoginPassword(password);
+    EditSteps steps;
+    steps.putServer(server, nullptr);
+    ASSERT_TRUE(document->applyEdit(steps));
+    backUp(MessageAnswer::No);
+    ASSERT_EQ(loadString(IDS_BACKUP_COMPLETED), messages.shownBoxes().last().text);
+
+    renameFaxEntry(QStringLiteral("After the backup"));
+    CAdrData before;
+    document->history().CopyCurrentTo(&before);
+    const int statesBefore = document->history().stateCount();
+    const int markBefore = document->getChangedMark(BookKind::Fax, 1);
+    const int deviceCalls = ui.deviceActivities.size();
+    restore();
+    ASSERT_EQ(1, messages.shownBoxes().size());
+    const QString message = messages.shownBoxes().first().text;
+    EXPECT_EQ(formatResource(loadString(IDS_BACKUP_SERVER_REFUSED),
+                             {QStringLiteral("1"), server.GetName(), loadString(IDS_LOGIN_PASSWORD)}),
+              message);
+    EXPECT_FALSE(message.contains(password));
+    EXPECT_EQ(MessageIcon::Warning, messages.shownBoxes().first().icon);
+    CAdrData after;
+    document->history().CopyCurrentTo(&after);
+    EXPECT_TRUE(after.IsEqualFax(&before));
+    EXPECT_TRUE(after.IsEqualServers(&before));
+    EXPECT_EQ(QStringLiteral("After the backup"), faxName(1));
+    EXPECT_EQ(statesBefore, document->history().stateCount());
+    EXPECT_EQ(markBefore, document->getChangedMark(BookKind::Fax, 1));
+    EXPECT_EQ(deviceCalls, ui.deviceActivities.size());
+    EXPECT_TRUE(document->isPrinterModified());
+}
+
 TEST_F(FileCommandsOnDevice, AnImportIntoTheFaxBookIsOneUndoStepShownInTheFaxNode)
 {
     const QString path = folder.filePath(QStringLiteral("fax.csv"));

@@ -1,7 +1,9 @@
 #include "exchange/AdrInputOutput.h"
 #include "exchange/LibrarySet.h"
 #include "exchange/RecordConversion.h"
+#include "exchange/ServerEntryRules.h"
 #include "model/AdrData.h"
+#include "resources/StringIds.h"
 #include "support/FullBooks.h"
 #include "support/ScriptedExchangeUi.h"
 
@@ -342,7 +344,8 @@ TEST_F(AdrInputOutputFileTest, BackupAndRestoreCarryThePrinterBookOnly)
     }();
     restored.Put(&stale);
     ui.m_fileToOpen = path("printer.abk");
-    ASSERT_EQ(ResultCode::Ok, exchange->Restore(&restored));
+    RefusedServerEntry refused;
+    ASSERT_EQ(ResultCode::Ok, exchange->Restore(&restored, refused));
     EXPECT_TRUE(ui.m_lastFileRequest.mustExist);
     EXPECT_TRUE(restored.IsEqualFax(&books));
     EXPECT_TRUE(restored.IsEqualMail(&books));
@@ -354,8 +357,9 @@ TEST_F(AdrInputOutputFileTest, BackupAndRestoreCarryThePrinterBookOnly)
 TEST_F(AdrInputOutputFileTest, BackupAndRestoreFailures)
 {
     CAdrData books;
+    RefusedServerEntry refused;
     EXPECT_EQ(ResultCode::Cancelled, exchange->Backup(&books));
-    EXPECT_EQ(ResultCode::Cancelled, exchange->Restore(&books));
+    EXPECT_EQ(ResultCode::Cancelled, exchange->Restore(&books, refused));
 
     ui.m_fileToSave = path("no/such/folder/b.abk");
     EXPECT_EQ(ResultCode::WriteFailed, exchange->Backup(&books));
@@ -370,7 +374,59 @@ TEST_F(AdrInputOutputFileTest, BackupAndRestoreFailures)
         return fax;
     }();
     books.Put(&kept);
-    EXPECT_EQ(ResultCode::ReadFailed, exchange->Restore(&books));
+    EXPECT_EQ(ResultCode::ReadFailed, exchange->Restore(&books, refused));
     EXPECT_NE(nullptr, books.faxEntryMap().Lookup(3)) << "a failed restore leaves the data alone";
+}
+
+// A backup of server entries the device's rules no longer allow (written by an older program, or
+// edited): restoring it is refused as a whole, naming the entry and the field, never the text.
+TEST_F(AdrInputOutputFileTest, RestoreRefusesServerTextsTheDeviceRefuses)
+{
+    const struct
+    {
+        const char* what;
+        void (CAdrMemberAioServer::*set)(const QString&);
+        QString text;
+        StringId field;
+    } cases[] = {
+        {"password with an accent", &CAdrMemberAioServer::setLoginPassword, QStringLiteral("p\u00e4ss"),
+         IDS_LOGIN_PASSWORD},
+        {"password with a tab", &CAdrMemberAioServer::setLoginPassword, QStringLiteral("pa\tss"),
+         IDS_LOGIN_PASSWORD},
+        {"name", &CAdrMemberAioServer::SetName, QStringLiteral("Caf\u00e9"), IDS_COLUMN_NAME_TITLE},
+        {"server address", &CAdrMemberAioServer::setServerAddress, QStringLiteral("my_host"),
+         IDS_COLUMN_SERVER_NAME},
+        {"share name", &CAdrMemberAioServer::setShareName, QStringLiteral("\u6f22"), IDS_COLUMN_SHARE_NAME},
+        {"path", &CAdrMemberAioServer::setPath, QStringLiteral("a\nb"), IDS_COLUMN_PATH},
+        {"login name", &CAdrMemberAioServer::setLoginName, QStringLiteral("\u00e9"), IDS_COLUMN_LOGIN_NAME},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CAdrData books;
+        fillFullBooks(books);
+        CAdrMemberAioServer server;
+        ASSERT_EQ(kAdrOk, books.GetServer(7, &server, nullptr));
+        (server.*c.set)(c.text);
+        books.PutServer(&server, nullptr);
+        ui.m_fileToSave = path("refused.abk");
+        ASSERT_EQ(ResultCode::Ok, exchange->Backup(&books));
+
+        CAdrData restored;
+        const CAdrMemberPcFax mine = pcFaxEntry(7, QStringLiteral("untouched"));
+        restored.Put(&mine);
+        CAdrMemberAioFax kept;
+        kept.SetId(3);
+        restored.Put(&kept);
+        ui.m_fileToOpen = path("refused.abk");
+        RefusedServerEntry refused;
+        EXPECT_EQ(ResultCode::BackupRefused, exchange->Restore(&restored, refused));
+        EXPECT_EQ(7, refused.id);
+        EXPECT_EQ(server.GetName(), refused.name);
+        EXPECT_EQ(c.field, refused.field);
+        EXPECT_EQ(1, restored.faxEntryMap().getCount()) << "nothing of the backup is taken";
+        EXPECT_NE(nullptr, restored.faxEntryMap().Lookup(3));
+        EXPECT_EQ(0, restored.serverEntryMap().getCount());
+        EXPECT_EQ(1, restored.pcFaxEntryMap().getCount());
+    }
 }
 } // namespace

@@ -5,11 +5,15 @@
 
 namespace
 {
+// Fillers of the texts: most fields take any character; the server entries' texts only what the
+// device's rules allow, or a backup of the books could not be restored.
+const QString kAnyFiller = QStringLiteral("\u00e9\u6f22\uc548x");
+const QString kPrintableFiller = QStringLiteral("x~!A");
+
 // A text of exactly length characters, starting with a tag so that texts differ.
-QString textOfLength(const QString& tag, int length)
+QString textOfLength(const QString& tag, int length, const QString& filler = kAnyFiller)
 {
     QString text = tag;
-    const QString filler = QStringLiteral("\u00e9\u6f22\uc548x");
     while (text.size() < length)
         text.append(filler.at(text.size() % filler.size()));
     return text.left(length);
@@ -36,13 +40,15 @@ void fillFullBooks(CAdrData& data)
     for (quint16 id = 1; id <= CAdrMemberAioServer::kMaxId; ++id) {
         CAdrMemberAioServer server;
         server.SetId(id);
-        server.SetName(textOfLength(QStringLiteral("srv%1").arg(id), FieldLengths::kName));
+        server.SetName(textOfLength(QStringLiteral("srv%1").arg(id), FieldLengths::kName, kPrintableFiller));
         server.setServerAddress(
             QStringLiteral("host%1").arg(id).leftJustified(FieldLengths::kServerAddress, QLatin1Char('h')));
-        server.setLoginName(textOfLength(QStringLiteral("login%1").arg(id), FieldLengths::kLoginName));
+        server.setLoginName(
+            textOfLength(QStringLiteral("login%1").arg(id), FieldLengths::kLoginName, kPrintableFiller));
         server.setLoginPassword(
             QStringLiteral("pw%1").arg(id).leftJustified(FieldLengths::kLoginPassword, QLatin1Char('p')));
-        server.setPath(textOfLength(QStringLiteral("path%1").arg(id), FieldLengths::kServerPath));
+        server.setPath(
+            textOfLength(QStringLiteral("path%1").arg(id), FieldLengths::kServerPath, kPrintableFiller));
         server.setShareName(
             QStringLiteral("share%1").arg(id).leftJustified(FieldLengths::kName, QLatin1Char('s')));
         server.setPortNumber(445);

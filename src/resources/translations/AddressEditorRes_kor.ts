@@ -1705,5 +1705,9 @@ Skipped: %d</source>
         <source>Imported as</source>
         <translation>가져올 항목</translation>
     </message>
+    <message>
+        <source>The backup cannot be restored: in server entry %s (&quot;%s&quot;), the %s does not meet the device&apos;s rules. Nothing has been restored.</source>
+        <translation>백업을 복원할 수 없습니다. 서버 항목 %s(&quot;%s&quot;)의 %s이(가) 장치의 규칙에 맞지 않습니다. 아무것도 복원되지 않았습니다.</translation>
+    </message>
 </context>
 </TS>

@@ -1705,5 +1705,9 @@ Skipped: %d</source>
         <source>Imported as</source>
         <translation>导入为</translation>
     </message>
+    <message>
+        <source>The backup cannot be restored: in server entry %s (&quot;%s&quot;), the %s does not meet the device&apos;s rules. Nothing has been restored.</source>
+        <translation>无法还原备份：服务器条目 %s（“%s”）的%s不符合设备的规则。未还原任何内容。</translation>
+    </message>
 </context>
 </TS>

@@ -1705,5 +1705,9 @@ Skipped: %d</source>
         <source>Imported as</source>
         <translation>匯入為</translation>
     </message>
+    <message>
+        <source>The backup cannot be restored: in server entry %s (&quot;%s&quot;), the %s does not meet the device&apos;s rules. Nothing has been restored.</source>
+        <translation>無法還原備份：伺服器項目 %s（「%s」）的%s不符合裝置的規則。未還原任何內容。</translation>
+    </message>
 </context>
 </TS>
