@@ -34,7 +34,8 @@ void expectImportCompleted(const ScriptedMessageBox& messages, int imported, int
     ASSERT_EQ(1, messages.shownBoxes().size()) << messages.shownTexts().join(QLatin1Char('|')).toStdString();
     const QString counts = formatResource(loadString(IDS_IMPORT_RESULT_COUNTS),
                                           {QString::number(imported), QString::number(skipped)});
-    EXPECT_EQ(loadString(IDS_IMPORT_COMPLETED) + QLatin1String("\n\n") + counts, messages.shownBoxes().first().text);
+    EXPECT_EQ(loadString(IDS_IMPORT_COMPLETED) + QLatin1String("\n\n") + counts,
+              messages.shownBoxes().first().text);
     EXPECT_EQ(MessageIcon::Information, messages.shownBoxes().first().icon);
 }
 const Message kCannotRead{IDS_CANNOT_READ_FILE, MessageIcon::None};

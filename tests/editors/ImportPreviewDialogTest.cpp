@@ -73,7 +73,7 @@ TEST_F(ImportPreviewDialogTest, ShowsStoredValuesBesideTheFileAndHighlightsChang
 {
     const QByteArray file("Name,Fax Number\r\nAnna,+49 30 1234567\r\nBert,0302\r\nCleo,\r\n");
     ASSERT_EQ(
-        ResultCode::Ok, import(file, [this](DlgImportPreview& dialog) {
+        ResultCode::Cancelled, import(file, [this](DlgImportPreview& dialog) {
             EXPECT_EQ(3, rows(dialog)->rowCount());
             EXPECT_EQ(QStringLiteral("+49 30 1234567"),
                       cell(dialog, 0, ImportPreviewModel::FileAddressColumn));
@@ -120,7 +120,7 @@ TEST_F(ImportPreviewDialogTest, AnEncodingChosenInTheListReadsTheNamesAgain)
 {
     const QByteArray file("Name,Fax Number\r\nJ\xFCrgen,0301\r\n");
     ASSERT_EQ(
-        ResultCode::Ok, import(file, [this](DlgImportPreview& dialog) {
+        ResultCode::Cancelled, import(file, [this](DlgImportPreview& dialog) {
             auto* encodings = child<QComboBox>(dialog, "importEncodingCombo");
             EXPECT_EQ(QStringLiteral("windows-1252"), encodings->currentText());
             EXPECT_EQ(QStringLiteral("J\u00FCrgen"), cell(dialog, 0, ImportPreviewModel::FileNameColumn));

@@ -173,10 +173,10 @@ TEST_F(ImportReviewTest, SkippedRowsAreSavedAsCsvThatSpreadsheetsReadSafely)
     ASSERT_TRUE(writeSkippedRowsCsv(path, rows));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QString text = QString::fromUtf8(file.readAll());
-    const QStringList lines = text.split(QLatin1String("\r\n"), Qt::SkipEmptyParts);
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF")) << "marked as UTF-8 for spreadsheets";
+    const QStringList lines = QString::fromUtf8(bytes).split(QLatin1String("\r\n"), Qt::SkipEmptyParts);
     ASSERT_EQ(3, lines.size());
-    EXPECT_TRUE(lines[0].startsWith(QChar(0xFEFF)));
     EXPECT_EQ(QStringLiteral("3,\"Bert, Jr. \"\"B\"\"\",\"No number\""), lines[1]);
     EXPECT_EQ(QStringLiteral("7,\"'=cmd|' /C calc'!A0\",\"No name\""), lines[2])
         << "kept as text, never a formula";
