@@ -5,6 +5,7 @@
 #include "support/ScriptedExchangeUi.h"
 
 #include <QFile>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -182,4 +183,83 @@ TEST_F(ImportReviewTest, SkippedRowsAreSavedAsCsvThatSpreadsheetsReadSafely)
         << "kept as text, never a formula";
     EXPECT_FALSE(writeSkippedRowsCsv(dir.filePath(QStringLiteral("missing/skipped.csv")), rows));
 }
+} // namespace
+
+namespace
+{
+QByteArray encodedAs(const char* encoding, const QString& text)
+{
+    QStringEncoder encoder(encoding);
+    return encoder.encode(text);
+}
+
+// The files people bring, read in the program's language, into a book: what arrives in it.
+struct RealExport
+{
+    const char* what;
+    quint32 languageId;
+    QByteArray bytes;
+    ExchangeBook book;
+    QStringList stored; // "name|number" or "name|address", in file order
+};
+
+class RealExportsTest : public ImportReviewTest, public ::testing::WithParamInterface<RealExport>
+{
+protected:
+    QStringList storedLines() const
+    {
+        QStringList lines;
+        if (GetParam().book == ExchangeBook::EMail) {
+            for (quint16 id = 1; id <= 100; ++id) {
+                if (const CAdrMemberAioEmail* entry = data.mailEntryMap().Lookup(id))
+                    lines << entry->GetName() + QLatin1Char('|') + entry->getMailAddress();
+            }
+            return lines;
+        }
+        return faxNames();
+    }
+};
+
+TEST_P(RealExportsTest, EveryUsableContactArrives)
+{
+    exchange = std::make_unique<CAdrInputOutput>(GetParam().languageId, &ui);
+    ASSERT_EQ(ResultCode::Ok, import(GetParam().bytes, GetParam().book));
+    EXPECT_EQ(GetParam().stored, storedLines());
+}
+
+const RealExport kRealExports[] = {
+    {"a phone's vCard export, numbers in international form",
+     1033,
+     QByteArray(
+         "BEGIN:VCARD\r\nVERSION:3.0\r\nN:M\xC3\xBCller;J\xC3\xBCrgen;;;\r\nFN:J\xC3\xBCrgen "
+         "M\xC3\xBCller\r\n"
+         "TEL;TYPE=CELL:+49 171 2345678\r\nTEL;TYPE=WORK,FAX:+49 (30) 123-4567\r\nEND:VCARD\r\n"
+         "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Lee;Ann;;;\r\nTEL;TYPE=CELL:+1 (555) 010-2000\r\nEND:VCARD\r\n"),
+     ExchangeBook::Fax,
+     {QStringLiteral("Jurgen Muller|004930123-4567"), QStringLiteral("Ann Lee|001555010-2000")}},
+    {"a German Outlook export: semicolons, Windows-1252, given and family names apart",
+     1033,
+     QByteArray("Vorname;Nachname;Firma;Fax gesch\xE4"
+                "ftlich;E-Mail-Adresse\r\n"
+                "Hans;Wei\xDF;Acme GmbH;030 1234567;hans@example.de\r\n"
+                "Petra;Sch\xF6n;;;petra(at)example.de\r\n"),
+     ExchangeBook::EMail,
+     {QStringLiteral("Hans Weiss|hans@example.de")}},
+    {"a Japanese Outlook export in Shift_JIS, read in the Japanese code page",
+     1041,
+     encodedAs("Shift_JIS",
+               QStringLiteral("姓,名,会社名,勤務先ファックス\r\nYamada,Taro,株式会社,03-1234-5678\r\n")),
+     ExchangeBook::Fax,
+     {QStringLiteral("Taro Yamada|03-1234-5678")}},
+    {"another vendor's address book, with title lines before its header",
+     1033,
+     QByteArray("# Address book export\r\nOffice printer\r\nIndex,Destination Name,Fax No.\r\n"
+                "1,Sales,0301 555\r\n2,Support,0302 555\r\n"),
+     ExchangeBook::Fax,
+     {QStringLiteral("Sales|0301555"), QStringLiteral("Support|0302555")}},
+};
+INSTANTIATE_TEST_SUITE_P(Files, RealExportsTest, ::testing::ValuesIn(kRealExports),
+                         [](const ::testing::TestParamInfo<RealExport>& info) {
+                             return "Export" + std::to_string(info.index);
+                         });
 } // namespace
