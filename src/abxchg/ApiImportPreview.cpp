@@ -28,6 +28,15 @@ template <class Call> int32_t withPreview(AbifImportPreviewHandle handle, Call&&
     });
 }
 
+// The name as the file gives it: its name column, else its name parts as they stand (what will be
+// stored may be written differently).
+QString fileNameOf(const ImportRow& row)
+{
+    if (!row.name.isEmpty())
+        return row.name;
+    return QStringList{row.givenName, row.familyName}.join(QLatin1Char(' ')).trimmed();
+}
+
 bool isColumn(const ImportPreview& preview, int32_t column)
 {
     return column >= 0 && column < preview.layout().columnTitles.size();
@@ -79,7 +88,7 @@ int32_t AbifImportPreview_GetRow(AbifImportPreviewHandle handle, int32_t row, Ab
         result->line = judged.row.line;
         result->skipReason = judged.verdict.skipReason;
         result->changes = judged.verdict.changes;
-        copyCut(judged.row.name, result->fileName, ABIF_TEXT_BUFFER_CHARS);
+        copyCut(fileNameOf(judged.row), result->fileName, ABIF_TEXT_BUFFER_CHARS);
         copyCut((judged.row.faxNumbers + judged.row.phoneNumbers).join(QLatin1String("; ")),
                 result->fileNumbers, ABIF_TEXT_BUFFER_CHARS);
         copyCut(judged.row.email, result->fileEmail, ABIF_TEXT_BUFFER_CHARS);

@@ -111,6 +111,7 @@ DlgImportPreview::DlgImportPreview(ImportPreviewSession& session, QWidget* paren
     m_rows->setModel(m_model);
     m_rows->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_rows->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_rows->setWordWrap(false);
     m_rows->verticalHeader()->hide();
     // Fixed row heights let the view place thousands of rows without measuring them.
     m_rows->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -123,7 +124,7 @@ DlgImportPreview::DlgImportPreview(ImportPreviewSession& session, QWidget* paren
     m_counts->setObjectName(QStringLiteral("importCountsLabel"));
     layout->addWidget(m_counts);
     addDialogButtons(this, layout, kHelpImportPreview);
-    resize(900, 560);
+    resize(920, 640);
 
     showLayout();
     connect(m_encoding, qOverload<int>(&QComboBox::activated), this, &DlgImportPreview::chooseEncoding);
@@ -133,7 +134,7 @@ DlgImportPreview::DlgImportPreview(ImportPreviewSession& session, QWidget* paren
 void DlgImportPreview::showLayout()
 {
     const ImportPreviewLayout& read = m_model->layout();
-    m_source->setText(loadString(bookName(read.book)).remove(QLatin1Char('&')) + QLatin1String(" \u2014 ")
+    m_source->setText(loadString(bookName(read.book)).remove(QLatin1Char('&')) + QStringLiteral(" \u2014 ")
                       + loadString(formatName(read.format)));
     {
         const QSignalBlocker blocker(m_encoding);
