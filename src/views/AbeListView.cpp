@@ -354,14 +354,8 @@ void CAbeListView::filterRows(const QString& searchText)
     const QStringList words{searchText};
     std::vector<ListItemKey> kept;
     kept.reserve(m_model->rows().size());
-    QStringList texts;
     for (const ListItemKey key : m_model->rows()) {
-        texts.clear();
-        for (const quint16 column : m_model->columns()) {
-            if (column > COL_REGISTER_GROUP)
-                texts.append(listCellText(*books, key, column));
-        }
-        if (MatchWords(texts, words, kMatchStartWith, false))
+        if (MatchWords(searchedTexts(*books, key), words, kMatchStartWith, false))
             kept.push_back(key);
     }
     m_model->setRows(std::move(kept));

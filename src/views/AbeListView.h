@@ -1,18 +1,21 @@
 #pragma once
 
-#include "views/ListItemKey.h"
 #include "document/TreeNodeKind.h"
+#include "views/ListItemKey.h"
 
+#include <QPointer>
 #include <QTreeView>
 
 #include <functional>
 #include <memory>
 
 class CAdrData;
+class CDlgSearch;
 class EntryListModel;
 class IListDocument;
 class QLabel;
 class QMenu;
+struct SearchRequest;
 
 // The middle pane of the main window: the entries and groups of the category chosen in the
 // tree, one row each, in the columns the user arranged, sorted by one column and filtered by the
@@ -54,6 +57,16 @@ public:
     QList<ListItemKey> selectedKeys() const;
     int rowCountShown() const;
 
+    // Edit > Search: opens the Search dialog, or brings the open one to the front.
+    void OpenSearch();
+    // The open Search dialog; null when none is open.
+    CDlgSearch* searchDialog() const;
+    // Selects the next row after the selection that matches the request; false when none does,
+    // leaving the selection as it was.
+    bool FindNext(const SearchRequest& request);
+    // The Search dialog is closing: the list opens a new one next time.
+    void searchClosing();
+
     QString statusText() const { return m_statusText; }
     // What the type-ahead search reads the time from, in milliseconds.
     void setClock(std::function<qint64()> clock) { m_clock = std::move(clock); }
@@ -85,6 +98,9 @@ private:
     void sortRows();
     void showSortIndicator();
     void filterRows(const QString& searchText);
+    // The texts of the row of key that searches look at: every shown cell but Type and
+    // Register / Group, which hold only kinds.
+    QStringList searchedTexts(const CAdrData& books, ListItemKey key) const;
     void updateStatusText();
     void typeAhead(const QString& character);
 
@@ -99,4 +115,5 @@ private:
     qint64 m_lastTypeAhead = 0;
     std::function<qint64()> m_clock;
     QString m_statusText;
+    QPointer<CDlgSearch> m_search;
 };

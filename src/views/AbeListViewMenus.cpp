@@ -125,9 +125,8 @@ std::unique_ptr<QMenu> CAbeListView::contextMenu()
     enableMenuCommands(*menu, [this, empty, selected, oneFamily](int command) {
         switch (command) {
         case kCmdSelectAll:
-            return !empty;
         case kCmdSearch:
-            return !empty && m_document->isCommandEnabled(command);
+            return !empty;
         case kCmdPaste:
             return m_document->canPasteInto(m_node);
         case kCmdEdit:
@@ -141,6 +140,8 @@ std::unique_ptr<QMenu> CAbeListView::contextMenu()
     routeMenuCommands(*menu, menu.get(), [this](int command) {
         if (command == kCmdSelectAll)
             SelectAll();
+        else if (command == kCmdSearch)
+            OpenSearch();
         else
             m_document->runCommand(command);
     });

@@ -208,8 +208,9 @@ bool CMainFrame::isCommandEnabled(int command) const
 {
     if (command >= kCmdSortFirst && command <= kCmdSortLast)
         return m_list->isSortCommandEnabled(command);
-    if (command == kCmdSelectAll)
-        return m_list->rowCountShown() > 0 && m_list->isEnabled();
+    // The tool bar asks while it is built, before the list exists.
+    if (command == kCmdSelectAll || command == kCmdSearch)
+        return m_list && m_list->rowCountShown() > 0 && m_list->isEnabled();
     return isFrameCommand(command) || m_document.isCommandEnabled(command);
 }
 
@@ -244,6 +245,9 @@ void CMainFrame::runCommand(int command)
         break;
     case kCmdSelectAll:
         m_list->SelectAll();
+        break;
+    case kCmdSearch:
+        m_list->OpenSearch();
         break;
     default:
         if (command >= kCmdSortFirst && command <= kCmdSortLast) {

@@ -368,21 +368,21 @@ TEST_F(AbeListViewTest, ContextMenusFollowTheSelection)
         const char* menu; // nullptr: no menu
     };
     const Case cases[] = {
-        {"blank area", Kind::NODE_FAX, {}, "New{32812,32813~},-,57642,57636~,-,57637~"},
-        {"blank area, server", Kind::NODE_SERVER, {}, "32808~,-,57642,57636~,-,57637~"},
+        {"blank area", Kind::NODE_FAX, {}, "New{32812,32813~},-,57642,57636,-,57637~"},
+        {"blank area, server", Kind::NODE_SERVER, {}, "32808~,-,57642,57636,-,57637~"},
         {"blank area, no node", Kind::NODE_NONE, {}, nullptr},
         {"one entry",
          Kind::NODE_FAX,
          {fax(1)},
-         "32806,-,57642,57636~,-,57634,32783,-,Current Membership{36001,36002}"},
+         "32806,-,57642,57636,-,57634,32783,-,Current Membership{36001,36002}"},
         {"two entries",
          Kind::NODE_FAX,
          {fax(1), fax(2)},
-         "32806~,-,57642,57636~,-,57634,32783,-,Current Membership{36001,36002}"},
-        {"entry and group", Kind::NODE_FAX, {fax(1), faxGroup(1)}, "32806~,-,57642,57636~,-,57634~,32783"},
-        {"fax and e-mail", Kind::NODE_ROOT, {fax(1), mail(1)}, "32806~,-,57642,57636~,-,57634~,32783"},
-        {"fax and PC Fax", Kind::NODE_ROOT, {fax(1), pcFax(1)}, "32806~,-,57642,57636~,-,57634,32783"},
-        {"server", Kind::NODE_SERVER, {server(1)}, "32806,-,57642,57636~,-,57634,32783"},
+         "32806~,-,57642,57636,-,57634,32783,-,Current Membership{36001,36002}"},
+        {"entry and group", Kind::NODE_FAX, {fax(1), faxGroup(1)}, "32806~,-,57642,57636,-,57634~,32783"},
+        {"fax and e-mail", Kind::NODE_ROOT, {fax(1), mail(1)}, "32806~,-,57642,57636,-,57634~,32783"},
+        {"fax and PC Fax", Kind::NODE_ROOT, {fax(1), pcFax(1)}, "32806~,-,57642,57636,-,57634,32783"},
+        {"server", Kind::NODE_SERVER, {server(1)}, "32806,-,57642,57636,-,57634,32783"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -17,6 +17,7 @@
 #include "views/AbeListView.h"
 #include "views/AbeSplitterWnd.h"
 #include "views/AbeTreeView.h"
+#include "views/DlgSearch.h"
 #include "views/EntryListModel.h"
 #include "views/StandardToolBar.h"
 #include "views/TpDlgBar.h"
@@ -27,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTextBrowser>
@@ -302,6 +304,25 @@ TEST_F(MainFrameTest, ShortcutsActOnlyWhileTheirCommandIsEnabled)
     EXPECT_EQ(edited->pcFaxEntryMap().Lookup(3)->GetName(),
               document->history().GetCurrent()->pcFaxEntryMap().Lookup(3)->GetName());
     EXPECT_FALSE(window.isCommandEnabled(kCmdRedo));
+}
+
+TEST_F(MainFrameTest, CtrlFOpensTheOneSearchDialogOnceTheListHasRows)
+{
+    CMainFrame& window = openFrame();
+    QAction* button = window.standardBar()->commandAction(kCmdSearch);
+    window.treeView()->SelectNode(TreeNodeKind::NODE_PCFAX_BOOK);
+    QTest::keyClick(window.treeView(), Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(nullptr, window.entryList()->searchDialog()) << "nothing to search";
+    EXPECT_FALSE(button->isEnabled());
+
+    addPcFax(1, QStringLiteral("Alice"));
+    EXPECT_TRUE(button->isEnabled());
+    QTest::keyClick(window.treeView(), Qt::Key_F, Qt::ControlModifier);
+    const QPointer<CDlgSearch> dialog = window.entryList()->searchDialog();
+    ASSERT_NE(nullptr, dialog);
+    EXPECT_TRUE(dialog->isVisible());
+    button->trigger();
+    EXPECT_EQ(dialog, window.entryList()->searchDialog());
 }
 
 TEST_F(MainFrameTest, SearchBoxKeepsItsKeysFromTheShortcuts)
