@@ -184,11 +184,10 @@ TEST_F(ListDragDropTest, NodesTakeTheKindsTheyHoldAndTheDeviceNodesNoneOffline)
         EXPECT_EQ(test.accepted ? test.node : Kind::NODE_NONE, tree->dropTargetNode());
         release(*tree, nodePoint(test.node), *data);
         list->endDrag();
-        ASSERT_EQ(test.accepted ? 1u : 0u, document.droppedRows.size());
-        if (test.accepted) {
-            EXPECT_EQ(test.node, document.droppedRows.front().first);
-            EXPECT_EQ(test.dragged, document.droppedRows.front().second);
-        }
+        using Drop = std::pair<Kind, QList<quint32>>;
+        const std::vector<Drop> expected =
+            test.accepted ? std::vector<Drop>{{test.node, test.dragged}} : std::vector<Drop>();
+        EXPECT_EQ(expected, document.droppedRows);
         EXPECT_EQ(Kind::NODE_NONE, tree->dropTargetNode());
     }
 }
@@ -227,11 +226,10 @@ TEST_F(ListDragDropTest, GroupRowsTakeTheEntriesOfTheirBook)
         EXPECT_EQ(test.accepted ? list->entryModel()->rowOf(test.group) : -1, list->dropTargetRow());
         release(*list, rowPoint(test.group), *data);
         list->endDrag();
-        ASSERT_EQ(test.accepted ? 1u : 0u, document.addedToGroups.size());
-        if (test.accepted) {
-            EXPECT_EQ(test.group, document.addedToGroups.front().first);
-            EXPECT_EQ(test.added, document.addedToGroups.front().second);
-        }
+        using Added = std::pair<quint32, QList<quint16>>;
+        const std::vector<Added> expected =
+            test.accepted ? std::vector<Added>{{test.group, test.added}} : std::vector<Added>();
+        EXPECT_EQ(expected, document.addedToGroups);
         EXPECT_EQ(-1, list->dropTargetRow());
     }
 }
