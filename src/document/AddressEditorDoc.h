@@ -104,6 +104,9 @@ public:
     // Pastes copies of records (shaped as the clipboard) into the node, as one undo step; source
     // is the state the records were copied from, which decides the members pasted groups keep.
     void pasteInto(TreeNodeKind node, const CAdrData& records, const CAdrData& source);
+    // Pastes copies of the records of list rows dragged onto the node, as one undo step; nothing
+    // happens while the history holds no state.
+    void dropRows(TreeNodeKind node, const QList<quint32>& keys);
     // Adds the entries to the group of the key (a list row key), as one undo step; refuses with a
     // message when the group has too few free places.
     void addToGroup(const QList<quint16>& entryIds, quint32 groupKey);

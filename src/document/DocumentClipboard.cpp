@@ -4,6 +4,7 @@
 
 #include "document/DocumentUi.h"
 #include "document/DocumentViews.h"
+#include "document/RowRecords.h"
 #include "exchange/RecordBytes.h"
 
 #include <algorithm>
@@ -30,38 +31,6 @@ BookKind copyFamily(BookKind kind)
         return BookKind::Server;
     default:
         return BookKind::Fax;
-    }
-}
-
-template <class Record> void copyRecord(const CAdrMap<Record>& from, quint16 id, CAdrData& to)
-{
-    if (const Record* record = from.Lookup(id))
-        to.Put(record);
-}
-
-// Copies the record of a list row; a server goes without its sharing record.
-void copyRow(const CAdrData& books, quint32 key, CAdrData& clipboard)
-{
-    const auto id = static_cast<quint16>(key & 0xFFFF);
-    switch (kindOfKey(key)) {
-    case BookKind::Fax:
-        return copyRecord(books.faxEntryMap(), id, clipboard);
-    case BookKind::Mail:
-        return copyRecord(books.mailEntryMap(), id, clipboard);
-    case BookKind::PcFax:
-        return copyRecord(books.pcFaxEntryMap(), id, clipboard);
-    case BookKind::FaxGroup:
-        return copyRecord(books.faxGroupMap(), id, clipboard);
-    case BookKind::MailGroup:
-        return copyRecord(books.mailGroupMap(), id, clipboard);
-    case BookKind::PcFaxGroup:
-        return copyRecord(books.pcFaxGroupMap(), id, clipboard);
-    case BookKind::Server:
-        if (const CAdrMemberAioServer* server = books.serverEntryMap().Lookup(id))
-            clipboard.PutServer(server, nullptr);
-        return;
-    case BookKind::SubComm:
-        return;
     }
 }
 
@@ -108,8 +77,7 @@ void CAddressEditorDoc::onCopy()
     m_clipboardSource = std::make_unique<CAdrData>();
     if (!m_history.CopyCurrentTo(m_clipboardSource.get()) || !m_views)
         return;
-    for (const quint32 key : m_views->SelectedKeys())
-        copyRow(*m_clipboardSource, key, *m_clipboard);
+    copyRowRecords(*m_clipboardSource, m_views->SelectedKeys(), *m_clipboard);
     m_placedRecords = placeOnSystemClipboard(m_ui, *m_clipboard, *m_clipboardSource);
 }
 

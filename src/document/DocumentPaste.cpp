@@ -1,10 +1,11 @@
 // Paste: the paste test of a tree node, and the six pastes that store copies of clipboard
-// records in the books, with new ids, as one undo step.
+// records, or of rows dragged onto a node, in the books, with new ids, as one undo step.
 #include "document/AddressEditorDoc.h"
 
 #include "app/MessageBox.h"
 #include "document/DocumentViews.h"
 #include "document/EditSteps.h"
+#include "document/RowRecords.h"
 #include "model/FieldLengths.h"
 #include "resources/StringTable.h"
 
@@ -349,4 +350,15 @@ void CAddressEditorDoc::pasteInto(TreeNodeKind node, const CAdrData& records, co
     }
     if (!run.steps().isEmpty() && applyEdit(run.steps()) && m_views)
         m_views->ShowKind(pastedKind(paste));
+}
+
+void CAddressEditorDoc::dropRows(TreeNodeKind node, const QList<quint32>& keys)
+{
+    // The dragged rows are the state they come from, so pasted groups keep all their members.
+    CAdrData source;
+    if (!m_history.CopyCurrentTo(&source))
+        return;
+    CAdrData records;
+    copyRowRecords(source, keys, records);
+    pasteInto(node, records, source);
 }

@@ -6,6 +6,7 @@
 #include "resources/StringTable.h"
 #include "views/EntryListModel.h"
 #include "views/ListCellText.h"
+#include "views/ListDragSession.h"
 #include "views/ListDocument.h"
 #include "views/ListRowSorter.h"
 #include "views/MatchWords.h"
@@ -14,6 +15,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QTimer>
 
 #include <memory>
 
@@ -138,7 +140,8 @@ std::function<qint64()> steadyClock()
 
 CAbeListView::CAbeListView(IListDocument* document, QWidget* parent)
     : QTreeView(parent), m_document(document), m_model(new EntryListModel(document, this)),
-      m_failureMessage(new QLabel(loadString(IDS_COMMUNICATION_FAILURE), this)), m_clock(steadyClock())
+      m_failureMessage(new QLabel(loadString(IDS_COMMUNICATION_FAILURE), this)), m_clock(steadyClock()),
+      m_drag(new ListDragSession(this)), m_dragScroll(new QTimer(this))
 {
     setObjectName(QStringLiteral("entryList"));
     setModel(m_model);
@@ -156,6 +159,7 @@ CAbeListView::CAbeListView(IListDocument* document, QWidget* parent)
     m_failureMessage->setBackgroundRole(QPalette::Base);
     m_failureMessage->hide();
     setUpHeader();
+    setUpDrag();
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &CAbeListView::detailChanged);
     if (m_document) {
         ApplyColumns(TreeNodeKind::NODE_NONE, QString());
@@ -437,6 +441,10 @@ int CAbeListView::rowCountShown() const
 
 void CAbeListView::keyPressEvent(QKeyEvent* event)
 {
+    if (event->key() == Qt::Key_Escape && m_drag->isDragging()) {
+        endDrag();
+        return;
+    }
     const QString text = event->text();
     const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     if (event->key() == Qt::Key_Backspace && plain)

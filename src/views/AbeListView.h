@@ -13,8 +13,10 @@ class CAdrData;
 class CDlgSearch;
 class EntryListModel;
 class IListDocument;
+class ListDragSession;
 class QLabel;
 class QMenu;
+class QTimer;
 struct SearchRequest;
 
 // The middle pane of the main window: the entries and groups of the category chosen in the
@@ -77,6 +79,18 @@ public:
     EntryListModel* entryModel() const { return m_model; }
     QLabel* communicationFailure() const { return m_failureMessage; }
 
+    // Dragging the selected rows onto a group row or a tree node (AbeListViewDrag.cpp).
+    // Starts the drag at a viewport point; false when the selection may not be dragged.
+    bool beginDrag(const QPoint& at);
+    // Ends the drag; without a drop before, nothing changes (Escape, a release elsewhere).
+    void endDrag();
+    ListDragSession* dragSession() const { return m_drag; }
+    // The group row the rows would drop on; -1 for none.
+    int dropTargetRow() const { return m_dropRow; }
+    // While dragging, near the top or bottom edge the list scrolls a row at every tick of this.
+    QTimer* dragScrollTimer() const { return m_dragScroll; }
+    void scrollDuringDrag();
+
 signals:
     void statusTextChanged(const QString& text);
     // The selection or the record behind it may have changed: the detail pane shows it again.
@@ -88,6 +102,13 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void startDrag(Qt::DropActions supportedActions) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void drawRow(QPainter* painter, const QStyleOptionViewItem& options,
+                 const QModelIndex& index) const override;
 
 private:
     void setUpHeader();
@@ -103,6 +124,9 @@ private:
     QStringList searchedTexts(const CAdrData& books, ListItemKey key) const;
     void updateStatusText();
     void typeAhead(const QString& character);
+    void setUpDrag();
+    void showDropTarget(int row);
+    QPixmap dragImage(const QPoint& at) const;
 
     IListDocument* m_document;
     EntryListModel* m_model;
@@ -116,4 +140,8 @@ private:
     std::function<qint64()> m_clock;
     QString m_statusText;
     QPointer<CDlgSearch> m_search;
+    ListDragSession* m_drag;
+    QTimer* m_dragScroll;
+    QPoint m_dragPosition;
+    int m_dropRow = -1;
 };

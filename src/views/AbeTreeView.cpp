@@ -84,6 +84,9 @@ CAbeTreeView::CAbeTreeView(ITreeDocument* document, QWidget* parent)
     setItemsExpandable(false);
     setExpandsOnDoubleClick(false);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    // Rows of the entry list drop on the nodes; the nodes themselves never move.
+    setAcceptDrops(true);
+    setDropIndicatorShown(false);
     // The selected category stays visible while the user works in the list.
     QPalette colours = palette();
     colours.setBrush(QPalette::Inactive, QPalette::Highlight,

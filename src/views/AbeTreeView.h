@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/KindCodes.h"
 #include "document/TreeNodeKind.h"
+#include "model/KindCodes.h"
 
 #include <QIcon>
 #include <QTreeWidget>
@@ -41,6 +41,9 @@ public:
     // Its items send their commands to the document.
     std::unique_ptr<QMenu> contextMenu(TreeNodeKind kind);
 
+    // The node list rows would drop on (AbeTreeViewDrop.cpp); NODE_NONE for none.
+    TreeNodeKind dropTargetNode() const { return m_dropNode; }
+
 signals:
     // The selected node changed: the list fills itself for it.
     void selectedNodeChanged(TreeNodeKind kind);
@@ -50,6 +53,12 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     // Connecting lines only: the nodes cannot be collapsed, so there are no buttons to offer.
     void drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const override;
+    void drawRow(QPainter* painter, const QStyleOptionViewItem& options,
+                 const QModelIndex& index) const override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void createNodes();
@@ -57,6 +66,8 @@ private:
     bool isDeviceOnline() const;
     // Where a node's image and text are drawn, in viewport coordinates.
     QRect labelRect(QTreeWidgetItem* item) const;
+    void showDropTarget(TreeNodeKind kind);
+    void clearDropTarget();
 
     ITreeDocument* m_document;
     // The nodes in the order of their kinds, NODE_ROOT first.
@@ -65,4 +76,5 @@ private:
     std::array<QIcon, 6> m_offlineImages;
     // The node of the last context menu, which a context menu asked for off the nodes opens on.
     QTreeWidgetItem* m_lastMenuNode = nullptr;
+    TreeNodeKind m_dropNode = TreeNodeKind::NODE_NONE;
 };

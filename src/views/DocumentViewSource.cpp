@@ -52,3 +52,13 @@ ColumnLayout& DocumentViewSource::columnLayout()
 {
     return m_document.columnLayout();
 }
+
+void DocumentViewSource::dropRows(TreeNodeKind node, const QList<quint32>& keys)
+{
+    m_document.dropRows(node, keys);
+}
+
+void DocumentViewSource::addToGroup(const QList<quint16>& entryIds, quint32 groupKey)
+{
+    m_document.addToGroup(entryIds, groupKey);
+}

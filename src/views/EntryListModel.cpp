@@ -158,3 +158,9 @@ void EntryListModel::removeRow(ListItemKey key)
     m_rows.erase(m_rows.begin() + row);
     endRemoveRows();
 }
+
+Qt::ItemFlags EntryListModel::flags(const QModelIndex& index) const
+{
+    const Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    return index.isValid() ? flags | Qt::ItemIsDragEnabled : flags;
+}

@@ -27,6 +27,8 @@ public:
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    // Every row can be dragged; the list decides whether the selection as a whole can.
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
 
     void setColumns(const QList<quint16>& keys);
     const QList<quint16>& columns() const { return m_columns; }

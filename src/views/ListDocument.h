@@ -15,6 +15,8 @@ public:
     virtual bool isPrinterLoaded() const = 0;
     virtual QString pcFaxFileName() const = 0;
     virtual ColumnLayout& columnLayout() = 0;
+    // Adds the entries to the group of the key (a drop on a group row).
+    virtual void addToGroup(const QList<quint16>& entryIds, quint32 groupKey) = 0;
 };
 
 // The program's document behind the tree and the list.
@@ -33,6 +35,8 @@ public:
     bool isPrinterLoaded() const override;
     QString pcFaxFileName() const override;
     ColumnLayout& columnLayout() override;
+    void dropRows(TreeNodeKind node, const QList<quint32>& keys) override;
+    void addToGroup(const QList<quint16>& entryIds, quint32 groupKey) override;
 
 private:
     CAddressEditorDoc& m_document;

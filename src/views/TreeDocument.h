@@ -1,8 +1,9 @@
 #pragma once
 
-#include "exchange/ConnectionType.h"
 #include "document/TreeNodeKind.h"
+#include "exchange/ConnectionType.h"
 
+#include <QList>
 #include <QString>
 
 class CAddressEditorDoc;
@@ -20,4 +21,6 @@ public:
     // Whether the records the user copied can be pasted into the category of node.
     virtual bool canPasteInto(TreeNodeKind node) const = 0;
     virtual void runCommand(int commandId) = 0;
+    // Pastes copies of the records of list rows dropped on the node.
+    virtual void dropRows(TreeNodeKind node, const QList<quint32>& keys) = 0;
 };

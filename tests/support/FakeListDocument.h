@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <set>
+#include <utility>
 #include <vector>
 
 // Books the test fills, a column layout, and the commands the list sends.
@@ -24,6 +25,14 @@ public:
     bool isPrinterLoaded() const override { return printerLoaded; }
     QString pcFaxFileName() const override { return fileName; }
     ColumnLayout& columnLayout() override { return layout; }
+    void dropRows(TreeNodeKind node, const QList<quint32>& keys) override
+    {
+        droppedRows.push_back({node, keys});
+    }
+    void addToGroup(const QList<quint16>& entryIds, quint32 groupKey) override
+    {
+        addedToGroups.push_back({groupKey, entryIds});
+    }
 
     std::unique_ptr<CAdrData> books = std::make_unique<CAdrData>();
     bool online = true;
@@ -33,4 +42,6 @@ public:
     std::set<int> enabled;
     TreeNodeKind pasteNode = TreeNodeKind::NODE_NONE;
     std::vector<int> commands;
+    std::vector<std::pair<TreeNodeKind, QList<quint32>>> droppedRows;
+    std::vector<std::pair<quint32, QList<quint16>>> addedToGroups;
 };

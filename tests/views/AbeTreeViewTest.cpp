@@ -40,6 +40,7 @@ public:
     bool isCommandEnabled(int commandId) const override { return enabled.count(commandId) != 0; }
     bool canPasteInto(TreeNodeKind node) const override { return node == pasteNode; }
     void runCommand(int commandId) override { commands.push_back(commandId); }
+    void dropRows(TreeNodeKind, const QList<quint32>&) override {}
 
     bool online = true;
     std::set<int> enabled;
