@@ -4,11 +4,17 @@
 #include "document/AddressEditorDoc.h"
 #include "document/CommandIds.h"
 #include "program/QtDocumentUi.h"
+#include "resources/StringTable.h"
 #include "support/DeviceTestSupport.h"
+#include "support/DragDriver.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/SettingsSandbox.h"
 #include "support/TemporaryHome.h"
 #include "support/WidgetDriver.h"
+#include "views/AbeListView.h"
+#include "views/AbeTreeView.h"
+#include "views/EntryListModel.h"
+#include "views/ListDragSession.h"
 #include "views/MainFrame.h"
 
 #include <QLineEdit>
@@ -109,5 +115,51 @@ TEST_F(EditingEndToEndTest, EntriesMadeInTheEditorsReachTheDeviceWhenSaved)
     const CAdrData& saved = *reread.history().GetCurrent();
     EXPECT_TRUE(namesOf(saved.faxEntryMap()).contains(QStringLiteral("Night Desk")));
     EXPECT_TRUE(namesOf(saved.serverEntryMap()).contains(QStringLiteral("Scans")));
+}
+} // namespace
+
+namespace
+{
+// A fax entry dragged from the list onto the PC Fax Address Book node of the real window becomes
+// a PC Fax entry, and Undo takes the drop back.
+TEST_F(EditingEndToEndTest, AFaxEntryDraggedOntoThePcFaxBookIsCopiedAndUndone)
+{
+    ASSERT_TRUE(startSimulator(
+        device, {QStringLiteral("--demo"), QStringLiteral("--snmp-port"), QStringLiteral("0")}));
+    ASSERT_EQ(ABIF_OK, Abif_SetDevicePorts(device.port(), 60000));
+    StartUpRequest request;
+    request.connectionType = ConnectionType::Network;
+    request.address = device.address();
+    CAddressEditorDoc document(userInfo, ui, request);
+    ASSERT_TRUE(document.StartUp());
+    CMainFrame window(document, userInfo);
+    ui.setParentWindow(&window);
+    document.setViews(&window);
+    showActive(window);
+
+    window.SelectNode(TreeNodeKind::NODE_FAX);
+    CAbeListView& list = *window.entryList();
+    const CAdrMemberAioFax* dragged = document.history().GetCurrent()->faxEntryMap().Lookup(1);
+    ASSERT_NE(nullptr, dragged);
+    const QString name = dragged->GetName();
+    const QModelIndex row =
+        list.entryModel()->index(list.entryModel()->rowOf(makeListItemKey(BookKind::Fax, 1)), 0);
+    ASSERT_TRUE(row.isValid());
+    list.selectionModel()->select(row, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    ASSERT_TRUE(list.beginDrag(list.visualRect(row).center()));
+    const ListDragData data(list.dragSession());
+    CAbeTreeView& tree = *window.treeView();
+    const QPoint pcFaxNode = tree.visualItemRect(tree.node(TreeNodeKind::NODE_PCFAX_BOOK)).center();
+    ASSERT_TRUE(hover(tree, pcFaxNode, data));
+    release(tree, pcFaxNode, data);
+    list.endDrag();
+
+    // Pasted as a copy, under the copy's name.
+    const QString copyName = formatResource(loadString(IDS_COPY_NAME), {name});
+    EXPECT_TRUE(namesOf(document.history().GetCurrent()->pcFaxEntryMap()).contains(copyName));
+    EXPECT_TRUE(document.isPcFaxModified());
+    window.runCommand(kCmdUndo);
+    EXPECT_FALSE(namesOf(document.history().GetCurrent()->pcFaxEntryMap()).contains(copyName));
+    document.setViews(nullptr);
 }
 } // namespace

@@ -2,6 +2,7 @@
 #include "views/AbeTreeView.h"
 
 #include "model/AdrData.h"
+#include "support/DragDriver.h"
 #include "support/FakeListDocument.h"
 #include "views/EntryListModel.h"
 #include "views/ListDragSession.h"
@@ -39,23 +40,6 @@ void putServer(CAdrData& books, quint16 id)
     server.SetId(id);
     server.SetName(QStringLiteral("Server %1").arg(id));
     books.PutServer(&server, nullptr);
-}
-
-// The drag entering a view's viewport and moving to a point; whether the view takes it there.
-// Once it was taken, the view receives the drag's later events until a drop or a leave.
-bool hover(QAbstractItemView& view, const QPoint& at, const QMimeData& data)
-{
-    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
-    QCoreApplication::sendEvent(view.viewport(), &enter);
-    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, {});
-    QCoreApplication::sendEvent(view.viewport(), &move);
-    return enter.isAccepted() && move.isAccepted();
-}
-
-void release(QAbstractItemView& view, const QPoint& at, const QMimeData& data)
-{
-    QDropEvent drop(at, Qt::CopyAction, &data, Qt::NoButton, {});
-    QCoreApplication::sendEvent(view.viewport(), &drop);
 }
 
 // The list and the tree side by side on a document of every kind (fax 1 and 2, fax group 1,
