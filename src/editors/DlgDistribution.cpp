@@ -77,6 +77,8 @@ public:
         m_data.status = status;
         m_answeredAt = QDateTime::currentDateTime();
         setText(kColumnStatus, distributionStatusText(status));
+        // The longest status does not fit the column.
+        setToolTip(kColumnStatus, text(kColumnStatus));
     }
 
     // When the device last answered; null before the first send.
