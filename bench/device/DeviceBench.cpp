@@ -1,8 +1,12 @@
 // The device link against real simulators over loopback: a full printer book read (budget
 // 20 ms), the bytes of an update of one entry (budget 2 KB), and distribution of a full book to
-// 100 devices that each take 200 ms to answer (budget 1 s in all). Prints its figures.
+// 100 devices that each take 200 ms to answer (budget 1 s in all), both in one library call and
+// through the distribution dialog's own path (a send per device, each row answered as it comes).
+// Prints its figures.
 #include "abxchg/AbifDestinationList.h"
 #include "abxchg/abxchgif.h"
+#include "exchange/DistributionRun.h"
+#include "exchange/PrinterBookSend.h"
 #include "exchange/RecordConversion.h"
 #include "model/AdrData.h"
 #include "model/AdrMemberAioFax.h"
@@ -13,6 +17,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 
 #include <algorithm>
 #include <array>
@@ -89,7 +94,33 @@ int measureReadAndUpdate(AbifDataHandle fullSet)
     return 0;
 }
 
-int measureDistribution(AbifDataHandle fullSet)
+// The dialog's path: every row's status updated as its device answers, until the last.
+int measureDistributionRun(const CAdrData& full)
+{
+    DistributionRun run(std::make_shared<const PrinterBookSend>(&full));
+    QList<DistributionTarget> targets;
+    for (int i = 0; i < kDevices; ++i)
+        targets.append({i, benchAddress(i), -1});
+    int written = 0;
+    int answered = 0;
+    QObject::connect(&run, &DistributionRun::deviceAnswered, [&](int, quint32 result) {
+        ++answered;
+        written += result == ABIF_OK ? 1 : 0;
+    });
+    QEventLoop loop;
+    QObject::connect(&run, &DistributionRun::finished, &loop, &QEventLoop::quit);
+    QElapsedTimer timer;
+    timer.start();
+    run.start(targets);
+    loop.exec();
+    const double elapsedMs = double(timer.nsecsElapsed()) / 1e6;
+    std::printf("full book to %d devices of 200 ms latency through the dialog's path: %.0f ms in all, "
+                "%d rows answered, %d written (budget 1000 ms)\n",
+                kDevices, elapsedMs, answered, written);
+    return written == kDevices ? 0 : 1;
+}
+
+int measureDistribution(AbifDataHandle fullSet, const CAdrData& full)
 {
     std::vector<std::unique_ptr<DeviceSimulator>> devices;
     quint16 port = 0;
@@ -118,7 +149,7 @@ int measureDistribution(AbifDataHandle fullSet)
     std::printf("full book to %d devices of 200 ms latency: %.0f ms in all, %d written, result 0x%08X "
                 "(budget 1000 ms)\n",
                 kDevices, elapsedMs, written, static_cast<unsigned>(result));
-    return written == kDevices ? 0 : 1;
+    return written == kDevices && measureDistributionRun(full) == 0 ? 0 : 1;
 }
 } // namespace
 
@@ -132,5 +163,5 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "the full book did not convert\n");
         return 1;
     }
-    return measureReadAndUpdate(fullSet) != 0 || measureDistribution(fullSet) != 0 ? 1 : 0;
+    return measureReadAndUpdate(fullSet) != 0 || measureDistribution(fullSet, full) != 0 ? 1 : 0;
 }

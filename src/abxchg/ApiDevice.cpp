@@ -176,8 +176,10 @@ int32_t AbifDevice_WriteData(const AbifChar* device, AbifDataHandle set, uint32_
     return guardedEntry(int32_t(ABIF_E_FAILED), [&]() -> int32_t {
         if (!destinations || count <= 0)
             return ABIF_E_INVALID_ARGUMENT;
+        // Every destination carries its own address, so a program that never connected to a
+        // device (started offline) distributes too; a device it names must still be one.
         DeviceEndpoint endpoint;
-        if (!deviceArgument(device, endpoint)) {
+        if (device && device[0] != 0 && !deviceArgument(device, endpoint)) {
             setEveryResult(destinations, count, ABIF_E_INVALID_ARGUMENT);
             return ABIF_E_INVALID_ARGUMENT;
         }

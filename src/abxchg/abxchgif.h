@@ -502,7 +502,8 @@ ABIF_API int32_t AbifDevice_UpdateData(const AbifChar* device, AbifDataHandle la
 /* Replaces the whole address book of every destination by the set's, several devices at once,
    and writes each destination's result (ABIF_OK, ABIF_E_PASSWORD, ABIF_E_CONNECTION,
    ABIF_E_FAX_DELAYED, ...). The destinations are reached at their address and the network port;
-   device must be a device identifier. ABIF_OK when every destination succeeded, else
+   device is a device identifier, or null or empty when no device was ever connected. Calls on
+   several threads at once are safe. ABIF_OK when every destination succeeded, else
    ABIF_E_FAILED (or the argument error, then also in every destination's result). */
 ABIF_API int32_t AbifDevice_WriteData(const AbifChar* device, AbifDataHandle set, uint32_t options,
                                       AbifDestination* destinations, int32_t count);

@@ -99,6 +99,9 @@ bool CAddressEditorDoc::runCommand(int commandId)
     case kCmdCustomizeView:
         onCustomizeView();
         return true;
+    case kCmdDistribute:
+        onDistribute();
+        return true;
     case kCmdNewFaxEntry:
     case kCmdNewFaxGroup:
     case kCmdNewEmailEntry:
@@ -184,6 +187,11 @@ bool CAddressEditorDoc::isCommandEnabled(int commandId) const
         const QList<quint32> selection = m_views->SelectedKeys();
         return selection.size() == 1 && isEditable(selection.first());
     }
+    case kCmdDistribute:
+        // Offline there is a book to send only once one was loaded; the devices are reached at
+        // their own addresses either way.
+        return isDeviceConnection(m_connection.destType)
+               || (m_connection.destType == ConnectionType::Offline && m_printerLoaded);
     case kCmdUndo:
         return m_history.CanUndo();
     case kCmdRedo:

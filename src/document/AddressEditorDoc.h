@@ -70,6 +70,8 @@ public:
     void onRestore();
     // The View command that chooses the entry list's columns.
     void onCustomizeView();
+    // Distribute Address Book...: the current printer book to the devices the user picks.
+    void onDistribute();
     // Runs a command by its id; false for an id the document does not own.
     bool runCommand(int commandId);
     bool isCommandEnabled(int commandId) const;

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class CAdrData;
 class CAdrGroupAioEmail;
@@ -22,6 +23,7 @@ class CAdrMemberAioServer;
 class CAdrShareData;
 class CAdrSubComm;
 class CAdrMemberPcFax;
+class PrinterBookSend;
 
 // The connection as the "Starting Address Book Editor" dialog shows and returns it.
 struct ConnectionChoice
@@ -72,6 +74,8 @@ public:
     // when the clipboard holds no records of ours.
     virtual void putRecordsOnClipboard(const QByteArray& records, const QByteArray& source) = 0;
     virtual bool recordsOnClipboard(QByteArray& records, QByteArray& source) const = 0;
+    // "Distribute Address Book": the user picks the devices and sends them book.
+    virtual void runDistributionDialog(std::shared_ptr<const PrinterBookSend> book) = 0;
     // Runs a device exchange off the user-interface thread and returns when it is done. Meanwhile
     // the window keeps repainting, shows activity, and takes no input that could change the
     // books.

@@ -1,9 +1,8 @@
 #include "exchange/ImportPreviewSession.h"
 
+#include "exchange/CsvReport.h"
 #include "exchange/LibraryText.h"
 #include "resources/StringTable.h"
-
-#include <QSaveFile>
 
 #include <array>
 #include <memory>
@@ -32,18 +31,6 @@ ExchangeBook bookOf(uint32_t target)
     return target == ABIF_IMPORT_EMAIL ? ExchangeBook::EMail : ExchangeBook::PcFax;
 }
 
-// A CSV field as RFC 4180 quotes it, so that a name holding a comma or a quote stays one field.
-// The names come from someone else's file: one that begins like a formula is kept as text, so
-// that a spreadsheet opening the report does not run it.
-QString quotedField(const QString& text)
-{
-    QString quoted = text;
-    quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    static const QString formulaStarts = QStringLiteral("=+-@");
-    if (!quoted.isEmpty() && formulaStarts.contains(quoted.front()))
-        quoted.prepend(QLatin1Char('\''));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
-}
 } // namespace
 
 ImportPreviewLayout ImportPreviewSession::layout() const
@@ -176,17 +163,11 @@ QStringList importChangeTexts(quint32 changes)
 
 bool writeSkippedRowsCsv(const QString& path, const QList<SkippedImportRow>& rows)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    // UTF-8 with a byte order mark: spreadsheets then read the names in any language correctly.
-    QString text = QStringLiteral("\uFEFF");
-    text += quotedField(loadString(IDS_IMPORT_COLUMN_LINE)) + QLatin1Char(',')
-            + quotedField(loadString(IDS_IMPORT_FIELD_NAME)) + QLatin1Char(',')
-            + quotedField(loadString(IDS_SKIPPED_COLUMN_REASON)) + QLatin1String("\r\n");
+    QList<QStringList> lines;
     for (const SkippedImportRow& row : rows)
-        text += QString::number(row.line) + QLatin1Char(',') + quotedField(row.name) + QLatin1Char(',')
-                + quotedField(row.reason) + QLatin1String("\r\n");
-    file.write(text.toUtf8());
-    return file.commit();
+        lines.append({QString::number(row.line), row.name, row.reason});
+    return writeCsvReport(path,
+                          {loadString(IDS_IMPORT_COLUMN_LINE), loadString(IDS_IMPORT_FIELD_NAME),
+                           loadString(IDS_SKIPPED_COLUMN_REASON)},
+                          lines);
 }

@@ -5,6 +5,7 @@
 #include "editors/DlgAioFaxEditGroup.h"
 #include "editors/DlgAioFaxMember.h"
 #include "editors/DlgAioServerMember.h"
+#include "editors/DlgDistribution.h"
 #include "editors/DlgEmailSubComm.h"
 #include "editors/DlgExportFrom.h"
 #include "editors/DlgImportPreview.h"
@@ -132,6 +133,17 @@ bool QtDocumentUi::runConnectionDialog(ConnectionChoice& choice)
         return dialog.searchCriteriaChanged();
     });
     return accepted;
+}
+
+void QtDocumentUi::runDistributionDialog(std::shared_ptr<const PrinterBookSend> book)
+{
+    CUserInfo settings;
+    runSearchCriteriaCommand(settings, [&](DiscoverySettings& searchCriteria) {
+        CDlgDistribution dialog(std::move(book), searchCriteria, m_parent);
+        dialog.exec();
+        searchCriteria = dialog.searchCriteria();
+        return dialog.searchCriteriaChanged();
+    });
 }
 
 bool QtDocumentUi::runConnectCaution()

@@ -34,6 +34,7 @@ public:
     void reportImportCompleted(const QString& message, const QList<SkippedImportRow>& skippedRows) override;
     void putRecordsOnClipboard(const QByteArray& records, const QByteArray& source) override;
     bool recordsOnClipboard(QByteArray& records, QByteArray& source) const override;
+    void runDistributionDialog(std::shared_ptr<const PrinterBookSend> book) override;
     void runDeviceWork(const QString& activity, const std::function<void()>& work) override;
 
 private:

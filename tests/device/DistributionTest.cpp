@@ -123,4 +123,21 @@ TEST_F(DistributionTest, BadArgumentsFailEveryDestination)
     EXPECT_EQ(ABIF_E_INVALID_ARGUMENT,
               AbifDevice_WriteData(u"http://127.0.0.1:80", set, 8, destinations.records(), 0));
 }
+// A program that never connected to a device names none: the destinations' own addresses are
+// enough.
+TEST_F(DistributionTest, WritesWithoutAConnectedDevice)
+{
+    DeviceSimulator device;
+    ASSERT_TRUE(startSimulator(device, {}, 0));
+    ASSERT_EQ(ABIF_OK, Abif_SetDevicePorts(device.port(), 60000));
+    ScopedSet set;
+    fillBook(set);
+    for (const AbifChar* noDevice : {static_cast<const AbifChar*>(nullptr), u""}) {
+        AbifDestinationList destinations;
+        ASSERT_TRUE(destinations.add(0, device.address().toStdU16String(), ABIF_NO_PASSWORD));
+        EXPECT_EQ(ABIF_OK, AbifDevice_WriteData(noDevice, set, 8, destinations.records(), 1));
+        EXPECT_EQ(uint32_t(ABIF_OK), destinations.at(0).result);
+    }
+    EXPECT_EQ(printerBook(set), bookOn(device));
+}
 } // namespace

@@ -534,4 +534,32 @@ TEST_F(DocumentTest, ThePcFaxFileInUseIsRememberedForTheNextRun)
     document->storeSettings();
     EXPECT_EQ(inUse, userInfo.GetLastFileName());
 }
+// Distribute asks to save a changed printer book to the connected device first, and then opens
+// the dialog with the book either way.
+TEST_F(DocumentTest, DistributeOffersToSaveAChangedBookFirst)
+{
+    startOnDevice();
+    ASSERT_TRUE(document->isCommandEnabled(kCmdDistribute));
+    const struct
+    {
+        MessageAnswer answer;
+        const char* name;
+    } cases[] = {{MessageAnswer::No, "Kept on the PC"}, {MessageAnswer::Yes, "Saved first"}};
+    const QString demoName = faxNameOnDevice(1);
+    for (const auto& test : cases) {
+        const QString name = QString::fromLatin1(test.name);
+        editFax(1, name);
+        messages.clear();
+        messages.queueAnswer(test.answer);
+        ASSERT_TRUE(document->runCommand(kCmdDistribute));
+        EXPECT_EQ(QStringList{loadString(IDS_CONFIRM_OVERWRITE_DEVICE)}, messages.shownTexts());
+        EXPECT_EQ(test.answer == MessageAnswer::Yes ? name : demoName, faxNameOnDevice(1)) << test.name;
+    }
+    EXPECT_EQ(2, ui.distributedBooks.size());
+
+    messages.clear();
+    ASSERT_TRUE(document->runCommand(kCmdDistribute));
+    EXPECT_TRUE(messages.shownTexts().isEmpty()) << "nothing unsaved: no question";
+    EXPECT_EQ(3, ui.distributedBooks.size());
+}
 } // namespace

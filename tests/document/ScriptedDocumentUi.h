@@ -8,6 +8,7 @@
 
 #include <QList>
 
+#include <memory>
 #include <optional>
 
 // Answers the document's dialogs from a script and records what was asked; it also stands for
@@ -66,6 +67,10 @@ public:
     }
     // "Customize View" answers with customizedKeys when it is set, else it is cancelled. The
     // choice it opened on is kept.
+    void runDistributionDialog(std::shared_ptr<const PrinterBookSend> book) override
+    {
+        distributedBooks.append(std::move(book));
+    }
     bool runCustomizeViewDialog(ColumnChoice& choice) override
     {
         shownColumnChoices.append(choice);
@@ -182,6 +187,8 @@ public:
     std::function<void()> duringCapture; // what the list's header holds when it is captured
     std::optional<QList<quint16>> customizedKeys;
     QList<ColumnChoice> shownColumnChoices;
+    // The books the distribution dialog was opened with, in order.
+    QList<std::shared_ptr<const PrinterBookSend>> distributedBooks;
     int columnRebuilds = 0;
     int sortKey = -1;
     QList<quint32> selectedKeys;

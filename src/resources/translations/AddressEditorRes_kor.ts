@@ -1709,5 +1709,25 @@ Skipped: %d</source>
         <source>The backup cannot be restored: in server entry %s (&quot;%s&quot;), the %s does not meet the device&apos;s rules. Nothing has been restored.</source>
         <translation>백업을 복원할 수 없습니다. 서버 항목 %s(&quot;%s&quot;)의 %s이(가) 장치의 규칙에 맞지 않습니다. 아무것도 복원되지 않았습니다.</translation>
     </message>
+    <message>
+        <source>&amp;Retry Failed Devices</source>
+        <translation>실패한 장치 재시도(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Save Res&amp;ults...</source>
+        <translation>결과 저장(&amp;U)...</translation>
+    </message>
+    <message>
+        <source>Sending...</source>
+        <translation>보내는 중...</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>시간</translation>
+    </message>
+    <message>
+        <source>Stop Sendin&amp;g</source>
+        <translation>보내기 중지(&amp;G)</translation>
+    </message>
 </context>
 </TS>

@@ -1709,5 +1709,25 @@ Skipped: %d</source>
         <source>The backup cannot be restored: in server entry %s (&quot;%s&quot;), the %s does not meet the device&apos;s rules. Nothing has been restored.</source>
         <translation>无法还原备份：服务器条目 %s（“%s”）的%s不符合设备的规则。未还原任何内容。</translation>
     </message>
+    <message>
+        <source>&amp;Retry Failed Devices</source>
+        <translation>重试失败的设备(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Save Res&amp;ults...</source>
+        <translation>保存结果(&amp;U)...</translation>
+    </message>
+    <message>
+        <source>Sending...</source>
+        <translation>正在发送...</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Stop Sendin&amp;g</source>
+        <translation>停止发送(&amp;G)</translation>
+    </message>
 </context>
 </TS>

@@ -1709,5 +1709,25 @@ Skipped: %d</source>
         <source>The backup cannot be restored: in server entry %s (&quot;%s&quot;), the %s does not meet the device&apos;s rules. Nothing has been restored.</source>
         <translation>無法還原備份：伺服器項目 %s（「%s」）的%s不符合裝置的規則。未還原任何內容。</translation>
     </message>
+    <message>
+        <source>&amp;Retry Failed Devices</source>
+        <translation>重試失敗的裝置(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Save Res&amp;ults...</source>
+        <translation>儲存結果(&amp;U)...</translation>
+    </message>
+    <message>
+        <source>Sending...</source>
+        <translation>正在傳送...</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>時間</translation>
+    </message>
+    <message>
+        <source>Stop Sendin&amp;g</source>
+        <translation>停止傳送(&amp;G)</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QThreadPool>
+
+#include <atomic>
+#include <memory>
+
+class PrinterBookSend;
+
+// One device a distribution sends to.
+struct DistributionTarget
+{
+    int row = 0; // the caller's own reference, handed back with the answer
+    QString address;
+    int password = -1; // 0-9999, or -1 for none
+};
+
+// Sends the printer book to many devices in parallel, off the thread that starts it, and reports
+// each device's library result as it answers, on that thread. Devices answer in their own time:
+// a slow or unreachable one holds up only its own row.
+class DistributionRun : public QObject
+{
+    Q_OBJECT
+public:
+    explicit DistributionRun(std::shared_ptr<const PrinterBookSend> book, QObject* parent = nullptr);
+    // Cancels what has not started and waits for the sends under way.
+    ~DistributionRun() override;
+
+    // Starts the sends; ignored while a run is under way.
+    void start(const QList<DistributionTarget>& targets);
+    // The devices not yet started answer ABIF_E_CANCELLED; those under way finish.
+    void cancel();
+    // Cancels, and waits for the sends under way; their answers still arrive as events.
+    void stop();
+    bool isRunning() const { return m_pending > 0; }
+
+signals:
+    void deviceAnswered(int row, quint32 result);
+    // After the last deviceAnswered of a run.
+    void finished();
+
+private:
+    void noteAnswer(int row, quint32 result);
+
+    std::shared_ptr<const PrinterBookSend> m_book;
+    std::atomic<bool> m_cancelled{false};
+    int m_pending = 0;
+    QThreadPool m_pool;
+};
