@@ -65,6 +65,18 @@ protected:
     QTemporaryDir stateFolder;
     CUserInfo userInfo;
     ScriptedMessageBox messages;
+    // Starts the simulator with the arguments and points the library at it; the request that
+    // connects the document to it over the network.
+    StartUpRequest startDevice(const QStringList& arguments)
+    {
+        EXPECT_TRUE(startSimulator(device, arguments));
+        EXPECT_EQ(ABIF_OK, Abif_SetDevicePorts(device.port(), 60000));
+        StartUpRequest request;
+        request.connectionType = ConnectionType::Network;
+        request.address = device.address();
+        return request;
+    }
+
     QtDocumentUi ui;
     DeviceSimulator device;
 };
@@ -72,12 +84,8 @@ protected:
 TEST_F(EditingEndToEndTest, EntriesMadeInTheEditorsReachTheDeviceWhenSaved)
 {
     const QString statePath = stateFolder.filePath(QStringLiteral("device.state"));
-    ASSERT_TRUE(startSimulator(device, {QStringLiteral("--demo"), QStringLiteral("--snmp-port"),
-                                        QStringLiteral("0"), QStringLiteral("--state"), statePath}));
-    ASSERT_EQ(ABIF_OK, Abif_SetDevicePorts(device.port(), 60000));
-    StartUpRequest request;
-    request.connectionType = ConnectionType::Network;
-    request.address = device.address();
+    const StartUpRequest request = startDevice({QStringLiteral("--demo"), QStringLiteral("--snmp-port"),
+                                                QStringLiteral("0"), QStringLiteral("--state"), statePath});
     CAddressEditorDoc document(userInfo, ui, request);
     ASSERT_TRUE(document.StartUp());
     ASSERT_TRUE(document.isDeviceOnline());
@@ -106,11 +114,9 @@ TEST_F(EditingEndToEndTest, EntriesMadeInTheEditorsReachTheDeviceWhenSaved)
 
     // The device keeps what was saved: restarted from its state file alone, it still has both.
     device.stop();
-    ASSERT_TRUE(startSimulator(
-        device, {QStringLiteral("--snmp-port"), QStringLiteral("0"), QStringLiteral("--state"), statePath}));
-    ASSERT_EQ(ABIF_OK, Abif_SetDevicePorts(device.port(), 60000));
-    request.address = device.address();
-    CAddressEditorDoc reread(userInfo, ui, request);
+    CAddressEditorDoc reread(userInfo, ui,
+                             startDevice({QStringLiteral("--snmp-port"), QStringLiteral("0"),
+                                          QStringLiteral("--state"), statePath}));
     ASSERT_TRUE(reread.StartUp());
     const CAdrData& saved = *reread.history().GetCurrent();
     EXPECT_TRUE(namesOf(saved.faxEntryMap()).contains(QStringLiteral("Night Desk")));
@@ -124,13 +130,9 @@ namespace
 // a PC Fax entry, and Undo takes the drop back.
 TEST_F(EditingEndToEndTest, AFaxEntryDraggedOntoThePcFaxBookIsCopiedAndUndone)
 {
-    ASSERT_TRUE(startSimulator(
-        device, {QStringLiteral("--demo"), QStringLiteral("--snmp-port"), QStringLiteral("0")}));
-    ASSERT_EQ(ABIF_OK, Abif_SetDevicePorts(device.port(), 60000));
-    StartUpRequest request;
-    request.connectionType = ConnectionType::Network;
-    request.address = device.address();
-    CAddressEditorDoc document(userInfo, ui, request);
+    CAddressEditorDoc document(
+        userInfo, ui,
+        startDevice({QStringLiteral("--demo"), QStringLiteral("--snmp-port"), QStringLiteral("0")}));
     ASSERT_TRUE(document.StartUp());
     CMainFrame window(document, userInfo);
     ui.setParentWindow(&window);
