@@ -3,6 +3,9 @@
 #include "abxchg/abxchgif.h"
 #include "exchange/PrinterBookSend.h"
 
+#include <algorithm>
+#include <system_error>
+
 namespace
 {
 // Devices written at once. A device mostly waits on the network, so a thread each costs little;
@@ -12,9 +15,7 @@ constexpr int kParallelDevices = 50;
 
 DistributionRun::DistributionRun(std::shared_ptr<const PrinterBookSend> book, QObject* parent)
     : QObject(parent), m_book(std::move(book))
-{
-    m_pool.setMaxThreadCount(kParallelDevices);
-}
+{}
 
 DistributionRun::~DistributionRun()
 {
@@ -25,16 +26,44 @@ void DistributionRun::start(const QList<DistributionTarget>& targets)
 {
     if (isRunning() || targets.isEmpty())
         return;
+    // The workers of the last run have run out of devices; they end without waiting.
+    joinWorkers();
     m_cancelled = false;
     m_pending = static_cast<int>(targets.size());
-    for (const DistributionTarget& target : targets) {
-        m_pool.start([this, target] {
-            const quint32 result =
-                m_cancelled ? quint32(ABIF_E_CANCELLED) : m_book->sendTo(target.address, target.password);
-            // Queued to this object's thread; dropped when the object is gone by then.
-            QMetaObject::invokeMethod(
-                this, [this, row = target.row, result] { noteAnswer(row, result); }, Qt::QueuedConnection);
-        });
+    {
+        const std::lock_guard<std::mutex> lock(m_queueMutex);
+        m_queue.assign(targets.cbegin(), targets.cend());
+    }
+    const int workers = std::min(kParallelDevices, m_pending);
+    try {
+        for (int i = 0; i < workers; ++i)
+            m_workers.emplace_back([this] { sendQueued(); });
+    } catch (const std::system_error&) {
+        // Fewer threads than wished: those started share the devices.
+    }
+    if (m_workers.empty()) {
+        // No thread at all: the devices are answered as not sent, rather than the window frozen.
+        m_cancelled = true;
+        sendQueued();
+    }
+}
+
+void DistributionRun::sendQueued()
+{
+    for (;;) {
+        DistributionTarget target;
+        {
+            const std::lock_guard<std::mutex> lock(m_queueMutex);
+            if (m_queue.empty())
+                return;
+            target = std::move(m_queue.front());
+            m_queue.pop_front();
+        }
+        const quint32 result =
+            m_cancelled ? quint32(ABIF_E_CANCELLED) : m_book->sendTo(target.address, target.password);
+        // Queued to this object's thread, which the object outlives: it joins its workers.
+        QMetaObject::invokeMethod(
+            this, [this, row = target.row, result] { noteAnswer(row, result); }, Qt::QueuedConnection);
     }
 }
 
@@ -46,7 +75,14 @@ void DistributionRun::cancel()
 void DistributionRun::stop()
 {
     cancel();
-    m_pool.waitForDone();
+    joinWorkers();
+}
+
+void DistributionRun::joinWorkers()
+{
+    for (std::thread& worker : m_workers)
+        worker.join();
+    m_workers.clear();
 }
 
 void DistributionRun::noteAnswer(int row, quint32 result)

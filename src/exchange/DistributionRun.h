@@ -3,10 +3,13 @@
 #include <QList>
 #include <QObject>
 #include <QString>
-#include <QThreadPool>
 
 #include <atomic>
+#include <deque>
 #include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 class PrinterBookSend;
 
@@ -43,10 +46,17 @@ signals:
     void finished();
 
 private:
+    // A worker's loop: the next device of the queue until none is left.
+    void sendQueued();
     void noteAnswer(int row, quint32 result);
+    void joinWorkers();
 
     std::shared_ptr<const PrinterBookSend> m_book;
     std::atomic<bool> m_cancelled{false};
     int m_pending = 0;
-    QThreadPool m_pool;
+    // Plain threads and a mutex, not a thread pool: the hand-over of each device to its worker
+    // is then one the race checker sees.
+    std::mutex m_queueMutex;
+    std::deque<DistributionTarget> m_queue;
+    std::vector<std::thread> m_workers;
 };
