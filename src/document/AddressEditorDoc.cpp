@@ -374,13 +374,13 @@ void CAddressEditorDoc::copyCurrent(CAdrData& target) const
 void CAddressEditorDoc::readScannerAccount()
 {
     if (m_upkeep)
-        m_upkeep->readScannerAccountFile(m_history);
+        m_upkeep->ReadScanAccountFile(m_history, m_scanAccount);
 }
 
 void CAddressEditorDoc::writeScannerAccount()
 {
     if (m_upkeep)
-        m_upkeep->writeScannerAccountFile(m_history);
+        m_upkeep->WriteScanAccountFile(m_scanAccount);
 }
 
 void CAddressEditorDoc::updateConnectionState()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/ColumnLayout.h"
+#include "document/ScanFolderUpkeep.h"
 #include "document/TreeNodeKind.h"
 #include "exchange/AdrInputOutput.h"
 #include "exchange/ConnectionType.h"
@@ -17,7 +18,6 @@ class CUserInfo;
 class EditSteps;
 class IDocumentUi;
 class IDocumentViews;
-class IScanFolderUpkeep;
 
 // What the program was started with: the connection and the PC Fax file of the command line.
 struct StartUpRequest
@@ -214,6 +214,8 @@ private:
     ConnectionRecord m_connection;
     IDocumentViews* m_views = nullptr;
     IScanFolderUpkeep* m_upkeep = nullptr;
+    // The scanner account, shared by every wizard run and every wizard-made server entry.
+    ScanAccount m_scanAccount;
     std::function<qint64()> m_clock;
     // The last Copy: its records and the whole state they were taken from.
     std::unique_ptr<CAdrData> m_clipboard;

@@ -142,7 +142,7 @@ EditSteps CAddressEditorDoc::editServer(const CAdrData& books, quint16 id, bool 
     const CAdrMemberAioServer original(server);
     const CAdrShareData originalShare(share);
     EditSteps steps;
-    if (!m_ui.editServerEntry(books, server, share)
+    if (!m_ui.editServerEntry(books, server, share, m_scanAccount)
         || (server.IsEqual(&original) && share.IsEqual(&originalShare)))
         return steps;
     // The sharing record stays with the entry only while it names the server and a share.

@@ -2,6 +2,7 @@
 
 #include "app/ColumnChoice.h"
 #include "app/ConfigurationCommand.h"
+#include "document/ScanFolderUpkeep.h"
 #include "exchange/ConnectionType.h"
 #include "exchange/ExchangeUi.h"
 #include "model/SharingPrompt.h"
@@ -62,7 +63,9 @@ public:
     virtual bool editMailGroup(const CAdrData& books, CAdrGroupAioEmail& group) = 0;
     virtual bool editPcFaxGroup(const CAdrData& books, CAdrGroupPcFax& group) = 0;
     // A server entry with the record of how its folder was shared for it (serverId 0: none).
-    virtual bool editServerEntry(const CAdrData& books, CAdrMemberAioServer& entry, CAdrShareData& share) = 0;
+    // The Computer Settings wizard it may start reads and sets the scanner account.
+    virtual bool editServerEntry(const CAdrData& books, CAdrMemberAioServer& entry, CAdrShareData& share,
+                                 ScanAccount& scanAccount) = 0;
     // "EMail Message Settings": the default subject and body of the device's e-mails.
     virtual bool editSubjectAndBody(CAdrSubComm& subjectAndBody) = 0;
     // "Import has been completed." with what the import did (message), and a way to keep the rows

@@ -1,7 +1,18 @@
 #pragma once
 
+#include <QString>
+
 class CAdrData;
 class CAdrHistory;
+
+// The account on this computer that scanners log on with to store their scans: the one the
+// wizard last made or found. It outlives every wizard run and is kept between program runs.
+struct ScanAccount
+{
+    bool exists = false;
+    QString loginName;
+    QString loginPassword;
+};
 
 // The scan-folder work that goes with reading and saving the printer address book: the scanner
 // account file and the folder sharing of server entries. The document calls it at the points
@@ -10,10 +21,12 @@ class IScanFolderUpkeep
 {
 public:
     virtual ~IScanFolderUpkeep() = default;
-    // Loads the scanner account and the sharing records into the history.
-    virtual void readScannerAccountFile(CAdrHistory& history) = 0;
-    virtual void writeScannerAccountFile(const CAdrHistory& history) = 0;
-    // After the printer address book was written: shares, unshares and creates accounts as the
-    // server entries now require; before is the state before the save.
-    virtual void RunSharingUpkeep(CAdrHistory& history, const CAdrData& before) = 0;
+    // Loads the scanner account kept on this computer; empties the history's sharing records.
+    virtual void ReadScanAccountFile(CAdrHistory& history, ScanAccount& account) = 0;
+    virtual void WriteScanAccountFile(const ScanAccount& account) = 0;
+    // After the printer address book was written, inside the change that records the save:
+    // shares the folders and creates, enables or disables the scanner account as the server
+    // entries of books now require. books is the state about to be loaded; the sharing records of
+    // its servers are updated in it.
+    virtual void RunSharingUpkeep(CAdrHistory& history, CAdrData& books, ScanAccount& account) = 0;
 };

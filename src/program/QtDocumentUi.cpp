@@ -221,7 +221,8 @@ bool QtDocumentUi::editPcFaxGroup(const CAdrData& books, CAdrGroupPcFax& group)
     return runGroupEditor<CDlgPcFaxGroup>(m_parent, books, group);
 }
 
-bool QtDocumentUi::editServerEntry(const CAdrData& books, CAdrMemberAioServer& entry, CAdrShareData& share)
+bool QtDocumentUi::editServerEntry(const CAdrData& books, CAdrMemberAioServer& entry, CAdrShareData& share,
+                                   ScanAccount& /*scanAccount*/)
 {
     CDlgAioServerMember dialog(books, entry, share, m_parent);
     return dialog.exec() == QDialog::Accepted;

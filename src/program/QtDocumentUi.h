@@ -29,7 +29,8 @@ public:
     bool editFaxGroup(const CAdrData& books, CAdrGroupAioFax& group) override;
     bool editMailGroup(const CAdrData& books, CAdrGroupAioEmail& group) override;
     bool editPcFaxGroup(const CAdrData& books, CAdrGroupPcFax& group) override;
-    bool editServerEntry(const CAdrData& books, CAdrMemberAioServer& entry, CAdrShareData& share) override;
+    bool editServerEntry(const CAdrData& books, CAdrMemberAioServer& entry, CAdrShareData& share,
+                         ScanAccount& scanAccount) override;
     bool editSubjectAndBody(CAdrSubComm& subjectAndBody) override;
     void reportImportCompleted(const QString& message, const QList<SkippedImportRow>& skippedRows) override;
     void putRecordsOnClipboard(const QByteArray& records, const QByteArray& source) override;

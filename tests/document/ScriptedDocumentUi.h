@@ -132,7 +132,8 @@ public:
     std::function<bool(CAdrGroupPcFax&)> pcFaxGroupEdit;
     std::function<bool(CAdrMemberAioServer&, CAdrShareData&)> serverEdit;
     std::function<bool(CAdrSubComm&)> subjectAndBodyEdit;
-    bool editServerEntry(const CAdrData&, CAdrMemberAioServer& entry, CAdrShareData& share) override
+    bool editServerEntry(const CAdrData&, CAdrMemberAioServer& entry, CAdrShareData& share,
+                         ScanAccount&) override
     {
         ++editorsShown;
         return serverEdit && serverEdit(entry, share);
