@@ -46,6 +46,7 @@ public:
     // The views of the main window, once it exists; null before.
     void setViews(IDocumentViews* views) { m_views = views; }
     void setScanFolderUpkeep(IScanFolderUpkeep* upkeep) { m_upkeep = upkeep; }
+    const ScanAccount& scanAccount() const { return m_scanAccount; }
 
     // Chooses the connection, reads the device and the PC Fax file and loads both into the
     // history. False when the user cancelled the connection: the program then ends with exit

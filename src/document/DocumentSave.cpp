@@ -109,6 +109,8 @@ ResultCode CAddressEditorDoc::onSavePrinter()
 {
     CAdrData books;
     copyCurrent(books);
+    CAdrData before;
+    copyCurrent(before);
     const ResultCode result = writePrinterBook(books);
     if (!isWritten(result)) {
         reportDeviceError(result);
@@ -120,7 +122,7 @@ ResultCode CAddressEditorDoc::onSavePrinter()
         ShowMessageBox(loadString(IDS_DELAYED_START_NOT_SAVED));
     recordChange([&] {
         if (m_upkeep)
-            m_upkeep->RunSharingUpkeep(m_history, books, m_scanAccount);
+            m_upkeep->RunSharingUpkeep(m_history, before, books, m_scanAccount);
         const quint16 saved = result == ResultCode::FaxDelayed ? kSectionsMailAndServers : kSectionPrinter;
         return loadSections(books, saved, ReplaceMode::ClearChanged);
     });
@@ -136,6 +138,8 @@ ResultCode CAddressEditorDoc::onSaveAll()
         return onSavePcFax();
     CAdrData books;
     copyCurrent(books);
+    CAdrData before;
+    copyCurrent(before);
 
     const ResultCode pcFaxResult = savePcFaxBook(books);
     if (pcFaxResult == ResultCode::Ok)
@@ -153,7 +157,7 @@ ResultCode CAddressEditorDoc::onSaveAll()
     if (sections != 0) {
         recordChange([&] {
             if (isWritten(printerResult) && m_upkeep)
-                m_upkeep->RunSharingUpkeep(m_history, books, m_scanAccount);
+                m_upkeep->RunSharingUpkeep(m_history, before, books, m_scanAccount);
             return loadSections(books, sections, ReplaceMode::ClearChanged);
         });
         writeScannerAccount();

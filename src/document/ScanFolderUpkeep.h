@@ -26,7 +26,8 @@ public:
     virtual void WriteScanAccountFile(const ScanAccount& account) = 0;
     // After the printer address book was written, inside the change that records the save:
     // shares the folders and creates, enables or disables the scanner account as the server
-    // entries of books now require. books is the state about to be loaded; the sharing records of
-    // its servers are updated in it.
-    virtual void RunSharingUpkeep(CAdrHistory& history, CAdrData& books, ScanAccount& account) = 0;
+    // entries of before, the book as it was sent, now require. saved is the book as the device
+    // holds it now, about to be loaded: its servers get their sharing records back.
+    virtual void RunSharingUpkeep(CAdrHistory& history, const CAdrData& before, CAdrData& saved,
+                                  ScanAccount& account) = 0;
 };

@@ -420,6 +420,11 @@ enum StringId : unsigned {
     IDS_BACKUP_EXTENSION = 40906,
     IDS_VALUE_WEB_SITE = 40907,
     IDS_VALUE_INTERNATIONAL_PREFIX = 40908,
+    IDS_VALUE_SCAN_ACCOUNT_KEY = 40909,
+
+    // The scanner account file.
+    IDS_SCAN_ACCOUNT_FILE_KEPT = 41000,
+    IDS_SCAN_ACCOUNT_FILE_OTHER_VERSION = 41001,
 
     // The numbers of the original resources.
     IDS_APP_TITLE = 57344,

@@ -44,7 +44,11 @@ public:
     }
     bool askPanelPassword(QString& password) override { return exchange.askPanelPassword(password); }
 
-    SharingAnswer askCancelSharing(const QString&, const QString&) override { return sharingAnswer; }
+    SharingAnswer askCancelSharing(const QString& folder, const QString& shareName) override
+    {
+        sharingQuestions.append({folder, shareName});
+        return sharingAnswer;
+    }
 
     // The connection dialog takes the next scripted choice; none left cancels it.
     bool runConnectionDialog(ConnectionChoice& choice) override
@@ -131,11 +135,15 @@ public:
     std::function<bool(CAdrGroupAioEmail&)> mailGroupEdit;
     std::function<bool(CAdrGroupPcFax&)> pcFaxGroupEdit;
     std::function<bool(CAdrMemberAioServer&, CAdrShareData&)> serverEdit;
+    // What the wizard the server editor started leaves as the scanner account.
+    std::optional<ScanAccount> wizardAccount;
     std::function<bool(CAdrSubComm&)> subjectAndBodyEdit;
     bool editServerEntry(const CAdrData&, CAdrMemberAioServer& entry, CAdrShareData& share,
-                         ScanAccount&) override
+                         ScanAccount& scanAccount) override
     {
         ++editorsShown;
+        if (wizardAccount)
+            scanAccount = *wizardAccount;
         return serverEdit && serverEdit(entry, share);
     }
     bool editSubjectAndBody(CAdrSubComm& subjectAndBody) override
@@ -177,6 +185,8 @@ public:
     ScriptedExchangeUi exchange;
     QList<SkippedImportRow> reportedSkippedRows; // with the last import's completion message
     SharingAnswer sharingAnswer = SharingAnswer::No;
+    // The folder and share name of every sharing question asked.
+    QList<QPair<QString, QString>> sharingQuestions;
     QList<ConnectionChoice> connectionChoices;
     QList<ConnectionChoice> shownConnections; // what each dialog opened with
     bool tickDoNotShow = false;

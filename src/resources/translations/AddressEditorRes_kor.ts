@@ -1729,5 +1729,13 @@ Skipped: %d</source>
         <source>Stop Sendin&amp;g</source>
         <translation>보내기 중지(&amp;G)</translation>
     </message>
+    <message>
+        <source>The file was kept as &quot;%s&quot;.</source>
+        <translation>파일을 &quot;%s&quot;(으)로 보관했습니다.</translation>
+    </message>
+    <message>
+        <source>The scanner account file was written by another version of this program. It was kept as &quot;%s&quot; and the scanner account is not changed.</source>
+        <translation>스캐너 계정 파일은 이 프로그램의 다른 버전에서 작성되었습니다. 파일을 &quot;%s&quot;(으)로 보관했으며 스캐너 계정은 변경되지 않았습니다.</translation>
+    </message>
 </context>
 </TS>

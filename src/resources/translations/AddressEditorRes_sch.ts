@@ -1729,5 +1729,13 @@ Skipped: %d</source>
         <source>Stop Sendin&amp;g</source>
         <translation>停止发送(&amp;G)</translation>
     </message>
+    <message>
+        <source>The file was kept as &quot;%s&quot;.</source>
+        <translation>文件已保留为“%s”。</translation>
+    </message>
+    <message>
+        <source>The scanner account file was written by another version of this program. It was kept as &quot;%s&quot; and the scanner account is not changed.</source>
+        <translation>扫描仪帐户文件是由本程序的其他版本写入的。该文件已保留为“%s”，扫描仪帐户未更改。</translation>
+    </message>
 </context>
 </TS>

@@ -1729,5 +1729,13 @@ Skipped: %d</source>
         <source>Stop Sendin&amp;g</source>
         <translation>停止傳送(&amp;G)</translation>
     </message>
+    <message>
+        <source>The file was kept as &quot;%s&quot;.</source>
+        <translation>檔案已保留為「%s」。</translation>
+    </message>
+    <message>
+        <source>The scanner account file was written by another version of this program. It was kept as &quot;%s&quot; and the scanner account is not changed.</source>
+        <translation>掃描器帳戶檔案是由本程式的其他版本寫入的。該檔案已保留為「%s」，掃描器帳戶未變更。</translation>
+    </message>
 </context>
 </TS>
