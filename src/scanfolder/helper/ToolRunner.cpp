@@ -17,6 +17,8 @@ constexpr std::array<const char*, 4> kSystemProgramFolders = {"/usr/sbin", "/usr
 const char* const kToolPath = "PATH=/usr/sbin:/usr/bin:/sbin:/bin";
 // The tools' output is read by the helper, so it must not change with the user's language.
 const char* const kToolLocale = "LC_ALL=C";
+// The helper reads one account's line; a tool that says more is cut off there.
+constexpr std::size_t kMaxToolOutput = 1 << 20;
 
 std::string toolPath(const std::string& tool)
 {
@@ -70,19 +72,23 @@ bool writeAll(int fd, const std::string& text)
     return true;
 }
 
-void readAll(int fd, std::string& text)
+} // namespace
+
+std::string readFrom(int fd, std::size_t limit)
 {
+    std::string text;
     char buffer[4096];
-    for (;;) {
+    while (text.size() <= limit) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
-            return;
+            break;
         text.append(buffer, static_cast<std::size_t>(n));
     }
+    std::fill(std::begin(buffer), std::end(buffer), '\0');
+    return text;
 }
-} // namespace
 
 int runTool(const ToolRun& run)
 {
@@ -107,7 +113,7 @@ int runTool(const ToolRun& run)
     const bool written = child > 0 && writeAll(input[1], run.input);
     ::close(input[1]);
     if (child > 0 && run.output != nullptr)
-        readAll(output[0], *run.output);
+        *run.output = readFrom(output[0], kMaxToolOutput);
     ::close(output[0]);
     if (child < 0)
         return -1;

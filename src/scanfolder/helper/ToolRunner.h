@@ -24,3 +24,6 @@ int runTool(const std::string& tool, std::vector<std::string> arguments);
 int runToolWithInput(const std::string& tool, std::vector<std::string> arguments, std::string input);
 int runToolAsUser(const InvokingUser& user, const std::string& tool, std::vector<std::string> arguments);
 int runToolForOutput(const std::string& tool, std::vector<std::string> arguments, std::string& output);
+
+// Reads from the descriptor to its end, or until the text is longer than limit.
+std::string readFrom(int fd, std::size_t limit);

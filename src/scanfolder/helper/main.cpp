@@ -10,9 +10,9 @@
 // Exit codes: 0 done (is-enabled: enabled), 1 refused, 2 a system tool failed, 3 is-enabled: the
 // account is disabled, 4 not started as root by root or pkexec.
 #include "HelperOperations.h"
+#include "ToolRunner.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <climits>
 #include <csignal>
 #include <cstdio>
@@ -63,19 +63,11 @@ std::optional<InvokingUser> invokingUser(const char* pkexecUid)
 // The password the program sends, one line on stdin.
 std::optional<std::string> readPassword()
 {
-    std::string input;
-    char buffer[128];
-    while (input.size() <= kMaxInputLength) {
-        const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        input.append(buffer, static_cast<std::size_t>(n));
-    }
-    std::fill(std::begin(buffer), std::end(buffer), '\0');
-    if (input.size() > kMaxInputLength)
+    std::string input = readFrom(STDIN_FILENO, kMaxInputLength);
+    if (input.size() > kMaxInputLength) {
+        std::fill(input.begin(), input.end(), '\0');
         return std::nullopt;
+    }
     if (!input.empty() && input.back() == '\n')
         input.pop_back();
     return input;
