@@ -150,6 +150,11 @@ TEST_P(HelperArgumentsTest, IsRefused)
     EXPECT_TRUE(QDir(m_folder.filePath(QStringLiteral("usershares"))).isEmpty());
 }
 
+void PrintTo(const RefusedCall& call, std::ostream* stream)
+{
+    *stream << call.what;
+}
+
 std::string caseName(const ::testing::TestParamInfo<RefusedCall>& info)
 {
     std::string name = info.param.what;
