@@ -17,13 +17,16 @@ build=(
 # Qt's own translations for the program's languages, the fonts of the Chinese and Korean ones,
 # and a virtual display where there is none.
 desktop=(qt6-translations-l10n fonts-noto-cjk xvfb xauth)
+# The scan-folder set-up: Samba's server and tools, setfacl, and pkexec for the privileged helper;
+# the tests also log on to a private Samba server with smbclient.
+sharing=(samba smbclient acl pkexec)
 
 packages=()
 [ $# -eq 0 ] && set -- run test bench
 for purpose in "$@"; do
     case "$purpose" in
-    run) packages+=("${build[@]}" "${desktop[@]}") ;;
-    test) packages+=("${build[@]}" "${desktop[@]}" libgtest-dev libgmock-dev googletest) ;;
+    run) packages+=("${build[@]}" "${desktop[@]}" "${sharing[@]}") ;;
+    test) packages+=("${build[@]}" "${desktop[@]}" "${sharing[@]}" libgtest-dev libgmock-dev googletest) ;;
     bench) packages+=("${build[@]}" libbenchmark-dev hyperfine) ;;
     # The distribution's default clang and the runtime (libFuzzer, sanitizers) that goes with it.
     fuzz) packages+=("${build[@]}" clang libclang-rt-dev) ;;

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "scanfolder/SharingPlatform.h"
+
+#include <QHash>
+#include <QStringList>
+
+// How SambaSharing reaches the privileged helper and which Samba configuration it works on.
+struct SambaSharingSettings
+{
+    // The program and leading arguments that start the helper: pkexec and the helper's path, or
+    // the helper alone where the caller is root already. Empty: the privileged calls fail.
+    QStringList helperCommand;
+    // Another smb.conf for every Samba tool; empty for the system's own.
+    QString sambaConfig;
+};
+
+// The helper through pkexec, the installed helper when there is one, else the one beside the
+// program (a build tree), and the system's Samba configuration.
+SambaSharingSettings productionSambaSettings();
+
+// The computer's shares and accounts as Samba on Linux provides them: usershares made through
+// `net usershare`, scanner accounts that are local accounts without a login shell in Samba's
+// password database. Reads run as the user; the four privileged calls run the helper, which asks
+// for administrator consent.
+class SambaSharing : public ISharingPlatform
+{
+public:
+    explicit SambaSharing(SambaSharingSettings settings);
+
+    QString computerName() const override;
+    QString localIpAddress() const override;
+    std::optional<QList<ShareInfo>> listShares() const override;
+    bool accountExists(const QString& name) const override;
+    std::optional<QString> localAccountComment(const QString& name) const override;
+    bool acceptsAccountLogons() const override;
+
+    bool isAccountEnabled(const QString& name) override;
+    bool setAccountEnabled(const QString& name, bool enable) override;
+    // The helper marks the account with the scanner comment itself, whatever comment is given: it
+    // lets nobody write another one, since the comment is what it later checks before it changes
+    // an account.
+    bool createAccount(const QString& name, const QString& password, const QString& comment) override;
+    // The share gets the scanner remark from the helper, for the same reason; the password is not
+    // needed, since the account has it already.
+    bool shareFolder(const ShareRequest& request) override;
+
+private:
+    int runHelper(const QStringList& arguments, const QByteArray& input = {});
+    // Arguments that point a Samba tool at the configuration, by the tool's own option.
+    QStringList withConfig(const QString& option, const QStringList& arguments) const;
+
+    SambaSharingSettings m_settings;
+    // Whether each account is enabled, as the helper answered or as this program set it: a save
+    // that changes nothing then asks for no consent.
+    QHash<QString, bool> m_knownEnabled;
+};

@@ -1,0 +1,129 @@
+// What SambaSharing hands the helper: the password on its input only, never in its arguments or
+// environment (where other users of the machine could read them), and no call at all where the
+// answer is known already. A stand-in helper records every call.
+#include "scanfolder/SambaSharing.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+const QString kPassword = QStringLiteral("s3cretPassw0rd");
+const QString kAccount = QStringLiteral("PM_Abcd1234");
+
+class HelperCallsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_folder.isValid());
+        QFile script(m_folder.filePath(QStringLiteral("helper")));
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write(QStringLiteral("#!/bin/sh\n"
+                                    "cd '%1' || exit 99\n"
+                                    "printf '%s|' \"$@\" >> calls; echo >> calls\n"
+                                    "env >> environment\n"
+                                    "cat >> input\n"
+                                    "exit \"$(cat exit-code 2>/dev/null || echo 0)\"\n")
+                         .arg(m_folder.path())
+                         .toUtf8());
+        script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+
+    SambaSharing sharing(QStringList command = {})
+    {
+        if (command.isEmpty())
+            command = {m_folder.filePath(QStringLiteral("helper"))};
+        return SambaSharing({command, m_folder.filePath(QStringLiteral("smb.conf"))});
+    }
+
+    void answerWith(int exitCode)
+    {
+        QFile file(m_folder.filePath(QStringLiteral("exit-code")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QByteArray::number(exitCode));
+    }
+
+    QByteArray recorded(const char* name) const
+    {
+        QFile file(m_folder.filePath(QString::fromLatin1(name)));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QStringList calls() const
+    {
+        return QString::fromUtf8(recorded("calls")).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+    QString withConfig(const QString& call) const
+    {
+        return QStringLiteral("--config|") + m_folder.filePath(QStringLiteral("smb.conf")) + QLatin1Char('|')
+               + call;
+    }
+
+    QTemporaryDir m_folder;
+};
+
+TEST_F(HelperCallsTest, PasswordGoesOnlyToTheInput)
+{
+    SambaSharing platform = sharing();
+    ASSERT_TRUE(platform.createAccount(kAccount, kPassword, QStringLiteral("comment")));
+    ASSERT_TRUE(platform.shareFolder({QStringLiteral("/home/ann/Scans"), QStringLiteral("SCAN_ABCDEFGH$"),
+                                      kAccount, kPassword, QStringLiteral("remark")}));
+
+    EXPECT_EQ(calls(),
+              QStringList(
+                  {withConfig(QStringLiteral("create-account|PM_Abcd1234|")),
+                   withConfig(QStringLiteral("share-folder|/home/ann/Scans|SCAN_ABCDEFGH$|PM_Abcd1234|"))}));
+    EXPECT_EQ(recorded("input"), kPassword.toUtf8() + '\n');
+    EXPECT_FALSE(recorded("calls").contains(kPassword.toUtf8()));
+    EXPECT_FALSE(recorded("environment").contains(kPassword.toUtf8()));
+}
+
+TEST_F(HelperCallsTest, KnownAnswersAskNoConsent)
+{
+    SambaSharing platform = sharing();
+    answerWith(3); // disabled
+    EXPECT_FALSE(platform.isAccountEnabled(kAccount));
+    EXPECT_FALSE(platform.isAccountEnabled(kAccount));
+    EXPECT_TRUE(platform.setAccountEnabled(kAccount, false));
+    answerWith(0);
+    EXPECT_TRUE(platform.setAccountEnabled(kAccount, true));
+    EXPECT_TRUE(platform.isAccountEnabled(kAccount));
+    EXPECT_TRUE(platform.setAccountEnabled(kAccount, true));
+    ASSERT_TRUE(platform.createAccount(QStringLiteral("PM_New12345"), kPassword, QString()));
+    EXPECT_TRUE(platform.setAccountEnabled(QStringLiteral("PM_New12345"), true));
+
+    EXPECT_EQ(calls(), QStringList({withConfig(QStringLiteral("is-enabled|PM_Abcd1234|")),
+                                    withConfig(QStringLiteral("set-enabled|PM_Abcd1234|on|")),
+                                    withConfig(QStringLiteral("create-account|PM_New12345|"))}));
+}
+
+TEST_F(HelperCallsTest, RefusedConsentIsAskedAgain)
+{
+    SambaSharing platform = sharing();
+    answerWith(126); // pkexec: the user dismissed the dialog
+    EXPECT_FALSE(platform.isAccountEnabled(kAccount));
+    EXPECT_FALSE(platform.setAccountEnabled(kAccount, false));
+    answerWith(0);
+    EXPECT_TRUE(platform.isAccountEnabled(kAccount));
+    EXPECT_TRUE(platform.setAccountEnabled(kAccount, false));
+
+    EXPECT_EQ(calls().size(), 4);
+}
+
+TEST_F(HelperCallsTest, MissingHelperFailsEveryPrivilegedCall)
+{
+    for (const QStringList& command :
+         {QStringList(), QStringList{m_folder.filePath(QStringLiteral("missing"))}}) {
+        SambaSharing platform({command, QString()});
+        EXPECT_FALSE(platform.isAccountEnabled(kAccount));
+        EXPECT_FALSE(platform.setAccountEnabled(kAccount, true));
+        EXPECT_FALSE(platform.createAccount(kAccount, kPassword, QString()));
+        EXPECT_FALSE(platform.shareFolder(
+            {QStringLiteral("/tmp"), QStringLiteral("S"), kAccount, kPassword, QString()}));
+    }
+}
+} // namespace
