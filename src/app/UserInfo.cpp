@@ -253,6 +253,16 @@ bool CUserInfo::setInternationalPrefix(const QString& prefix)
     return isInternationalPrefix(prefix) && writeUserValue(IDS_VALUE_INTERNATIONAL_PREFIX, prefix);
 }
 
+QByteArray CUserInfo::scanAccountFileKey() const
+{
+    constexpr int kKeyCharacters = 7;
+    QByteArray key = readUserValue(IDS_VALUE_SCAN_ACCOUNT_KEY).toString().toLatin1();
+    if (key.size() != kKeyCharacters)
+        key = QByteArrayLiteral("Qn518Sk");
+    key.append('\0');
+    return key;
+}
+
 bool isInternationalPrefix(const QString& prefix)
 {
     if (prefix.isEmpty() || prefix.size() > kMaxInternationalPrefixDigits)

@@ -71,6 +71,10 @@ public:
     // isInternationalPrefix) reads as the default. The setter refuses such a value.
     QString internationalPrefix() const;
     bool setInternationalPrefix(const QString& prefix);
+    // The key of the scanner account file: 7 characters and a zero byte. A setting rather than a
+    // constant, so that a site can give its files its own key; a value of another length reads as
+    // the default.
+    QByteArray scanAccountFileKey() const;
 };
 
 // An international dialling prefix the device can dial: one to four digits ("00", "011").

@@ -4,6 +4,10 @@
 #include "app/UserInfo.h"
 #include "document/AddressEditorDoc.h"
 #include "program/QtDocumentUi.h"
+#include "scanfolder/SambaSharing.h"
+#include "scanfolder/ScanAccountFile.h"
+#include "scanfolder/ScanFolderUpkeep.h"
+#include "scanfolder/SharingOperations.h"
 #include "views/MainFrame.h"
 
 int runAddressBookEditor(CAddressEditorApp& app)
@@ -16,7 +20,12 @@ int runAddressBookEditor(CAddressEditorApp& app)
     request.pcFaxFile = app.m_cmdFileName;
     request.languageId = app.resourceModule.languageId();
     request.helpFile = QStringLiteral("qrc:/help/index.html");
+    SambaSharing sambaSharing(productionSambaSettings());
+    SharingOperations sharing(sambaSharing);
+    const ScanAccountFile scanAccountFile(ScanAccountFile::defaultPath(), settings.scanAccountFileKey());
+    ScanFolderUpkeep upkeep(sharing, scanAccountFile);
     CAddressEditorDoc document(settings, ui, request);
+    document.setScanFolderUpkeep(&upkeep);
     if (!document.StartUp())
         return 1;
 
