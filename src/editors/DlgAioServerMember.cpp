@@ -45,12 +45,7 @@ CDlgAioServerMember::CDlgAioServerMember(const CAdrData& books, CAdrMemberAioSer
     setObjectName(QStringLiteral("serverEntryDialog"));
     addConnectionFields();
 
-    m_key->setText(entry.getServerAddress());
-    m_shareName->setText(entry.getShareName());
-    m_path->setText(entry.getPath());
-    m_loginName->setText(entry.getLoginName());
-    m_password->setText(entry.getLoginPassword());
-    m_confirmPassword->setText(entry.getLoginPassword());
+    showConnection(entry);
     // A new entry has no name yet and takes the default port of its type.
     if (!entry.GetName().isEmpty()) {
         const quint16 port = entry.getPortNumber();
@@ -154,6 +149,16 @@ QStringList CDlgAioServerMember::connectionTexts() const
     return {m_key->text(), m_shareName->text(), m_path->text(), m_loginName->text(), m_password->text()};
 }
 
+void CDlgAioServerMember::showConnection(const CAdrMemberAioServer& server)
+{
+    m_key->setText(server.getServerAddress());
+    m_shareName->setText(server.getShareName());
+    m_path->setText(server.getPath());
+    m_loginName->setText(server.getLoginName());
+    m_password->setText(server.getLoginPassword());
+    m_confirmPassword->setText(server.getLoginPassword());
+}
+
 QList<QLineEdit*> CDlgAioServerMember::connectionFields() const
 {
     return {m_key, m_shareName, m_path, m_loginName, m_password, m_confirmPassword};
@@ -179,13 +184,7 @@ void CDlgAioServerMember::runQuickSettingWizard()
     CDlgSMBEasySettingWizard wizard(m_share, *m_quickSetting.scanAccount, *m_quickSetting.operations, this);
     if (wizard.exec() != QDialog::Accepted)
         return;
-    const CAdrMemberAioServer& result = wizard.resultEntry();
-    m_key->setText(result.getServerAddress());
-    m_shareName->setText(result.getShareName());
-    m_path->setText(result.getPath());
-    m_loginName->setText(result.getLoginName());
-    m_password->setText(result.getLoginPassword());
-    m_confirmPassword->setText(result.getLoginPassword());
+    showConnection(wizard.resultEntry());
     lockWizardSettings();
 }
 

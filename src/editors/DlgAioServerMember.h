@@ -36,6 +36,8 @@ private:
     QString defaultPortText() const;
     // Server name, share name, path, login name and password as typed: what the wizard set up.
     QStringList connectionTexts() const;
+    // Server name, share name, path, login name and the password in both password fields.
+    void showConnection(const CAdrMemberAioServer& server);
     // The six fields the wizard fills, in the order of the dialog.
     QList<QLineEdit*> connectionFields() const;
     // Keeps the connection texts as the wizard's and stops them from being typed over.

@@ -46,20 +46,11 @@ SmbWizardFolderPage::SmbWizardFolderPage(SmbWizardState& state, QWidget* parent)
     m_autoShare = new QCheckBox;
     m_autoShare->setObjectName(QStringLiteral("autoShareBox"));
     m_autoShare->setChecked(true);
-    auto* autoShareLabel = new QLabel(loadString(IDS_AUTO_SHARE_LABEL));
-    autoShareLabel->setBuddy(m_autoShare);
-    const int autoShareRow = grid->rowCount();
-    grid->addWidget(autoShareLabel, autoShareRow, 0);
-    grid->addWidget(m_autoShare, autoShareRow, 1);
-
+    addLabelledRow(grid, IDS_AUTO_SHARE_LABEL, m_autoShare);
     m_shareName = new QLineEdit;
     m_shareName->setObjectName(QStringLiteral("shareNameEdit"));
     m_shareName->setMaxLength(kMaxShareNameLength);
-    auto* shareNameLabel = new QLabel(loadString(IDS_WIZARD_SHARE_NAME_LABEL));
-    shareNameLabel->setBuddy(m_shareName);
-    const int shareNameRow = grid->rowCount();
-    grid->addWidget(shareNameLabel, shareNameRow, 0);
-    grid->addWidget(m_shareName, shareNameRow, 1);
+    addLabelledRow(grid, IDS_WIZARD_SHARE_NAME_LABEL, m_shareName);
     grid->setRowStretch(grid->rowCount(), 1);
 
     connect(m_saveIn, &QLineEdit::textChanged, this, &SmbWizardFolderPage::onSaveInChanged);
@@ -79,15 +70,21 @@ CDragEdit* SmbWizardFolderPage::addFolderRow(QGridLayout* grid, StringId label, 
     auto* edit = new CDragEdit;
     edit->setObjectName(QLatin1String(editName));
     edit->setMaxLength(kMaxFolderLength);
-    auto* editLabel = new QLabel(loadString(label));
-    editLabel->setBuddy(edit);
+    const int row = addLabelledRow(grid, label, edit);
     browse = new QPushButton(loadString(browseLabel));
     browse->setObjectName(QLatin1String(browseName));
-    const int row = grid->rowCount();
-    grid->addWidget(editLabel, row, 0);
-    grid->addWidget(edit, row, 1);
     grid->addWidget(browse, row, 2);
     return edit;
+}
+
+int SmbWizardFolderPage::addLabelledRow(QGridLayout* grid, StringId label, QWidget* field)
+{
+    auto* fieldLabel = new QLabel(loadString(label));
+    fieldLabel->setBuddy(field);
+    const int row = grid->rowCount();
+    grid->addWidget(fieldLabel, row, 0);
+    grid->addWidget(field, row, 1);
+    return row;
 }
 
 void SmbWizardFolderPage::browseFor(CDragEdit* edit)

@@ -27,6 +27,8 @@ public:
 private:
     CDragEdit* addFolderRow(QGridLayout* grid, StringId label, const char* editName, StringId browseLabel,
                             const char* browseName, QPushButton*& browse);
+    // A row of a label and the field its mnemonic focuses; returns the row.
+    static int addLabelledRow(QGridLayout* grid, StringId label, QWidget* field);
     void browseFor(CDragEdit* edit);
 
     void onSaveInChanged();

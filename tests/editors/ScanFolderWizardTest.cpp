@@ -168,82 +168,59 @@ TEST_F(ScanFolderWizardTest, UnsharedLocalFolderIsSharedUnderANewNameForTheScann
 TEST_F(ScanFolderWizardTest, FolderPageTakesServerShareAndPathFromWhatIsTyped)
 {
     const QString longName = QString(33, QLatin1Char('L'));
+    const QString pc = QStringLiteral("OFFICE-PC");
+    const QString server = QStringLiteral("server");
+    const QString scans = QStringLiteral("scans");
+    // What page 1 shows once the Save In Folder is typed.
+    struct PageState
+    {
+        QString shareName; // empty where the page starts over
+        bool shareNameReadOnly;
+        bool autoShare;
+        bool autoShareEnabled;
+        bool useNetworkEnabled;
+    };
+    // Where Next leads; no page where Next is not offered.
+    struct Outcome
+    {
+        int nextPage;
+        QString server;
+        QString path;
+        QString folderToShare;
+    };
     const struct
     {
         const char* description;
         QString saveIn;
         QString message;
-        QString shareName; // empty: a generated one
-        bool shareNameReadOnly;
-        bool autoShare;
-        bool autoShareEnabled;
-        bool useNetworkEnabled;
-        // After Next, when the page takes it:
-        int nextPage;
-        QString server;
-        QString path;
-        QString folderToShare;
+        PageState page;
+        Outcome outcome;
     } cases[] = {
         {"a folder shared already keeps its share",
          folder("docs"),
          {},
-         QStringLiteral("Docs"),
-         true,
-         false,
-         false,
-         false,
-         kAccountPageId,
-         QStringLiteral("OFFICE-PC"),
-         {},
-         folder("docs")},
+         {QStringLiteral("Docs"), true, false, false, false},
+         {kAccountPageId, pc, {}, folder("docs")}},
         {"a network share",
          QStringLiteral("\\\\server\\scans"),
          {},
-         QStringLiteral("scans"),
-         true,
-         false,
-         false,
-         false,
-         kAccountPageId,
-         QStringLiteral("server"),
-         {},
-         {}},
+         {scans, true, false, false, false},
+         {kAccountPageId, server, {}, {}}},
         {"a folder below a network share becomes the path",
          QStringLiteral("//server/scans/in/today"),
          {},
-         QStringLiteral("scans"),
-         true,
-         false,
-         false,
-         false,
-         kAccountPageId,
-         QStringLiteral("server"),
-         QStringLiteral("in\\today"),
-         {}},
+         {scans, true, false, false, false},
+         {kAccountPageId, server, QStringLiteral("in\\today"), {}}},
         {"a network share name the device cannot hold",
          QStringLiteral("\\\\server\\") + longName,
          kLongShareMessage,
-         {},
-         false,
-         true,
-         true,
-         false,
-         -1,
-         {},
-         {},
-         {}},
+         {{}, false, true, true, false},
+         {-1, {}, {}, {}}},
         {"a local share name the device cannot hold",
          folder("scans2"),
          kLongShareMessage,
-         {},
-         false,
-         true,
-         true,
-         false,
-         -1,
-         {},
-         {},
-         {}},
+         {{}, false, true, true, false},
+         {-1, {}, {}, {}}},
     };
     shareFolder(QStringLiteral("Docs"), folder("docs"));
     shareFolder(longName, folder("scans2"));
@@ -253,39 +230,36 @@ TEST_F(ScanFolderWizardTest, FolderPageTakesServerShareAndPathFromWhatIsTyped)
         open();
         typeSaveIn(c.saveIn);
         EXPECT_EQ(messages.shownTexts(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
-        const QString shareName = folderEdit("shareNameEdit")->text();
         if (!c.message.isEmpty()) {
             // The page starts over.
             EXPECT_TRUE(folderEdit("saveInFolderEdit")->text().isEmpty());
             EXPECT_TRUE(folderEdit("sharedFolderEdit")->text().isEmpty());
-            EXPECT_TRUE(shareName.isEmpty());
-        } else {
-            EXPECT_EQ(shareName, c.shareName);
         }
-        EXPECT_EQ(folderEdit("shareNameEdit")->isReadOnly(), c.shareNameReadOnly);
-        EXPECT_EQ(folderBox("autoShareBox")->isChecked(), c.autoShare);
-        EXPECT_EQ(folderBox("autoShareBox")->isEnabled(), c.autoShareEnabled);
-        EXPECT_EQ(folderBox("useNetworkFolderBox")->isEnabled(), c.useNetworkEnabled);
-        EXPECT_EQ(nextEnabled(), c.nextPage >= 0);
-        if (c.nextPage < 0)
+        EXPECT_EQ(folderEdit("shareNameEdit")->text(), c.page.shareName);
+        EXPECT_EQ(folderEdit("shareNameEdit")->isReadOnly(), c.page.shareNameReadOnly);
+        EXPECT_EQ(folderBox("autoShareBox")->isChecked(), c.page.autoShare);
+        EXPECT_EQ(folderBox("autoShareBox")->isEnabled(), c.page.autoShareEnabled);
+        EXPECT_EQ(folderBox("useNetworkFolderBox")->isEnabled(), c.page.useNetworkEnabled);
+        EXPECT_EQ(nextEnabled(), c.outcome.nextPage >= 0);
+        if (c.outcome.nextPage < 0)
             continue;
         pressNext();
-        EXPECT_EQ(wizard->currentId(), c.nextPage);
-        EXPECT_EQ(wizard->resultEntry().getServerAddress(), c.server);
-        EXPECT_EQ(wizard->resultEntry().getShareName(), c.shareName);
-        EXPECT_EQ(wizard->resultEntry().getPath(), c.path);
+        EXPECT_EQ(wizard->currentId(), c.outcome.nextPage);
+        EXPECT_EQ(wizard->resultEntry().getServerAddress(), c.outcome.server);
+        EXPECT_EQ(wizard->resultEntry().getShareName(), c.page.shareName);
+        EXPECT_EQ(wizard->resultEntry().getPath(), c.outcome.path);
         // An account of the user's own, on the page for folders shared already.
         accountEdit("loginNameEdit")->setText(QStringLiteral("alice"));
         accountEdit("loginPasswordEdit")->setText(QStringLiteral("pw"));
         accountEdit("confirmPasswordEdit")->setText(QStringLiteral("pw"));
         pressNext();
         ASSERT_EQ(wizard->currentId(), kConfirmPageId);
-        EXPECT_EQ(confirmation(1, 2), c.folderToShare.isEmpty()
+        EXPECT_EQ(confirmation(1, 2), c.outcome.folderToShare.isEmpty()
                                           ? QStringLiteral("Using user specified share name")
                                           : QStringLiteral("Using user specified shared folder"));
         EXPECT_EQ(confirmation(3, 2), QStringLiteral("Using user specified account"));
         EXPECT_EQ(confirmation(5, 1), QStringLiteral("Off"));
-        EXPECT_EQ(confirmation(6, 1), c.folderToShare);
+        EXPECT_EQ(confirmation(6, 1), c.outcome.folderToShare);
         EXPECT_EQ(confirmation(7, 1), QStringLiteral("Off"));
         pressFinish();
         ASSERT_TRUE(finished());
