@@ -320,6 +320,11 @@ bool SmbWizardFolderPage::validatePage()
         path = toSmbPath(SharingOperations::SplitUncPath(saveIn).rest);
     else if (!wholeFolder)
         path = smbPathBelow(saveIn, shared);
+    // The server editor's fields would cut a longer text short and point the device elsewhere.
+    if (m_computerName.size() > FieldLengths::kServerAddress || path.size() > FieldLengths::kServerPath) {
+        ShowMessageBox(loadString(IDS_WIZARD_FOLDER_TOO_LONG), MessageButtons::Ok, MessageIcon::Warning);
+        return false;
+    }
     m_state.autoShare = m_autoShare->isChecked();
     m_state.createAccount = m_state.autoShare;
     m_state.folderToShare = folderToShare(folder);

@@ -421,6 +421,9 @@ enum StringId : unsigned {
     IDS_VALUE_WEB_SITE = 40907,
     IDS_VALUE_INTERNATIONAL_PREFIX = 40908,
 
+    // The scan-folder wizard's checks of our own.
+    IDS_WIZARD_FOLDER_TOO_LONG = 41100,
+
     // The numbers of the original resources.
     IDS_APP_TITLE = 57344,
     IDS_NODE_ADDRESS_BOOKS = 61204,

@@ -398,6 +398,7 @@ constexpr StringEntry kTranslated[] = {
     {IDS_SKIPPED_COLUMN_REASON, QT_TRANSLATE_NOOP("StringTable", "Reason")},
     {IDS_IMPORT_COLUMN_TITLE, QT_TRANSLATE_NOOP("StringTable", "Column in file")},
     {IDS_IMPORT_COLUMN_FIELD, QT_TRANSLATE_NOOP("StringTable", "Imported as")},
+    {IDS_WIZARD_FOLDER_TOO_LONG, QT_TRANSLATE_NOOP("StringTable", "This Save In Folder cannot be used: an address holds a server name of up to 64 characters and a path below the share of up to 96 characters.")},
     {IDS_APP_TITLE, QT_TRANSLATE_NOOP("StringTable", "Address Book Editor")},
     {IDS_NODE_ADDRESS_BOOKS, QT_TRANSLATE_NOOP("StringTable", "Address Books")},
     {IDS_NODE_PRINTER_BOOK, QT_TRANSLATE_NOOP("StringTable", "Printer Address Book")},

@@ -374,6 +374,43 @@ TEST_F(ScanFolderWizardTest, ShareNameOfAnotherFolderIsRefusedOnNext)
     EXPECT_EQ(wizard->currentId(), kFolderPageId);
 }
 
+TEST_F(ScanFolderWizardTest, SaveInFolderTheAddressCannotHoldIsRefusedOnNext)
+{
+    const QString tooLong = QStringLiteral(
+        "This Save In Folder cannot be used: an address holds a server name of up to 64 characters and a "
+        "path below the share of up to 96 characters.");
+    const QString deep = QStringLiteral("scans/") + QString(91, QLatin1Char('d'));
+    ASSERT_TRUE(QDir(root.path()).mkpath(deep));
+    const struct
+    {
+        const char* description;
+        QString saveIn;
+        bool refused;
+    } cases[] = {
+        {"a path of 96 characters below a network share",
+         QStringLiteral("\\\\server\\scans\\") + QString(96, QLatin1Char('p')), false},
+        {"a path of 97 characters below a network share",
+         QStringLiteral("\\\\server\\scans\\") + QString(97, QLatin1Char('p')), true},
+        {"a server name of 65 characters",
+         QStringLiteral("\\\\") + QString(65, QLatin1Char('s')) + QStringLiteral("\\scans"), true},
+        {"a local folder 97 characters below the shared one", folder(deep.toLatin1().constData()), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.description);
+        messages.clear();
+        open();
+        typeSaveIn(c.saveIn);
+        if (!SharingOperations::IsUncPath(c.saveIn)) {
+            click(folderBox("useNetworkFolderBox"));
+            folderEdit("sharedFolderEdit")->setText(root.path());
+        }
+        ASSERT_TRUE(nextEnabled());
+        pressNext();
+        EXPECT_EQ(messages.shownTexts(), c.refused ? QStringList{tooLong} : QStringList());
+        EXPECT_EQ(wizard->currentId() == kFolderPageId, c.refused);
+    }
+}
+
 TEST_F(ScanFolderWizardTest, ControlCharactersAreRemovedWhileTyping)
 {
     open();

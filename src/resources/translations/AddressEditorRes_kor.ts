@@ -1729,5 +1729,9 @@ Skipped: %d</source>
         <source>Stop Sendin&amp;g</source>
         <translation>보내기 중지(&amp;G)</translation>
     </message>
+    <message>
+        <source>This Save In Folder cannot be used: an address holds a server name of up to 64 characters and a path below the share of up to 96 characters.</source>
+        <translation>이 저장 폴더는 사용할 수 없습니다. 주소의 서버 이름은 최대 64자, 공유 아래 경로는 최대 96자까지입니다.</translation>
+    </message>
 </context>
 </TS>

@@ -1729,5 +1729,9 @@ Skipped: %d</source>
         <source>Stop Sendin&amp;g</source>
         <translation>停止发送(&amp;G)</translation>
     </message>
+    <message>
+        <source>This Save In Folder cannot be used: an address holds a server name of up to 64 characters and a path below the share of up to 96 characters.</source>
+        <translation>无法使用此保存文件夹：地址中的服务器名称最多为 64 个字符，共享下的路径最多为 96 个字符。</translation>
+    </message>
 </context>
 </TS>

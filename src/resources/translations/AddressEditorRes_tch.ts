@@ -1729,5 +1729,9 @@ Skipped: %d</source>
         <source>Stop Sendin&amp;g</source>
         <translation>停止傳送(&amp;G)</translation>
     </message>
+    <message>
+        <source>This Save In Folder cannot be used: an address holds a server name of up to 64 characters and a path below the share of up to 96 characters.</source>
+        <translation>無法使用此儲存資料夾：位址中的伺服器名稱最多為 64 個字元，共用下的路徑最多為 96 個字元。</translation>
+    </message>
 </context>
 </TS>
