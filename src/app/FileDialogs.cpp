@@ -47,3 +47,12 @@ bool execOpenFileDialog(QWidget* parent, const FileDialogRequest& request, QStri
     path = chosen;
     return true;
 }
+
+bool execFolderDialog(QWidget* parent, QString& folder)
+{
+    const QString chosen = QFileDialog::getExistingDirectory(parent, QString(), folder);
+    if (chosen.isEmpty())
+        return false;
+    folder = chosen;
+    return true;
+}

@@ -21,12 +21,16 @@ enum HelpContext : int {
     kHelpCustomizeView = 1011,
     kHelpSearch = 1012,
     kHelpExportFrom = 1013,
-    kHelpImportTo = 1014,
+    kHelpScanFolder = 1014,
     kHelpImportPreview = 1015,
+    kHelpScanFolderConfirmation = 1016,
+    kHelpImportTo = 1017,
     kHelpConnectionType = 1030,
     kHelpIpAddressSettings = 1031,
     kHelpDistribution = 1033,
     kHelpSearchCriteria = 1034,
+    kHelpNewScannerAccount = 1040,
+    kHelpScannerAccount = 1041,
 };
 
 // The program's help: one window showing the HTML help pages built into the program, opened at

@@ -2,11 +2,12 @@
 
 #include "app/DialogButtons.h"
 #include "app/MessageBox.h"
+#include "editors/DlgSMBEasySettingWizard.h"
 #include "editors/FieldRules.h"
-#include "editors/QuickSetting.h"
 #include "model/AdrShareData.h"
 #include "model/FieldLengths.h"
 #include "resources/StringTable.h"
+#include "scanfolder/SharingOperations.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -15,6 +16,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <algorithm>
 
 namespace
 {
@@ -27,23 +30,22 @@ static_assert(CAdrMemberAioServer::kServerTypeSmb == kSmbServerType);
 } // namespace
 
 CDlgAioServerMember::CDlgAioServerMember(const CAdrData& books, CAdrMemberAioServer& entry,
-                                         CAdrShareData& share, QWidget* parent)
+                                         CAdrShareData& share, QuickSettingAccess quickSetting,
+                                         QWidget* parent)
     : CPrinterItemDialog(kServerEditorKind, books,
                          {kServerEditorKind.entryCaption, kServerEditorKind.idLabel,
                           IDS_SPECIFY_ADDRESS_NUMBER_ENTRY, IDS_NAME_LABEL, kServerEditorKind.nameMaxLength,
                           false, false, StringId{}, StringId{}, kServerEditorKind.entryHelp},
                          entry.GetId(), entry.GetName(), parent),
-      m_entry(entry), m_share(share), m_entries(kServerEditorKind.storedEntries(books))
+      m_entry(entry), m_share(share), m_quickSetting(quickSetting),
+      m_quickSettingAvailable(quickSetting.operations && quickSetting.scanAccount
+                              && quickSetting.operations->IsQuickSettingAvailable()),
+      m_entries(kServerEditorKind.storedEntries(books))
 {
     setObjectName(QStringLiteral("serverEntryDialog"));
     addConnectionFields();
 
-    m_key->setText(entry.getServerAddress());
-    m_shareName->setText(entry.getShareName());
-    m_path->setText(entry.getPath());
-    m_loginName->setText(entry.getLoginName());
-    m_password->setText(entry.getLoginPassword());
-    m_confirmPassword->setText(entry.getLoginPassword());
+    showConnection(entry);
     // A new entry has no name yet and takes the default port of its type.
     if (!entry.GetName().isEmpty()) {
         const quint16 port = entry.getPortNumber();
@@ -56,13 +58,11 @@ CDlgAioServerMember::CDlgAioServerMember(const CAdrData& books, CAdrMemberAioSer
 
     // The wizard's settings on this computer belong to the entry: its connection fields stay as
     // the wizard left them.
-    if (share.serverId != 0) {
-        m_wizardSnapshot = connectionTexts();
-        for (QLineEdit* field : {m_key, m_shareName, m_path, m_loginName, m_password, m_confirmPassword})
-            field->setReadOnly(true);
-    }
+    if (share.serverId != 0)
+        lockWizardSettings();
 
     connect(m_smb, &QRadioButton::toggled, this, &CDlgAioServerMember::applyServerType);
+    connect(m_wizard, &QPushButton::clicked, this, &CDlgAioServerMember::runQuickSettingWizard);
     connect(m_useDefaultPort, &QCheckBox::toggled, this, &CDlgAioServerMember::applyDefaultPort);
 }
 
@@ -122,7 +122,7 @@ void CDlgAioServerMember::applyServerType()
     const bool smb = isSmb();
     // The label's mnemonic reaches the type chosen; pressing it there changes nothing.
     m_serverTypeLabel->setBuddy(smb ? m_smb : m_ftp);
-    m_wizard->setEnabled(smb && isQuickSettingAvailable());
+    m_wizard->setEnabled(smb && m_quickSettingAvailable);
     // An FTP server has no share: what was typed there is dropped, not kept out of sight.
     if (!smb)
         m_shareName->clear();
@@ -147,6 +147,45 @@ QString CDlgAioServerMember::defaultPortText() const
 QStringList CDlgAioServerMember::connectionTexts() const
 {
     return {m_key->text(), m_shareName->text(), m_path->text(), m_loginName->text(), m_password->text()};
+}
+
+void CDlgAioServerMember::showConnection(const CAdrMemberAioServer& server)
+{
+    m_key->setText(server.getServerAddress());
+    m_shareName->setText(server.getShareName());
+    m_path->setText(server.getPath());
+    m_loginName->setText(server.getLoginName());
+    m_password->setText(server.getLoginPassword());
+    m_confirmPassword->setText(server.getLoginPassword());
+}
+
+QList<QLineEdit*> CDlgAioServerMember::connectionFields() const
+{
+    return {m_key, m_shareName, m_path, m_loginName, m_password, m_confirmPassword};
+}
+
+void CDlgAioServerMember::lockWizardSettings()
+{
+    m_wizardSnapshot = connectionTexts();
+    for (QLineEdit* field : connectionFields())
+        field->setReadOnly(true);
+}
+
+void CDlgAioServerMember::runQuickSettingWizard()
+{
+    const QList<QLineEdit*> fields = connectionFields();
+    const bool anyText = std::any_of(fields.cbegin(), fields.cend(),
+                                     [](const QLineEdit* field) { return !field->text().isEmpty(); });
+    if (anyText
+        && ShowMessageBox(loadString(IDS_CONFIRM_CLEAR_SETTINGS), MessageButtons::YesNo,
+                          MessageIcon::Question)
+               != MessageAnswer::Yes)
+        return;
+    CDlgSMBEasySettingWizard wizard(m_share, *m_quickSetting.scanAccount, *m_quickSetting.operations, this);
+    if (wizard.exec() != QDialog::Accepted)
+        return;
+    showConnection(wizard.resultEntry());
+    lockWizardSettings();
 }
 
 void CDlgAioServerMember::accept()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editors/PrinterItemDialog.h"
+#include "editors/QuickSetting.h"
 #include "model/AdrMemberAioServer.h"
 
 #include <QStringList>
@@ -19,8 +20,9 @@ class CDlgAioServerMember : public CPrinterItemDialog
     Q_OBJECT
 
 public:
+    // With quickSetting's operations the Computer Settings wizard is offered for SMB entries.
     CDlgAioServerMember(const CAdrData& books, CAdrMemberAioServer& entry, CAdrShareData& share,
-                        QWidget* parent = nullptr);
+                        QuickSettingAccess quickSetting = {}, QWidget* parent = nullptr);
 
     void accept() override;
 
@@ -34,12 +36,22 @@ private:
     QString defaultPortText() const;
     // Server name, share name, path, login name and password as typed: what the wizard set up.
     QStringList connectionTexts() const;
+    // Server name, share name, path, login name and the password in both password fields.
+    void showConnection(const CAdrMemberAioServer& server);
+    // The six fields the wizard fills, in the order of the dialog.
+    QList<QLineEdit*> connectionFields() const;
+    // Keeps the connection texts as the wizard's and stops them from being typed over.
+    void lockWizardSettings();
+    void runQuickSettingWizard();
     bool checkPort() const;
     bool checkPasswordConfirmation() const;
     void writeEntry();
 
     CAdrMemberAioServer& m_entry;
     CAdrShareData& m_share;
+    const QuickSettingAccess m_quickSetting;
+    // Asked once: it lists the computer's shares.
+    const bool m_quickSettingAvailable;
     QList<StoredEntry> m_entries;
     // The connection texts the wizard left, while they still stand for its settings.
     std::optional<QStringList> m_wizardSnapshot;

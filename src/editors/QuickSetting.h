@@ -1,5 +1,12 @@
 #pragma once
 
-// Whether the Computer Settings wizard can set up a scan folder on this computer for a server
-// entry; the server editor enables its wizard button only then.
-bool isQuickSettingAvailable();
+class SharingOperations;
+struct ScanAccount;
+
+// What the server editor's Computer Settings wizard works with: the operations on this computer
+// and the document's scanner account. Without operations the wizard is not offered.
+struct QuickSettingAccess
+{
+    SharingOperations* operations = nullptr;
+    ScanAccount* scanAccount = nullptr;
+};

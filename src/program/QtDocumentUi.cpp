@@ -222,9 +222,9 @@ bool QtDocumentUi::editPcFaxGroup(const CAdrData& books, CAdrGroupPcFax& group)
 }
 
 bool QtDocumentUi::editServerEntry(const CAdrData& books, CAdrMemberAioServer& entry, CAdrShareData& share,
-                                   ScanAccount& /*scanAccount*/)
+                                   ScanAccount& scanAccount)
 {
-    CDlgAioServerMember dialog(books, entry, share, m_parent);
+    CDlgAioServerMember dialog(books, entry, share, {m_sharingOperations, &scanAccount}, m_parent);
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -3,6 +3,7 @@
 #include "document/DocumentUi.h"
 
 class QWidget;
+class SharingOperations;
 
 // The document's questions answered by the program's real dialogs.
 class QtDocumentUi : public IDocumentUi
@@ -10,6 +11,9 @@ class QtDocumentUi : public IDocumentUi
 public:
     // The window the dialogs belong to; none before the main window exists.
     void setParentWindow(QWidget* window) { m_parent = window; }
+    // The operations the server editor's Computer Settings wizard works with; none: the wizard is
+    // not offered.
+    void setSharingOperations(SharingOperations* operations) { m_sharingOperations = operations; }
 
     bool chooseSaveFile(const FileDialogRequest& request, QString& path) override;
     bool chooseOpenFile(const FileDialogRequest& request, QString& path) override;
@@ -40,4 +44,5 @@ public:
 
 private:
     QWidget* m_parent = nullptr;
+    SharingOperations* m_sharingOperations = nullptr;
 };

@@ -426,6 +426,9 @@ enum StringId : unsigned {
     IDS_SCAN_ACCOUNT_FILE_KEPT = 41000,
     IDS_SCAN_ACCOUNT_FILE_OTHER_VERSION = 41001,
 
+    // The scan-folder wizard's checks of our own.
+    IDS_WIZARD_FOLDER_TOO_LONG = 41100,
+
     // The numbers of the original resources.
     IDS_APP_TITLE = 57344,
     IDS_NODE_ADDRESS_BOOKS = 61204,

@@ -400,6 +400,7 @@ constexpr StringEntry kTranslated[] = {
     {IDS_IMPORT_COLUMN_FIELD, QT_TRANSLATE_NOOP("StringTable", "Imported as")},
     {IDS_SCAN_ACCOUNT_FILE_KEPT, QT_TRANSLATE_NOOP("StringTable", "The file was kept as \"%s\".")},
     {IDS_SCAN_ACCOUNT_FILE_OTHER_VERSION, QT_TRANSLATE_NOOP("StringTable", "The scanner account file was written by another version of this program. It was kept as \"%s\" and the scanner account is not changed.")},
+    {IDS_WIZARD_FOLDER_TOO_LONG, QT_TRANSLATE_NOOP("StringTable", "This Save In Folder cannot be used: an address holds a server name of up to 64 characters and a path below the share of up to 96 characters.")},
     {IDS_APP_TITLE, QT_TRANSLATE_NOOP("StringTable", "Address Book Editor")},
     {IDS_NODE_ADDRESS_BOOKS, QT_TRANSLATE_NOOP("StringTable", "Address Books")},
     {IDS_NODE_PRINTER_BOOK, QT_TRANSLATE_NOOP("StringTable", "Printer Address Book")},

@@ -418,7 +418,7 @@ TEST(MessageDialogs, HelpOpensThePageOfEachDialog)
     } cases[] = {
         {&messageSettings, "qrc:/help/1005.html"},
         {&exportFrom, "qrc:/help/1013.html"},
-        {&importTo, "qrc:/help/1014.html"},
+        {&importTo, "qrc:/help/1017.html"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.page);

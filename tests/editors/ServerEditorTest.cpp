@@ -1,11 +1,13 @@
 // The server entry dialog driven through its controls: how it opens, the SMB/FTP switch and the
 // default ports, the order of the checks on OK, the questions, what the entry and its share record
 // hold afterwards, and keyboard use.
+#include "document/ScanFolderUpkeep.h"
 #include "editors/DlgAioServerMember.h"
-#include "editors/QuickSetting.h"
 #include "model/AdrData.h"
 #include "model/AdrShareData.h"
+#include "scanfolder/SharingOperations.h"
 #include "support/HelpDriver.h"
+#include "support/InMemorySharing.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/WidgetDriver.h"
 
@@ -13,7 +15,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QWizard>
 
 #include <gtest/gtest.h>
 
@@ -70,8 +75,9 @@ protected:
     }
 
     // Opens the dialog on the stored server with the id, or on a new one (no name) with that id,
-    // with the share record's serverId as given, and shows it as the active window.
-    void open(quint16 id, quint16 serverId = 0)
+    // with the share record's serverId as given, and shows it as the active window. With
+    // offerWizard the dialog gets the operations of the computer held in memory.
+    void open(quint16 id, quint16 serverId = 0, bool offerWizard = false)
     {
         if (books.GetServer(id, &entry, nullptr) != kAdrOk) {
             CAdrMemberAioServer fresh;
@@ -80,7 +86,9 @@ protected:
         }
         share = CAdrShareData();
         share.serverId = serverId;
-        dialog = std::make_unique<CDlgAioServerMember>(books, entry, share);
+        const QuickSettingAccess access =
+            offerWizard ? QuickSettingAccess{&operations, &scanAccount} : QuickSettingAccess{};
+        dialog = std::make_unique<CDlgAioServerMember>(books, entry, share, access);
         showActive(*dialog);
     }
 
@@ -115,6 +123,9 @@ protected:
     bool accepted() const { return !dialog->isVisible() && dialog->result() == QDialog::Accepted; }
 
     ScriptedMessageBox messages;
+    InMemorySharing computer;
+    SharingOperations operations{computer};
+    ScanAccount scanAccount;
     CAdrData books;
     CAdrMemberAioServer entry;
     CAdrShareData share;
@@ -508,20 +519,97 @@ TEST_F(ServerEditorTest, WizardSettingsKeepTheConnectionFieldsAndFollowTheEntryO
     EXPECT_TRUE(dialog->isVisible());
 }
 
-TEST_F(ServerEditorTest, WizardButtonStaysDisabledWhileQuickSettingIsUnavailable)
+TEST_F(ServerEditorTest, WizardButtonIsOfferedForSmbWhereTheComputerAllowsIt)
 {
-    ASSERT_FALSE(isQuickSettingAvailable());
-    for (const quint16 serverId : {0, 1}) {
+    const struct
+    {
+        const char* description;
+        bool offerWizard;
+        bool guestOnly;
+        bool sharesListable;
+        bool enabled;
+    } cases[] = {
+        {"no operations given", false, false, true, false},
+        {"a computer taking named logons", true, false, true, true},
+        {"a computer taking guest logons only", true, true, true, false},
+        {"shares that cannot be listed", true, false, false, false},
+    };
+    for (const auto& c : cases) {
+        computer.guestOnly = c.guestOnly;
+        computer.sharesListable = c.sharesListable;
         for (const quint16 id : {1, 2, 9}) {
-            open(id, serverId);
+            SCOPED_TRACE(::testing::Message() << c.description << ", entry " << id);
+            open(id, 0, c.offerWizard);
             QPushButton* wizard = button("wizardButton");
-            EXPECT_FALSE(wizard->isEnabled()) << id;
+            EXPECT_EQ(wizard->isEnabled(), c.enabled && radio("smbRadio")->isChecked());
             click(radio("ftpRadio"));
-            EXPECT_FALSE(wizard->isEnabled()) << id;
+            EXPECT_FALSE(wizard->isEnabled());
             click(radio("smbRadio"));
-            EXPECT_FALSE(wizard->isEnabled()) << id;
+            EXPECT_EQ(wizard->isEnabled(), c.enabled);
         }
     }
+}
+
+TEST_F(ServerEditorTest, FinishedWizardFillsAndLocksTheConnectionFieldsForOk)
+{
+    QTemporaryDir scans;
+    open(9, 0, true);
+    edit("nameEdit")->setText(QStringLiteral("Scans"));
+    driveModal([&] { click(button("wizardButton")); },
+               [&](QWidget& modal) {
+                   auto* wizard = qobject_cast<QWizard*>(&modal);
+                   ASSERT_NE(wizard, nullptr);
+                   child<QLineEdit>(*wizard, "saveInFolderEdit")->setText(scans.path());
+                   wizard->button(QWizard::NextButton)->click();
+                   wizard->button(QWizard::NextButton)->click();
+                   wizard->button(QWizard::FinishButton)->click();
+               });
+    EXPECT_TRUE(messages.shownTexts().isEmpty()) << "empty fields are cleared without a question";
+    EXPECT_EQ(edit("serverNameEdit")->text(), QStringLiteral("OFFICE-PC"));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^SCAN_[A-Z0-9]{8}\\$$"))
+                    .match(edit("shareNameEdit")->text())
+                    .hasMatch());
+    EXPECT_TRUE(edit("pathEdit")->text().isEmpty());
+    ASSERT_FALSE(scanAccount.loginName.isEmpty());
+    EXPECT_EQ(edit("loginNameEdit")->text(), scanAccount.loginName);
+    EXPECT_EQ(edit("loginPasswordEdit")->text(), scanAccount.loginPassword);
+    EXPECT_EQ(edit("confirmPasswordEdit")->text(), scanAccount.loginPassword);
+    for (const char* field : kConnectionFields)
+        EXPECT_TRUE(edit(field)->isReadOnly()) << field;
+    EXPECT_EQ(share.folder, scans.path());
+
+    pressOk();
+    ASSERT_TRUE(accepted());
+    EXPECT_EQ(share.serverId, 9);
+    EXPECT_EQ(entry.getServerAddress(), QStringLiteral("OFFICE-PC"));
+    EXPECT_EQ(entry.getLoginName(), scanAccount.loginName);
+    EXPECT_EQ(entry.getLoginPassword(), scanAccount.loginPassword);
+}
+
+TEST_F(ServerEditorTest, WizardOverTypedSettingsAsksFirstAndChangesNothingUnlessFinished)
+{
+    open(9, 0, true);
+    edit("loginNameEdit")->setText(QStringLiteral("someone"));
+    const QString question =
+        QStringLiteral("The settings that are already set will be cleared. Do you want to continue?");
+    {
+        ModalRefuser wizards;
+        messages.queueAnswer(MessageAnswer::No);
+        click(button("wizardButton"));
+        EXPECT_EQ(wizards.refused(), 0) << "No starts no wizard";
+    }
+    ASSERT_EQ(messages.shownTexts(), QStringList{question});
+    EXPECT_EQ(messages.shownBoxes().first().buttons, MessageButtons::YesNo);
+    EXPECT_EQ(messages.shownBoxes().first().icon, MessageIcon::Question);
+
+    messages.clear();
+    messages.queueAnswer(MessageAnswer::Yes);
+    driveModal([&] { click(button("wizardButton")); },
+               [](QWidget& wizard) { qobject_cast<QDialog*>(&wizard)->reject(); });
+    EXPECT_EQ(messages.shownTexts(), QStringList{question});
+    EXPECT_EQ(edit("loginNameEdit")->text(), QStringLiteral("someone"));
+    for (const char* field : kConnectionFields)
+        EXPECT_FALSE(edit(field)->isReadOnly()) << field;
 }
 
 TEST_F(ServerEditorTest, DuplicateNameAndServerAsksOnceAndNoKeepsTheDialogOpen)
