@@ -24,6 +24,7 @@ int runAddressBookEditor(CAddressEditorApp& app)
     SharingOperations sharing(sambaSharing);
     const ScanAccountFile scanAccountFile(ScanAccountFile::defaultPath(), settings.scanAccountFileKey());
     ScanFolderUpkeep upkeep(sharing, scanAccountFile);
+    ui.setSharingOperations(&sharing);
     CAddressEditorDoc document(settings, ui, request);
     document.setScanFolderUpkeep(&upkeep);
     if (!document.StartUp())
