@@ -1736,6 +1736,8 @@ Skipped: %d</source>
     <message>
         <source>The scanner account file was written by another version of this program. It was kept as &quot;%s&quot; and the scanner account is not changed.</source>
         <translation>스캐너 계정 파일은 이 프로그램의 다른 버전에서 작성되었습니다. 파일을 &quot;%s&quot;(으)로 보관했으며 스캐너 계정은 변경되지 않았습니다.</translation>
+    </message>
+    <message>
         <source>This Save In Folder cannot be used: an address holds a server name of up to 64 characters and a path below the share of up to 96 characters.</source>
         <translation>이 저장 폴더는 사용할 수 없습니다. 주소의 서버 이름은 최대 64자, 공유 아래 경로는 최대 96자까지입니다.</translation>
     </message>

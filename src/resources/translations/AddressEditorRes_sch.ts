@@ -1736,6 +1736,8 @@ Skipped: %d</source>
     <message>
         <source>The scanner account file was written by another version of this program. It was kept as &quot;%s&quot; and the scanner account is not changed.</source>
         <translation>扫描仪帐户文件是由本程序的其他版本写入的。该文件已保留为“%s”，扫描仪帐户未更改。</translation>
+    </message>
+    <message>
         <source>This Save In Folder cannot be used: an address holds a server name of up to 64 characters and a path below the share of up to 96 characters.</source>
         <translation>无法使用此保存文件夹：地址中的服务器名称最多为 64 个字符，共享下的路径最多为 96 个字符。</translation>
     </message>

@@ -1736,6 +1736,8 @@ Skipped: %d</source>
     <message>
         <source>The scanner account file was written by another version of this program. It was kept as &quot;%s&quot; and the scanner account is not changed.</source>
         <translation>掃描器帳戶檔案是由本程式的其他版本寫入的。該檔案已保留為「%s」，掃描器帳戶未變更。</translation>
+    </message>
+    <message>
         <source>This Save In Folder cannot be used: an address holds a server name of up to 64 characters and a path below the share of up to 96 characters.</source>
         <translation>無法使用此儲存資料夾：位址中的伺服器名稱最多為 64 個字元，共用下的路徑最多為 96 個字元。</translation>
     </message>
