@@ -8,6 +8,12 @@
 #include "model/AdrShareData.h"
 #include "resources/StringTable.h"
 
+namespace
+{
+constexpr int kMinimumWidth = 640;
+constexpr int kMinimumHeight = 440;
+} // namespace
+
 CDlgSMBEasySettingWizard::CDlgSMBEasySettingWizard(CAdrShareData& share, ScanAccount& scanAccount,
                                                    SharingOperations& operations, QWidget* parent)
     : QWizard(parent), m_share(share), m_state{operations, scanAccount, {}, false, true, {}}
@@ -17,6 +23,8 @@ CDlgSMBEasySettingWizard::CDlgSMBEasySettingWizard(CAdrShareData& share, ScanAcc
     // The page headers carry each step's title and subtitle.
     setWizardStyle(QWizard::ModernStyle);
     setOptions(QWizard::NoBackButtonOnStartPage | QWizard::HaveHelpButton);
+    // Room for the confirmation list's three columns side by side.
+    setMinimumSize(kMinimumWidth, kMinimumHeight);
     setPage(kFolderPageId, new SmbWizardFolderPage(m_state));
     setPage(kNewAccountPageId, new SmbWizardAccountPage(m_state, true));
     setPage(kAccountPageId, new SmbWizardAccountPage(m_state, false));

@@ -9,6 +9,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace
 {
 constexpr int kItemWidth = 150;
@@ -55,6 +57,12 @@ void SmbWizardConfirmPage::initializePage()
     m_settings->clear();
     for (const auto& row : rows)
         m_settings->addTopLevelItem(new QTreeWidgetItem({row[0], row[1], row[2]}));
+    // Every setting is read in full before Finish: a column widens to its longest text.
+    const int widths[] = {kItemWidth, kSettingWidth};
+    for (int column = 0; column < 2; ++column) {
+        m_settings->resizeColumnToContents(column);
+        m_settings->setColumnWidth(column, std::max(widths[column], m_settings->columnWidth(column)));
+    }
 }
 
 QString SmbWizardConfirmPage::shareNameRemark() const

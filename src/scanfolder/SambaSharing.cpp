@@ -52,8 +52,13 @@ SambaSharingSettings productionSambaSettings()
     QString helper = QStringLiteral(ABE_HELPER_INSTALLED_PATH);
     if (!QFileInfo::exists(helper))
         helper = QCoreApplication::applicationDirPath() + QLatin1Char('/') + kHelperName;
-    const QString pkexec = QStandardPaths::findExecutable(QStringLiteral("pkexec"));
     SambaSharingSettings settings;
+    // An administrator running the program needs no consent: the helper runs as it is.
+    if (::geteuid() == 0) {
+        settings.helperCommand = {helper};
+        return settings;
+    }
+    const QString pkexec = QStandardPaths::findExecutable(QStringLiteral("pkexec"));
     if (!pkexec.isEmpty())
         settings.helperCommand = {pkexec, helper};
     return settings;
@@ -70,6 +75,13 @@ QStringList SambaSharing::withConfig(const QString& option, const QStringList& a
 }
 
 QString SambaSharing::computerName() const
+{
+    if (m_computerName.isEmpty())
+        m_computerName = readComputerName();
+    return m_computerName;
+}
+
+QString SambaSharing::readComputerName() const
 {
     QStringList arguments = {QStringLiteral("-s"), QStringLiteral("--parameter-name=netbios name")};
     if (!m_settings.sambaConfig.isEmpty())
@@ -89,6 +101,16 @@ QString SambaSharing::localIpAddress() const
 }
 
 std::optional<QList<ShareInfo>> SambaSharing::listShares() const
+{
+    // The wizard asks at every key the user types; the tools take a tenth of a second each.
+    if (m_sharesRead.isValid() && !m_sharesRead.hasExpired(kShareListFreshMs))
+        return m_shares;
+    m_shares = readShares();
+    m_sharesRead.start();
+    return m_shares;
+}
+
+std::optional<QList<ShareInfo>> SambaSharing::readShares() const
 {
     QStringList configArguments = {QStringLiteral("-s")};
     if (!m_settings.sambaConfig.isEmpty())
@@ -182,6 +204,7 @@ bool SambaSharing::createAccount(const QString& name, const QString& password, c
 
 bool SambaSharing::shareFolder(const ShareRequest& request)
 {
+    m_sharesRead.invalidate();
     return runHelper({QStringLiteral("share-folder"), request.folder, request.shareName, request.accountName})
            == kExitDone;
 }

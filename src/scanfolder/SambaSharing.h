@@ -2,6 +2,7 @@
 
 #include "scanfolder/SharingPlatform.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QStringList>
 
@@ -46,6 +47,10 @@ public:
     bool shareFolder(const ShareRequest& request) override;
 
 private:
+    static constexpr qint64 kShareListFreshMs = 2000;
+
+    QString readComputerName() const;
+    std::optional<QList<ShareInfo>> readShares() const;
     int runHelper(const QStringList& arguments, const QByteArray& input = {});
     // Arguments that point a Samba tool at the configuration, by the tool's own option.
     QStringList withConfig(const QString& option, const QStringList& arguments) const;
@@ -54,4 +59,9 @@ private:
     // Whether each account is enabled, as the helper answered or as this program set it: a save
     // that changes nothing then asks for no consent.
     QHash<QString, bool> m_knownEnabled;
+    // What the Samba tools answered last: the computer's name does not change while the program
+    // runs, the shares are read again after a short while and after this program shared a folder.
+    mutable QString m_computerName;
+    mutable std::optional<QList<ShareInfo>> m_shares;
+    mutable QElapsedTimer m_sharesRead;
 };
