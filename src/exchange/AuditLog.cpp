@@ -1,0 +1,132 @@
+#include "exchange/AuditLog.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStandardPaths>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace
+{
+constexpr mode_t kOwnerOnly = 0600;
+
+QJsonObject countsObject(const KindCounts& counts)
+{
+    return {{QStringLiteral("added"), counts.added},
+            {QStringLiteral("changed"), counts.changed},
+            {QStringLiteral("removed"), counts.removed}};
+}
+
+bool matchesDevice(const AuditEntry& entry, const QString& filter)
+{
+    return filter.isEmpty() || entry.deviceAddress.compare(filter, Qt::CaseInsensitive) == 0
+           || entry.deviceName.compare(filter, Qt::CaseInsensitive) == 0;
+}
+} // namespace
+
+QMap<QString, KindCounts> countsByKind(const BookDifference& difference)
+{
+    QMap<QString, KindCounts> counts;
+    for (const BookKind kind : kindsInOrder()) {
+        const KindCounts kindCounts = difference.countsOf(kind);
+        if (kindCounts.added != 0 || kindCounts.changed != 0 || kindCounts.removed != 0)
+            counts.insert(kindKey(kind), kindCounts);
+    }
+    return counts;
+}
+
+AuditLog::AuditLog(QString path) : m_path(std::move(path))
+{}
+
+QString AuditLog::defaultPath()
+{
+    QString state = qEnvironmentVariable("XDG_STATE_HOME");
+    if (state.isEmpty() || !QDir::isAbsolutePath(state))
+        state = QDir::homePath() + QStringLiteral("/.local/state");
+    return state + QStringLiteral("/address-book-editor/audit.jsonl");
+}
+
+QByteArray AuditLog::toJsonLine(const AuditEntry& entry)
+{
+    QJsonObject counts;
+    for (auto it = entry.counts.cbegin(); it != entry.counts.cend(); ++it)
+        counts.insert(it.key(), countsObject(it.value()));
+    const QJsonObject object{{QStringLiteral("time"), entry.time.toUTC().toString(Qt::ISODate)},
+                             {QStringLiteral("user"), entry.user},
+                             {QStringLiteral("source"), entry.source},
+                             {QStringLiteral("command"), entry.command},
+                             {QStringLiteral("device"), entry.deviceAddress},
+                             {QStringLiteral("deviceName"), entry.deviceName},
+                             {QStringLiteral("counts"), counts},
+                             {QStringLiteral("result"), entry.result}};
+    return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
+}
+
+std::optional<AuditEntry> AuditLog::fromJsonLine(const QByteArray& line)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(line);
+    if (!document.isObject())
+        return std::nullopt;
+    const QJsonObject object = document.object();
+    AuditEntry entry;
+    entry.time = QDateTime::fromString(object.value(QStringLiteral("time")).toString(), Qt::ISODate);
+    if (!entry.time.isValid())
+        return std::nullopt;
+    entry.user = object.value(QStringLiteral("user")).toString();
+    entry.source = object.value(QStringLiteral("source")).toString();
+    entry.command = object.value(QStringLiteral("command")).toString();
+    entry.deviceAddress = object.value(QStringLiteral("device")).toString();
+    entry.deviceName = object.value(QStringLiteral("deviceName")).toString();
+    entry.result = object.value(QStringLiteral("result")).toString();
+    const QJsonObject counts = object.value(QStringLiteral("counts")).toObject();
+    for (auto it = counts.constBegin(); it != counts.constEnd(); ++it) {
+        const QJsonObject kind = it.value().toObject();
+        entry.counts.insert(it.key(), {kind.value(QStringLiteral("added")).toInt(),
+                                       kind.value(QStringLiteral("changed")).toInt(),
+                                       kind.value(QStringLiteral("removed")).toInt()});
+    }
+    return entry;
+}
+
+bool AuditLog::append(const AuditEntry& entry) const
+{
+    const QString folder = QFileInfo(m_path).absolutePath();
+    if (!QDir(folder).exists()) {
+        if (!QDir().mkpath(folder))
+            return false;
+        QFile::setPermissions(folder,
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    // One write of a whole line to a file opened for appending: lines of programs writing at the
+    // same time never mix. The mode applies when the file is made; it is never readable by others.
+    const QByteArray path = QFile::encodeName(m_path);
+    const int fd = ::open(path.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, kOwnerOnly);
+    if (fd < 0)
+        return false;
+    const QByteArray line = toJsonLine(entry);
+    const ssize_t written = ::write(fd, line.constData(), static_cast<size_t>(line.size()));
+    const bool closed = ::close(fd) == 0;
+    return written == line.size() && closed;
+}
+
+QList<AuditEntry> AuditLog::read(const QString& deviceFilter, const QDateTime& from,
+                                 const QDateTime& to) const
+{
+    QList<AuditEntry> entries;
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly))
+        return entries;
+    while (!file.atEnd()) {
+        const auto entry = fromJsonLine(file.readLine());
+        if (!entry || !matchesDevice(*entry, deviceFilter))
+            continue;
+        if ((from.isValid() && entry->time < from) || (to.isValid() && entry->time > to))
+            continue;
+        entries.append(*entry);
+    }
+    return entries;
+}
