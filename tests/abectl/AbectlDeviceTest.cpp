@@ -3,6 +3,7 @@
 
 #include "support/DeviceTestSupport.h"
 #include "support/HostileDevice.h"
+#include "support/Simulators.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -359,4 +360,23 @@ TEST(AbectlHostileDeviceTest, AReadFromADeviceThatAnswersGarbageFailsClearly)
         EXPECT_TRUE(read.out.isEmpty());
         EXPECT_TRUE(read.err.contains(address.toUtf8())) << read.err.toStdString();
     }
+}
+
+TEST(AbectlDiscoveryTest, FindsTheDeviceThatAnswersOnTheSubnet)
+{
+    AbectlProcess abectl;
+    SimulatorFleet fleet;
+    QString error;
+    QList<SimulatedDevice> devices = SimulatorFleet::loopbackDevices(1);
+    devices.first().address = testAddress();
+    ASSERT_TRUE(fleet.start(devices, &error)) << error.toStdString();
+    const AbectlResult run = abectl.run(
+        {QStringLiteral("discover"), QStringLiteral("--subnet"), testAddress(), QStringLiteral("--snmp-port"),
+         QString::number(fleet.snmpPort()), QStringLiteral("--timeout"), QStringLiteral("1"),
+         QStringLiteral("--format"), QStringLiteral("json")});
+    EXPECT_EQ(0, run.exitCode) << run.err.toStdString();
+    const QJsonObject found = jsonOf(run.out.trimmed());
+    EXPECT_EQ(testAddress(), found.value(QStringLiteral("address")).toString()) << run.out.toStdString();
+    EXPECT_EQ(QStringLiteral("Quillon 1"), found.value(QStringLiteral("name")).toString());
+    EXPECT_EQ(QStringLiteral("Floor 1"), found.value(QStringLiteral("location")).toString());
 }

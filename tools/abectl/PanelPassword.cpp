@@ -62,7 +62,7 @@ bool PanelPassword::checkFile(QString* error) const
                      .arg(m_file);
         return false;
     }
-    if (status.st_uid != ::getuid() || (status.st_mode & 0777) != 0600) {
+    if (status.st_uid != ::getuid() || (status.st_mode & 0077) != 0) {
         *error =
             QStringLiteral("the password file %1 may be read by others (mode %2): make it yours and "
                            "run 'chmod 600 %1'")

@@ -19,7 +19,8 @@ public:
     PanelPassword& operator=(const PanelPassword&) = delete;
 
     // Checks the password file before anything is sent: it must be the user's own and readable
-    // by nobody else (mode 0600). False, with the reason in *error, when it is not.
+    // by nobody else (mode 0600, or 0400 as systemd hands credentials over). False, with the
+    // reason in *error, when it is not.
     bool checkFile(QString* error) const;
 
     // The password, asked for once and then kept; nothing when there is none to be had.
