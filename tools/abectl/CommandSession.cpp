@@ -48,6 +48,11 @@ void addPasswordOption(QCommandLineParser& parser)
                       QStringLiteral("FILE")});
 }
 
+QStringList textOrJsonFormats()
+{
+    return {QStringLiteral("text"), QStringLiteral("json")};
+}
+
 void addFormatOption(QCommandLineParser& parser, const QStringList& choices)
 {
     parser.addOption({QStringLiteral("format"),
@@ -65,4 +70,10 @@ bool formatFromOptions(const QCommandLineParser& parser, const QStringList& choi
     *error =
         QStringLiteral("unknown format '%1': choose %2").arg(format, choices.join(QStringLiteral(" or ")));
     return false;
+}
+
+bool deviceAndFormatFromOptions(const QCommandLineParser& parser, const QStringList& formats,
+                                DeviceChoice& device, QString& format, QString* error)
+{
+    return deviceFromOptions(parser, device, error) && formatFromOptions(parser, formats, format, error);
 }

@@ -30,8 +30,13 @@ public:
 };
 
 void addPasswordOption(QCommandLineParser& parser);
+// The formats of the commands that print for people and for machines.
+QStringList textOrJsonFormats();
 // Adds --format with the choices, the first the default.
 void addFormatOption(QCommandLineParser& parser, const QStringList& choices);
 // The format chosen; false, with the reason in *error, for one not among the choices.
 bool formatFromOptions(const QCommandLineParser& parser, const QStringList& choices, QString& format,
                        QString* error);
+// The device (none when not given) and the format; false, with the reason in *error.
+bool deviceAndFormatFromOptions(const QCommandLineParser& parser, const QStringList& formats,
+                                DeviceChoice& device, QString& format, QString* error);

@@ -20,7 +20,7 @@ int runDiff(const QStringList& arguments)
     QCommandLineParser& parser = command.parser();
     addDeviceOptions(parser);
     addPasswordOption(parser);
-    const QStringList formats{QStringLiteral("text"), QStringLiteral("json")};
+    const QStringList formats = textOrJsonFormats();
     addFormatOption(parser, formats);
     parser.addPositionalArgument(QStringLiteral("BOOK"), QStringLiteral("The books, first before second."),
                                  QStringLiteral("[BOOK] BOOK"));
@@ -30,7 +30,7 @@ int runDiff(const QStringList& arguments)
     QString error;
     DeviceChoice device;
     QString format;
-    if (!deviceFromOptions(parser, device, &error) || !formatFromOptions(parser, formats, format, &error))
+    if (!deviceAndFormatFromOptions(parser, formats, device, format, &error))
         return command.usageError(error);
     const QStringList files = parser.positionalArguments();
     if (files.size() != (device.isChosen() ? 1 : 2))

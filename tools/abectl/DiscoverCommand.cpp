@@ -1,3 +1,4 @@
+#include "CommandSession.h"
 #include "Commands.h"
 #include "Console.h"
 #include "ExitCode.h"
@@ -41,9 +42,8 @@ int runDiscover(const QStringList& arguments)
     parser.addOption({QStringLiteral("snmp-port"),
                       QStringLiteral("The port the agents answer on (default 161)."), QStringLiteral("PORT"),
                       QString::number(kStandardSnmpPort)});
-    const QStringList formats{QStringLiteral("text"), QStringLiteral("json")};
-    parser.addOption({QStringLiteral("format"), QStringLiteral("Output as text or json (default text)."),
-                      QStringLiteral("FORMAT"), formats.first()});
+    const QStringList formats = textOrJsonFormats();
+    addFormatOption(parser, formats);
     if (const std::optional<int> done = command.parse(arguments))
         return *done;
 

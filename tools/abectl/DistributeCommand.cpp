@@ -77,7 +77,7 @@ int runDistribute(const QStringList& arguments)
          QStringLiteral("Read the device addresses from FILE, one a line ('#' starts a comment)."),
          QStringLiteral("FILE")});
     addPasswordOption(parser);
-    const QStringList formats{QStringLiteral("text"), QStringLiteral("json")};
+    const QStringList formats = textOrJsonFormats();
     addFormatOption(parser, formats);
     parser.addPositionalArgument(QStringLiteral("BOOK"),
                                  QStringLiteral("The book to send: JSON, CSV or a backup (.abk)."));

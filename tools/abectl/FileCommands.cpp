@@ -135,7 +135,7 @@ int runImport(const QStringList& arguments)
                       QStringLiteral("Dial DIGITS for a number's leading + (default 00)."),
                       QStringLiteral("DIGITS"), QStringLiteral("00")});
     parser.addOption({QStringLiteral("dry-run"), QStringLiteral("Print what would change; write nothing.")});
-    const QStringList formats{QStringLiteral("text"), QStringLiteral("json")};
+    const QStringList formats = textOrJsonFormats();
     addFormatOption(parser, formats);
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The file to import."));
     if (const std::optional<int> done = command.parse(arguments))

@@ -1,3 +1,4 @@
+#include "CommandSession.h"
 #include "Commands.h"
 #include "Console.h"
 #include "ExitCode.h"
@@ -53,10 +54,8 @@ int runLog(const QStringList& arguments)
     parser.addOption({QStringLiteral("until"),
                       QStringLiteral("Only the writes up to TIME (a date: to its end)."),
                       QStringLiteral("TIME")});
-    const QStringList formats{QStringLiteral("text"), QStringLiteral("json")};
-    parser.addOption({QStringLiteral("format"),
-                      QStringLiteral("Output as text or json (JSON Lines; default text)."),
-                      QStringLiteral("FORMAT"), formats.first()});
+    const QStringList formats = textOrJsonFormats();
+    addFormatOption(parser, formats);
     if (const std::optional<int> done = command.parse(arguments))
         return *done;
 

@@ -27,7 +27,7 @@ int runRead(const QStringList& arguments)
     QString error;
     DeviceChoice device;
     QString format;
-    if (!deviceFromOptions(parser, device, &error) || !formatFromOptions(parser, formats, format, &error))
+    if (!deviceAndFormatFromOptions(parser, formats, device, format, &error))
         return command.usageError(error);
     const bool pcFax = parser.isSet(QStringLiteral("pcfax"));
     if (device.isChosen() == pcFax || !parser.positionalArguments().isEmpty())

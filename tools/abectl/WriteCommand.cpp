@@ -19,7 +19,7 @@ int runBookWrite(const QStringList& arguments, const QString& name, const QStrin
     addDeviceOptions(parser);
     addPasswordOption(parser);
     parser.addOption({QStringLiteral("dry-run"), QStringLiteral("Print what would change; send nothing.")});
-    const QStringList formats{QStringLiteral("text"), QStringLiteral("json")};
+    const QStringList formats = textOrJsonFormats();
     addFormatOption(parser, formats);
     parser.addPositionalArgument(QStringLiteral("BOOK"), fileTypesText);
     if (const std::optional<int> done = command.parse(arguments))
@@ -28,7 +28,7 @@ int runBookWrite(const QStringList& arguments, const QString& name, const QStrin
     QString error;
     DeviceChoice device;
     QString format;
-    if (!deviceFromOptions(parser, device, &error) || !formatFromOptions(parser, formats, format, &error))
+    if (!deviceAndFormatFromOptions(parser, formats, device, format, &error))
         return command.usageError(error);
     if (!device.isChosen())
         return command.usageError(QStringLiteral("give the device: --usb or --net ADDRESS"));
