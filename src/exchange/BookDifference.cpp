@@ -1,5 +1,6 @@
 #include "exchange/BookDifference.h"
 
+#include "exchange/RecordFieldTexts.h"
 #include "model/AdrData.h"
 
 #include <QStringList>
@@ -8,53 +9,7 @@
 
 namespace
 {
-using Fields = QList<QPair<QString, QString>>;
-
-QString memberList(const CAdrGroup& group)
-{
-    QStringList ids;
-    for (const quint16 id : group.getMemberIds())
-        ids.append(QString::number(id));
-    return ids.join(QLatin1Char(','));
-}
-
-// The fields of each kind, in the order the user reads them in its editor.
-Fields fieldsOf(const CAdrMemberAioFax& entry)
-{
-    return {{QStringLiteral("name"), entry.GetName()}, {QStringLiteral("number"), entry.getPhoneNumber()}};
-}
-
-Fields fieldsOf(const CAdrMemberAioEmail& entry)
-{
-    return {{QStringLiteral("name"), entry.GetName()}, {QStringLiteral("address"), entry.getMailAddress()}};
-}
-
-Fields fieldsOf(const CAdrMemberAioServer& entry)
-{
-    const bool smb = entry.getServerType() == CAdrMemberAioServer::kServerTypeSmb;
-    return {{QStringLiteral("name"), entry.GetName()},
-            {QStringLiteral("type"), smb ? QStringLiteral("smb") : QStringLiteral("ftp")},
-            {QStringLiteral("server"), entry.getServerAddress()},
-            {QStringLiteral("shareName"), entry.getShareName()},
-            {QStringLiteral("path"), entry.getPath()},
-            {QStringLiteral("loginName"), entry.getLoginName()},
-            {QStringLiteral("password"), entry.getLoginPassword()},
-            {QStringLiteral("port"), QString::number(entry.getPortNumber())}};
-}
-
-Fields fieldsOf(const CAdrMemberPcFax& entry)
-{
-    return {{QStringLiteral("name"), entry.GetName()},
-            {QStringLiteral("number"), entry.getPhoneNumber()},
-            {QStringLiteral("company"), entry.getCompany()},
-            {QStringLiteral("note"), entry.getNote()},
-            {QStringLiteral("commMode"), QString::number(entry.getCommMode())}};
-}
-
-Fields fieldsOf(const CAdrGroup& group)
-{
-    return {{QStringLiteral("name"), group.GetName()}, {QStringLiteral("members"), memberList(group)}};
-}
+using Fields = FieldTexts;
 
 // A password is shown only as the fact that it is set, or that it changed.
 QString shown(const QString& field, const QString& value)
@@ -98,11 +53,11 @@ void diffKind(BookKind kind, const CAdrMap<Record>& before, const CAdrMap<Record
         if (!old && !now)
             continue;
         if (!old) {
-            out.append({kind, id, now->GetName(), ChangeType::Added, allFields(fieldsOf(*now), true)});
+            out.append({kind, id, now->GetName(), ChangeType::Added, allFields(fieldTextsOf(*now), true)});
         } else if (!now) {
-            out.append({kind, id, old->GetName(), ChangeType::Removed, allFields(fieldsOf(*old), false)});
+            out.append({kind, id, old->GetName(), ChangeType::Removed, allFields(fieldTextsOf(*old), false)});
         } else {
-            const QList<FieldChange> fields = changedFields(fieldsOf(*old), fieldsOf(*now));
+            const QList<FieldChange> fields = changedFields(fieldTextsOf(*old), fieldTextsOf(*now));
             if (!fields.isEmpty())
                 out.append({kind, id, now->GetName(), ChangeType::Changed, fields});
         }

@@ -1,7 +1,10 @@
 #include "BookRecords.h"
 
 #include "exchange/BookDifference.h"
+#include "exchange/RecordFieldTexts.h"
 #include "model/AdrData.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -11,55 +14,20 @@ const QString kPassword = QStringLiteral("password");
 const QString kSmb = QStringLiteral("smb");
 const QString kFtp = QStringLiteral("ftp");
 
-QString memberText(const CAdrGroup& group)
+// What abectl prints never holds a server's password.
+FieldTexts printedFields(FieldTexts fields)
 {
-    QStringList ids;
-    for (const quint16 id : group.getMemberIds())
-        ids.append(QString::number(id));
-    return ids.join(QLatin1Char(','));
-}
-
-QList<QPair<QString, QString>> fieldsOf(const CAdrMemberAioFax& entry)
-{
-    return {{kName, entry.GetName()}, {QStringLiteral("number"), entry.getPhoneNumber()}};
-}
-
-QList<QPair<QString, QString>> fieldsOf(const CAdrMemberAioEmail& entry)
-{
-    return {{kName, entry.GetName()}, {QStringLiteral("address"), entry.getMailAddress()}};
-}
-
-QList<QPair<QString, QString>> fieldsOf(const CAdrMemberAioServer& entry)
-{
-    const bool smb = entry.getServerType() == CAdrMemberAioServer::kServerTypeSmb;
-    return {{kName, entry.GetName()},
-            {QStringLiteral("type"), smb ? kSmb : kFtp},
-            {QStringLiteral("server"), entry.getServerAddress()},
-            {QStringLiteral("shareName"), entry.getShareName()},
-            {QStringLiteral("path"), entry.getPath()},
-            {QStringLiteral("loginName"), entry.getLoginName()},
-            {QStringLiteral("port"), QString::number(entry.getPortNumber())}};
-}
-
-QList<QPair<QString, QString>> fieldsOf(const CAdrMemberPcFax& entry)
-{
-    return {{kName, entry.GetName()},
-            {QStringLiteral("number"), entry.getPhoneNumber()},
-            {QStringLiteral("company"), entry.getCompany()},
-            {QStringLiteral("note"), entry.getNote()},
-            {QStringLiteral("commMode"), QString::number(entry.getCommMode())}};
-}
-
-QList<QPair<QString, QString>> fieldsOf(const CAdrGroup& group)
-{
-    return {{kName, group.GetName()}, {kMembers, memberText(group)}};
+    fields.erase(std::remove_if(fields.begin(), fields.end(),
+                                [](const auto& field) { return field.first == kPassword; }),
+                 fields.end());
+    return fields;
 }
 
 template <class Record> void appendRecords(BookKind kind, const CAdrMap<Record>& map, QList<BookRecord>& out)
 {
     for (quint16 id = 1; id < map.idLimit(); ++id) {
         if (const Record* record = map.Lookup(id))
-            out.append({kind, id, fieldsOf(*record)});
+            out.append({kind, id, printedFields(fieldTextsOf(*record))});
     }
 }
 
@@ -186,22 +154,22 @@ bool isIdHeld(const CAdrData& data, BookKind kind, quint16 id)
 QStringList fieldNamesOf(BookKind kind)
 {
     QStringList names;
-    const auto addNames = [&names](const QList<QPair<QString, QString>>& fields) {
-        for (const auto& field : fields)
+    const auto addNames = [&names](const FieldTexts& fields) {
+        for (const auto& field : printedFields(fields))
             names.append(field.first);
     };
     switch (kind) {
     case BookKind::Fax:
-        addNames(fieldsOf(CAdrMemberAioFax()));
+        addNames(fieldTextsOf(CAdrMemberAioFax()));
         break;
     case BookKind::Mail:
-        addNames(fieldsOf(CAdrMemberAioEmail()));
+        addNames(fieldTextsOf(CAdrMemberAioEmail()));
         break;
     case BookKind::Server:
-        addNames(fieldsOf(CAdrMemberAioServer()));
+        addNames(fieldTextsOf(CAdrMemberAioServer()));
         break;
     case BookKind::PcFax:
-        addNames(fieldsOf(CAdrMemberPcFax()));
+        addNames(fieldTextsOf(CAdrMemberPcFax()));
         break;
     case BookKind::FaxGroup:
     case BookKind::MailGroup:
