@@ -18,7 +18,6 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 # The dependencies are those of the libraries the installed files actually link.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CMAKE_INSTALL_PREFIX}/${ABE_PROGRAM_INSTALL_DIR})
 # Sharing a folder for the scanner runs Samba's tools, setfacl and, for the privileged steps, pkexec;
 # the rest of the program does without them.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "samba, smbclient, acl, pkexec, qt6-translations-l10n")
