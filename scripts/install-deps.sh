@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Installs the packages a command of the project needs, on Debian 12 or Ubuntu 24.04.
 #
-#   bash scripts/install-deps.sh [run] [test] [bench] [fuzz]
+#   bash scripts/install-deps.sh [run] [test] [bench] [fuzz] [package]
 #
 # run: build and run the program; test: build and run the tests; bench: the benchmarks; fuzz: the
-# libFuzzer targets (clang). Without an argument: run, test and bench. The names are those both
-# releases carry, none tied to one release's compiler version. Idempotent; run as root or through
-# sudo.
+# libFuzzer targets (clang); package: the Debian package (scripts/package.sh). Without an
+# argument: run, test and bench. The names are those both releases carry, none tied to one
+# release's compiler version. Idempotent; run as root or through sudo.
 set -euo pipefail
 
 build=(
@@ -20,18 +20,22 @@ desktop=(qt6-translations-l10n fonts-noto-cjk xvfb xauth)
 # The scan-folder set-up: Samba's server and tools, setfacl, and pkexec for the privileged helper;
 # the tests also log on to a private Samba server with smbclient.
 sharing=(samba smbclient acl pkexec)
+# The Debian package: its dependencies read from the linked libraries (dpkg-shlibdeps), and the
+# checks of its menu entry and software centre description.
+packaging=(dpkg-dev desktop-file-utils appstream)
 
 packages=()
 [ $# -eq 0 ] && set -- run test bench
 for purpose in "$@"; do
     case "$purpose" in
     run) packages+=("${build[@]}" "${desktop[@]}" "${sharing[@]}") ;;
-    test) packages+=("${build[@]}" "${desktop[@]}" "${sharing[@]}" libgtest-dev libgmock-dev googletest) ;;
+    test) packages+=("${build[@]}" "${desktop[@]}" "${sharing[@]}" "${packaging[@]}" libgtest-dev libgmock-dev googletest) ;;
     bench) packages+=("${build[@]}" libbenchmark-dev hyperfine) ;;
     # The distribution's default clang and the runtime (libFuzzer, sanitizers) that goes with it.
     fuzz) packages+=("${build[@]}" clang libclang-rt-dev) ;;
+    package) packages+=("${build[@]}" "${packaging[@]}") ;;
     *)
-        echo "usage: $0 [run] [test] [bench] [fuzz]" >&2
+        echo "usage: $0 [run] [test] [bench] [fuzz] [package]" >&2
         exit 2
         ;;
     esac

@@ -20,6 +20,8 @@ CAddressEditorApp::CAddressEditorApp(int& argc, char** argv)
 {
     setOrganizationName(loadString(IDS_REGISTRY_KEY).section(QLatin1Char('\\'), 0, 0));
     setApplicationName(loadString(IDS_PROFILE_NAME));
+    // Wayland shells match the windows to the installed menu entry, and show its icon, by this name.
+    setDesktopFileName(QStringLiteral(ABE_APPLICATION_ID));
     setMessageBoxService(m_messageBoxes.get());
 }
 

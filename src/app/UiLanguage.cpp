@@ -6,6 +6,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
+#include <QLoggingCategory>
+
+// Where the texts came from, for whoever wonders why the program speaks English.
+Q_LOGGING_CATEGORY(lcLanguage, "abe.language", QtWarningMsg)
 
 namespace
 {
@@ -79,6 +83,10 @@ bool LanguageResource::load(const QString& programFolder)
     auto program = std::make_unique<QTranslator>();
     if (!path.isEmpty() && program->load(path) && QCoreApplication::installTranslator(program.get()))
         m_program = std::move(program);
+    if (m_program)
+        qCInfo(lcLanguage) << "texts of" << m_code << "from" << path;
+    else if (entry.qtLocale)
+        qCWarning(lcLanguage) << "no texts of" << m_code << "at" << path << "- English stays";
 
     if (m_program && entry.qtLocale) {
         auto qt = std::make_unique<QTranslator>();
