@@ -120,10 +120,10 @@ TEST_F(InstalledPackage, HoldsEveryPartOfTheProgramAndNoSimulator)
         QStringLiteral("share/metainfo/%1.metainfo.xml").arg(kApplicationId),
         QStringLiteral("share/icons/hicolor/scalable/apps/%1.svg").arg(kApplicationId),
         QStringLiteral("share/man/man1/address-book-editor.1.gz"),
+        QStringLiteral("bin/abectl"),
+        program + QStringLiteral("abectl"),
+        QStringLiteral("share/man/man1/abectl.1.gz"),
     };
-#ifdef ABE_PACKAGE_HAS_ABECTL
-    expected << QStringLiteral("bin/abectl") << program + QStringLiteral("abectl");
-#endif
     for (const QString& relative : expected)
         EXPECT_TRUE(QFileInfo(installed(relative)).isFile()) << qPrintable(relative) << " is missing";
 
