@@ -1,6 +1,7 @@
 #include "app/AddressEditorApp.h"
 
 #include "app/CommandLineInfo.h"
+#include "app/HelpWindow.h"
 #include "app/QtMessageBox.h"
 #include "app/SingleInstance.h"
 #include "resources/StringTable.h"
@@ -46,7 +47,9 @@ bool CAddressEditorApp::StartUp()
     connect(m_instance, &SingleInstance::activationRequested, this,
             &CAddressEditorApp::bringMainWindowToFront);
 
-    resourceModule.load(applicationDirPath());
+    // The help follows the language the windows really show.
+    HelpWindow::setLanguage(resourceModule.load(applicationDirPath()) ? resourceModule.code()
+                                                                      : QStringLiteral("eng"));
 
     CABECommandLineInfo commandLine;
     commandLine.parseCommandLine(parameters);

@@ -47,5 +47,6 @@ DialogButtons addDialogButtons(QDialog* dialog, QBoxLayout* layout, int helpCont
     QObject::connect(buttons.cancel, &QPushButton::clicked, dialog, &QDialog::reject);
     QObject::connect(buttons.help, &QPushButton::clicked, dialog,
                      [helpContext] { HelpWindow::showHelp(helpContext); });
+    HelpWindow::bindHelpKey(dialog, helpContext);
     return buttons;
 }

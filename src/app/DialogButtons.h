@@ -26,6 +26,6 @@ QVBoxLayout* addGroup(QBoxLayout* layout, StringId title, const char* objectName
 QRadioButton* addRadio(QBoxLayout* layout, StringId text, const char* objectName);
 
 // Adds OK, Cancel and Help to layout, left to right and in that tab order on every desktop: OK
-// is the default button and calls the dialog's accept(), Cancel its reject(), Help opens the help
-// page of helpContext.
+// is the default button and calls the dialog's accept(), Cancel its reject(), Help and F1 open the
+// help page of helpContext.
 DialogButtons addDialogButtons(QDialog* dialog, QBoxLayout* layout, int helpContext);

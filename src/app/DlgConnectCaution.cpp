@@ -1,6 +1,7 @@
 #include "app/DlgConnectCaution.h"
 
 #include "app/DialogButtons.h"
+#include "app/HelpWindow.h"
 #include "resources/StringTable.h"
 
 #include <QCheckBox>
@@ -41,6 +42,7 @@ CDlgConnectCaution::CDlgConnectCaution(QWidget* parent)
     layout->addLayout(buttons);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     ok->setFocus();
+    HelpWindow::bindHelpKey(this, kHelpConnectCaution);
 }
 
 bool CDlgConnectCaution::doNotShowAgain() const

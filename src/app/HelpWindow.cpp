@@ -1,9 +1,11 @@
 #include "app/HelpWindow.h"
 
+#include "app/HelpPages.h"
 #include "resources/StringTable.h"
 
 #include <QFile>
 #include <QPointer>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -11,9 +13,24 @@
 namespace
 {
 QPointer<HelpWindow> g_window;
+QString g_language = QStringLiteral("eng");
+
+// Follows links within the pages' language, and to the English page where a translation is
+// missing rather than to an empty window.
+class HelpBrowser : public QTextBrowser
+{
+public:
+    using QTextBrowser::QTextBrowser;
+
+protected:
+    void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override
+    {
+        QTextBrowser::doSetSource(existingHelpPage(name), type);
+    }
+};
 } // namespace
 
-HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), m_browser(new QTextBrowser(this))
+HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), m_browser(new HelpBrowser(this))
 {
     setObjectName(QStringLiteral("helpWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -29,7 +46,18 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), m_browser
 QUrl HelpWindow::pageUrl(int context)
 {
     const QString name = context == kHelpContents ? QStringLiteral("index") : QString::number(context);
-    return QUrl(QStringLiteral("qrc:/help/%1.html").arg(name));
+    return existingHelpPage(helpPageUrl(name, g_language));
+}
+
+void HelpWindow::setLanguage(const QString& code)
+{
+    g_language = code;
+}
+
+void HelpWindow::bindHelpKey(QWidget* window, int context)
+{
+    auto* key = new QShortcut(QKeySequence::HelpContents, window);
+    QObject::connect(key, &QShortcut::activated, window, [context] { showHelp(context); });
 }
 
 HelpWindow* HelpWindow::showHelp(int context)

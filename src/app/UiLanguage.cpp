@@ -61,6 +61,14 @@ int GetUiLanguage(QString* code)
     return entry.languageId;
 }
 
+QStringList uiLanguageCodes()
+{
+    QStringList codes;
+    for (const LanguageEntry& entry : kLanguages)
+        codes << QLatin1String(entry.code);
+    return codes;
+}
+
 QString languageResourcePath(const QString& programFolder, const QString& code)
 {
     const QString path = QDir(programFolder).filePath(QStringLiteral("AddressEditorRes_%1.qm").arg(code));

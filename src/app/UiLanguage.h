@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QTranslator>
 
 #include <memory>
@@ -17,6 +18,9 @@ enum UiLanguageId : int {
 // language id, and in code its three-letter code. Anything missing, too long or unknown gives
 // English.
 int GetUiLanguage(QString* code = nullptr);
+
+// The three-letter codes of every user-interface language, English first.
+QStringList uiLanguageCodes();
 
 // The translation file of a language beside the program, or an empty string when its path would
 // be too long to load.

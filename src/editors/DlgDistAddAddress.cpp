@@ -1,6 +1,7 @@
 #include "editors/DlgDistAddAddress.h"
 
 #include "app/DialogButtons.h"
+#include "app/HelpWindow.h"
 #include "app/IpAddrEdit.h"
 #include "app/MessageBox.h"
 #include "distribution/IpAddress.h"
@@ -36,6 +37,7 @@ CDlgDistAddAddress::CDlgDistAddAddress(const QStringList& listed, QWidget* paren
     connect(buttons, &QDialogButtonBox::rejected, this, &CDlgDistAddAddress::reject);
     layout->addWidget(buttons);
     m_edit->setFocus();
+    HelpWindow::bindHelpKey(this, kHelpAddAddressManually);
 }
 
 QString CDlgDistAddAddress::address() const

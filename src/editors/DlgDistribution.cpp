@@ -181,6 +181,7 @@ CDlgDistribution::CDlgDistribution(std::shared_ptr<const PrinterBookSend> book,
     connect(m_stop, &QPushButton::clicked, m_run.get(), &DistributionRun::cancel);
     connect(m_saveResults, &QPushButton::clicked, this, &CDlgDistribution::saveResults);
     connect(help, &QPushButton::clicked, this, [] { HelpWindow::showHelp(kHelpDistribution); });
+    HelpWindow::bindHelpKey(this, kHelpDistribution);
     connect(close, &QPushButton::clicked, this, &CDlgDistribution::reject);
     connect(m_list, &QTreeWidget::itemChanged, this, &CDlgDistribution::rowTickChanged);
     connect(m_list, &QTreeWidget::itemSelectionChanged, this, &CDlgDistribution::selectionChanged);

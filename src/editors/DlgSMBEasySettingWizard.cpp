@@ -8,6 +8,8 @@
 #include "model/AdrShareData.h"
 #include "resources/StringTable.h"
 
+#include <QShortcut>
+
 namespace
 {
 constexpr int kMinimumWidth = 640;
@@ -31,6 +33,8 @@ CDlgSMBEasySettingWizard::CDlgSMBEasySettingWizard(CAdrShareData& share, ScanAcc
     setPage(kConfirmPageId, new SmbWizardConfirmPage(m_state));
     setStartId(kFolderPageId);
     connect(this, &QWizard::helpRequested, this, &CDlgSMBEasySettingWizard::showPageHelp);
+    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
+            &CDlgSMBEasySettingWizard::showPageHelp);
 }
 
 void CDlgSMBEasySettingWizard::showPageHelp() const

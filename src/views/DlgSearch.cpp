@@ -74,6 +74,7 @@ CDlgSearch::CDlgSearch(CAbeListView& list)
     connect(m_next, &QPushButton::clicked, this, &CDlgSearch::findNext);
     connect(clearButton, &QPushButton::clicked, this, &CDlgSearch::clear);
     connect(help, &QPushButton::clicked, this, [] { HelpWindow::showHelp(kHelpSearch); });
+    HelpWindow::bindHelpKey(this, kHelpSearch);
     connect(close, &QPushButton::clicked, this, &CDlgSearch::reject);
     clear();
 }

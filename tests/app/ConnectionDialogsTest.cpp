@@ -100,34 +100,45 @@ TEST_F(ConnectionDialogsTest, MnemonicsReachTheirControls)
     }
 }
 
-TEST_F(ConnectionDialogsTest, HelpOpensTheDialogsPage)
+TEST_F(ConnectionDialogsTest, HelpAndF1OpenTheDialogsPage)
 {
     const struct
     {
         DialogFactory make;
         const char* page;
         const char* title;
+        bool hasHelpButton;
     } cases[] = {
-        {connectionType, "qrc:/help/1030.html", "Starting Address Book Editor"},
-        {ipAddressSettings, "qrc:/help/1031.html", "IP Address Settings"},
-        {searchCriteria, "qrc:/help/1034.html", "Search Criteria"},
+        {connectionType, "qrc:/help/1030.html", "Starting Address Book Editor", true},
+        {ipAddressSettings, "qrc:/help/1031.html", "IP Address Settings", true},
+        {searchCriteria, "qrc:/help/1034.html", "Search Criteria", true},
+        {connectCaution, "qrc:/help/1060.html", "Unable to connect to the device", false},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.page);
-        const std::unique_ptr<QDialog> dialog = c.make();
-        dialog->show();
-        QTest::mouseClick(child<QPushButton>(*dialog, "helpButton"), Qt::LeftButton);
+    const auto expectPageShown = [](const QDialog& dialog, const char* page, const char* title) {
         HelpWindow* help = nullptr;
         for (QWidget* window : QApplication::topLevelWidgets()) {
             if (window->objectName() == QLatin1String("helpWindow") && window->isVisible())
                 help = qobject_cast<HelpWindow*>(window);
         }
         ASSERT_NE(help, nullptr);
-        EXPECT_EQ(help->browser()->source(), QUrl(QLatin1String(c.page)));
-        EXPECT_EQ(help->browser()->documentTitle(), QLatin1String(c.title));
-        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(help->browser()->source(), QUrl(QLatin1String(page)));
+        EXPECT_EQ(help->browser()->documentTitle(), QLatin1String(title));
+        EXPECT_TRUE(dialog.isVisible());
         help->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page);
+        const std::unique_ptr<QDialog> dialog = c.make();
+        showActive(*dialog);
+        EXPECT_EQ(c.hasHelpButton, dialog->findChild<QPushButton*>(QStringLiteral("helpButton")) != nullptr);
+        if (c.hasHelpButton) {
+            QTest::mouseClick(child<QPushButton>(*dialog, "helpButton"), Qt::LeftButton);
+            expectPageShown(*dialog, c.page, c.title);
+            showActive(*dialog);
+        }
+        QTest::keyClick(dialog.get(), Qt::Key_F1);
+        expectPageShown(*dialog, c.page, c.title);
     }
 }
 

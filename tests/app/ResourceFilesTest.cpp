@@ -1,7 +1,14 @@
 // The pictures and help pages built into the program: every image draws something at the sizes
 // the windows ask for, and every page that the help links to is really there.
+#include "app/HelpContext.h"
+#include "app/HelpPages.h"
+#include "app/UiLanguage.h"
+
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QIcon>
 #include <QImage>
 #include <QRegularExpression>
@@ -100,27 +107,119 @@ TEST(ImageResourceTest, EveryImageDrawsAtSmallAndLargeSizes)
     }
 }
 
+// The folder of a language's pages, the name its pages declare in <html lang>, and their paths.
+struct HelpLanguage
+{
+    QString code;
+    QString folder;
+    QString tag;
+};
+
+std::vector<HelpLanguage> helpLanguages()
+{
+    const QHash<QString, QString> tags{{QStringLiteral("eng"), QStringLiteral("en")},
+                                       {QStringLiteral("sch"), QStringLiteral("zh-Hans")},
+                                       {QStringLiteral("tch"), QStringLiteral("zh-Hant")},
+                                       {QStringLiteral("kor"), QStringLiteral("ko")}};
+    std::vector<HelpLanguage> languages;
+    for (const QString& code : uiLanguageCodes()) {
+        const QUrl index = helpPageUrl(QStringLiteral("index"), code);
+        const QString folder = QLatin1Char(':') + index.path().section(QLatin1Char('/'), 0, -2);
+        languages.push_back({code, folder, tags.value(code)});
+    }
+    return languages;
+}
+
+QString pageName(int context)
+{
+    return context == kHelpContents ? QStringLiteral("index") : QString::number(context);
+}
+
+QStringList pagesOf(const HelpLanguage& language)
+{
+    QStringList names;
+    for (const QFileInfo& page : QDir(language.folder).entryInfoList({QStringLiteral("*.html")}, QDir::Files))
+        names << page.completeBaseName();
+    names.sort();
+    return names;
+}
+
+TEST(HelpResourceTest, EveryContextHasItsPageInEveryLanguage)
+{
+    const std::vector<HelpLanguage> languages = helpLanguages();
+    ASSERT_EQ(4u, languages.size());
+    const QStringList englishPages = pagesOf(languages.front());
+    for (const HelpLanguage& language : languages) {
+        SCOPED_TRACE(language.code.toStdString());
+        ASSERT_FALSE(language.tag.isEmpty());
+        // Every topic page too, not only the contexts, so that no link falls back to English.
+        EXPECT_EQ(englishPages, pagesOf(language));
+        const QString index = readPage(language.folder + QStringLiteral("/index.html"));
+        const QStringList listed = attributeValues(index, "a", "href");
+        for (const HelpContext context : kHelpContexts) {
+            const QString page =
+                language.folder + QLatin1Char('/') + pageName(context) + QStringLiteral(".html");
+            SCOPED_TRACE(page.toStdString());
+            const QString html = readPage(page);
+            ASSERT_FALSE(html.isEmpty());
+            EXPECT_TRUE(html.contains(QStringLiteral("<html lang=\"%1\">").arg(language.tag)));
+            EXPECT_TRUE(html.contains(QLatin1String("<meta charset=\"utf-8\">")));
+            if (context != kHelpContents) {
+                EXPECT_TRUE(listed.contains(pageName(context) + QStringLiteral(".html")));
+            }
+        }
+    }
+}
+
 TEST(HelpResourceTest, EveryLinkAndPictureOfThePagesResolves)
 {
-    const QString index = QStringLiteral(":/help/index.html");
-    const QStringList contents = attributeValues(readPage(index), "a", "href");
-    ASSERT_FALSE(contents.isEmpty());
-    for (const QString& link : contents)
-        EXPECT_TRUE(QFile::exists(resourcePathOf(index, link))) << link.toStdString();
-
-    for (const QString& page : resourceFiles(QStringLiteral(":/help"), QStringLiteral("*.html"))) {
+    const QRegularExpression anchorTarget(QStringLiteral("\\s(?:id|name)=\"([^\"]+)\""));
+    const QStringList pages = resourceFiles(QStringLiteral(":/help"), QStringLiteral("*.html"));
+    ASSERT_FALSE(pages.isEmpty());
+    for (const QString& page : pages) {
         SCOPED_TRACE(page.toStdString());
         const QString html = readPage(page);
         ASSERT_FALSE(html.isEmpty());
         for (const QString& link : attributeValues(html, "a", "href")) {
+            SCOPED_TRACE(link.toStdString());
+            // The help is read without a network: every link stays among the pages.
             const QString target = resourcePathOf(page, link);
-            if (!target.isEmpty()) {
-                EXPECT_TRUE(QFile::exists(target)) << link.toStdString();
+            ASSERT_FALSE(target.isEmpty());
+            const QString targetHtml = readPage(target);
+            EXPECT_FALSE(targetHtml.isEmpty());
+            const QString anchor = QUrl(link).fragment();
+            if (!anchor.isEmpty()) {
+                QStringList anchors;
+                for (const QRegularExpressionMatch& match : anchorTarget.globalMatch(targetHtml))
+                    anchors << match.captured(1);
+                EXPECT_TRUE(anchors.contains(anchor));
             }
         }
         // The help window shows pictures through the image readers, not the icon engine.
         for (const QString& source : attributeValues(html, "img", "src"))
             EXPECT_FALSE(QImage(resourcePathOf(page, source)).isNull()) << source.toStdString();
     }
+}
+
+TEST(HelpResourceTest, AMissingTranslationShowsTheEnglishPage)
+{
+    const struct
+    {
+        const char* url;
+        const char* shown;
+    } cases[] = {
+        {"qrc:/help/kor/1012.html", "qrc:/help/kor/1012.html"},
+        {"qrc:/help/xyz/1012.html#fields", "qrc:/help/1012.html#fields"},
+        {"qrc:/help/xyz/nowhere.html", "qrc:/help/nowhere.html"},
+        {"qrc:/help/1012.html", "qrc:/help/1012.html"},
+        {"qrc:/images/xyz/a.svg", "qrc:/images/xyz/a.svg"},
+        {"https://example.com/help/xyz/1.html", "https://example.com/help/xyz/1.html"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(QUrl(QLatin1String(c.shown)), existingHelpPage(QUrl(QLatin1String(c.url)))) << c.url;
+    EXPECT_EQ(QUrl(QStringLiteral("qrc:/help/sch/index.html")),
+              helpPageUrl(QStringLiteral("index"), QStringLiteral("sch")));
+    EXPECT_EQ(QUrl(QStringLiteral("qrc:/help/menus.html")),
+              helpPageUrl(QStringLiteral("menus"), QStringLiteral("eng")));
 }
 } // namespace

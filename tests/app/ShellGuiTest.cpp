@@ -175,6 +175,31 @@ TEST_F(DlgConfigurationTest, HelpShowsTheDialogsPage)
     help->close();
 }
 
+TEST(HelpWindowTest, ShowsThePagesOfTheProgramsLanguage)
+{
+    // A help window closed by an earlier test goes first.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    HelpWindow::setLanguage(QStringLiteral("kor"));
+    HelpWindow* help = HelpWindow::showHelp(kHelpEnvironmentalSettings);
+    EXPECT_EQ(help->browser()->source(), QUrl(QStringLiteral("qrc:/help/kor/1010.html")));
+    // A link of a translated page stays in its language: the only link of this page leads to the
+    // contents, reached from the keyboard as a user would.
+    showActive(*help);
+    help->browser()->setFocus();
+    QTest::keyClick(help->browser(), Qt::Key_Tab);
+    QTest::keyClick(help->browser(), Qt::Key_Return);
+    EXPECT_EQ(help->browser()->source(), QUrl(QStringLiteral("qrc:/help/kor/index.html")));
+    EXPECT_TRUE(help->browser()->toPlainText().contains(QStringLiteral("도움말")));
+
+    // A language without pages of its own shows the English ones.
+    HelpWindow::setLanguage(QStringLiteral("xyz"));
+    HelpWindow::showHelp(kHelpEnvironmentalSettings);
+    EXPECT_EQ(help->browser()->source(), QUrl(QStringLiteral("qrc:/help/1010.html")));
+    EXPECT_EQ(help->browser()->documentTitle(), QStringLiteral("Environmental Settings"));
+    HelpWindow::setLanguage(QStringLiteral("eng"));
+    help->close();
+}
+
 TEST(QtMessageBoxTest, ShowsTheProgramsCaptionAndReturnsTheChosenButton)
 {
     const struct

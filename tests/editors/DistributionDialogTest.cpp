@@ -4,6 +4,7 @@
 #include "resources/StringTable.h"
 #include "support/DistributionDevices.h"
 #include "support/FullBooks.h"
+#include "support/HelpDriver.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/SearchWaits.h"
 #include "support/Simulators.h"
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -131,6 +133,36 @@ TEST_F(DistributionDialogTest, ManualAddRefusesBadAndRepeatedAddresses)
     EXPECT_EQ(-1, manual.password);
     EXPECT_EQ(-1, manual.status);
     EXPECT_FALSE(isTicked(0));
+}
+
+TEST_F(DistributionDialogTest, HelpAndF1OpenThePagesOfTheDialogAndOfItsManualAdd)
+{
+    open();
+    const auto expectShown = [](const char* page) {
+        SCOPED_TRACE(page);
+        HelpWindow* help = shownHelpWindow();
+        ASSERT_NE(nullptr, help);
+        EXPECT_EQ(QUrl(QLatin1String(page)), help->browser()->source());
+        help->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    click(button("helpButton"));
+    expectShown("qrc:/help/1033.html");
+    showActive(*dialog);
+    QTest::keyClick(list, Qt::Key_F1);
+    expectShown("qrc:/help/1033.html");
+
+    showActive(*dialog);
+    driveModal([&] { click(button("manualAddButton")); },
+               [&](QWidget& addDialog) {
+                   // A modal dialog becomes the active window only once the event loop has run.
+                   showActive(addDialog);
+                   QTRY_COMPARE(QApplication::activeWindow(), &addDialog);
+                   QTest::keyClick(child<QLineEdit>(addDialog, "addressEdit"), Qt::Key_F1);
+                   expectShown("qrc:/help/1061.html");
+                   EXPECT_TRUE(addDialog.isVisible());
+                   click(child<QPushButton>(addDialog, "cancelButton"));
+               });
 }
 
 TEST_F(DistributionDialogTest, PasswordShowsAsFourDigitsAndApplyRefusesShortOnes)

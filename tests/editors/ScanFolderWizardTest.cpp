@@ -622,11 +622,21 @@ TEST_F(ScanFolderWizardTest, HelpOpensThePageOfTheCurrentStep)
             }
             pressNext();
         }
-        wizard->button(QWizard::HelpButton)->click();
-        HelpWindow* help = shownHelpWindow();
-        ASSERT_NE(help, nullptr);
-        EXPECT_EQ(help->browser()->source(), QUrl(QLatin1String(c.help)));
-        help->close();
+        // The Help button and F1 lead to the same page.
+        for (const bool byKey : {false, true}) {
+            SCOPED_TRACE(byKey);
+            if (byKey) {
+                showActive(*wizard);
+                QTest::keyClick(wizard.get(), Qt::Key_F1);
+            } else {
+                wizard->button(QWizard::HelpButton)->click();
+            }
+            HelpWindow* help = shownHelpWindow();
+            ASSERT_NE(help, nullptr);
+            EXPECT_EQ(help->browser()->source(), QUrl(QLatin1String(c.help)));
+            help->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
     }
 }
 } // namespace
