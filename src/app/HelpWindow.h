@@ -31,6 +31,7 @@ enum HelpContext : int {
     kHelpSearchCriteria = 1034,
     kHelpNewScannerAccount = 1040,
     kHelpScannerAccount = 1041,
+    kHelpShowChanges = 1050,
 };
 
 // The program's help: one window showing the HTML help pages built into the program, opened at
