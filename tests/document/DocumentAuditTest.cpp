@@ -1,5 +1,6 @@
 // What a save would change on the device, and the audit log's line for every write to a device:
 // saves that succeed and fail, and each device of a distribution.
+#include "DocumentEdits.h"
 #include "DocumentOnDevice.h"
 #include "abxchg/AbifDestinationList.h"
 #include "document/EditSteps.h"
@@ -35,15 +36,7 @@ protected:
         ASSERT_EQ(kAdrOk, current().Get(1, &fax));
         fax.SetName(QStringLiteral("Renamed"));
         steps.put(fax);
-        CAdrMemberAioServer server;
-        server.SetId(3);
-        server.SetName(QStringLiteral("Archive"));
-        server.setServerAddress(QStringLiteral("archive.example.org"));
-        server.setShareName(QStringLiteral("scans"));
-        server.setLoginName(QLatin1String(kLoginName));
-        server.setLoginPassword(QLatin1String(kPassword));
-        server.setPortNumber(445);
-        steps.putServer(server, nullptr);
+        steps.putServer(archiveServer(QLatin1String(kLoginName), QLatin1String(kPassword)), nullptr);
         steps.remove(BookKind::Mail, 5);
         ASSERT_TRUE(document->applyEdit(steps));
     }

@@ -1,5 +1,6 @@
 // "Show Changes" on the differences a real document works out against a simulated device: the
 // kinds with their counts, each record with its fields side by side, passwords hidden.
+#include "document/DocumentEdits.h"
 #include "document/DocumentOnDevice.h"
 #include "document/EditSteps.h"
 #include "editors/DlgShowChanges.h"
@@ -45,15 +46,7 @@ TEST_F(ShowChangesDialogTest, ListsAnEditedFaxAndANewServerUnderTheirKinds)
     fax.setPhoneNumber(QStringLiteral("0123456"));
     EditSteps steps;
     steps.put(fax);
-    CAdrMemberAioServer server;
-    server.SetId(3);
-    server.SetName(QStringLiteral("Archive"));
-    server.setServerAddress(QStringLiteral("archive.example.org"));
-    server.setShareName(QStringLiteral("scans"));
-    server.setLoginName(QStringLiteral("operator"));
-    server.setLoginPassword(QLatin1String(kPassword));
-    server.setPortNumber(445);
-    steps.putServer(server, nullptr);
+    steps.putServer(archiveServer(QStringLiteral("operator"), QLatin1String(kPassword)), nullptr);
     ASSERT_TRUE(document->applyEdit(steps));
 
     CDlgShowChanges dialog(document->printerChanges());
