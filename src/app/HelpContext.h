@@ -28,6 +28,7 @@ enum HelpContext : int {
     kHelpSearchCriteria = 1034,
     kHelpNewScannerAccount = 1040,
     kHelpScannerAccount = 1041,
+    kHelpShowChanges = 1050,
     // Dialogs without a Help button, reached by F1 only.
     kHelpConnectCaution = 1060,
     kHelpAddAddressManually = 1061,
@@ -60,6 +61,7 @@ constexpr HelpContext kHelpContexts[] = {
     kHelpSearchCriteria,
     kHelpNewScannerAccount,
     kHelpScannerAccount,
+    kHelpShowChanges,
     kHelpConnectCaution,
     kHelpAddAddressManually,
 };

@@ -102,6 +102,9 @@ bool CAddressEditorDoc::runCommand(int commandId)
     case kCmdDistribute:
         onDistribute();
         return true;
+    case kCmdShowChanges:
+        onShowChanges();
+        return true;
     case kCmdNewFaxEntry:
     case kCmdNewFaxGroup:
     case kCmdNewEmailEntry:
@@ -187,6 +190,8 @@ bool CAddressEditorDoc::isCommandEnabled(int commandId) const
         const QList<quint32> selection = m_views->SelectedKeys();
         return selection.size() == 1 && isEditable(selection.first());
     }
+    case kCmdShowChanges:
+        return m_deviceOnline && m_exchange.hasDeviceImage();
     case kCmdDistribute:
         // Offline there is a book to send only once one was loaded; the devices are reached at
         // their own addresses either way.
@@ -238,16 +243,6 @@ bool CAddressEditorDoc::takesIdsFromLargest(BookKind kind) const
 {
     return kind != BookKind::PcFax && kind != BookKind::PcFaxGroup
            && m_userInfo.GetConfig().speedDialMode != 1;
-}
-
-ResultCode CAddressEditorDoc::distributePrinterBook(AbifDestination* destinations, int count)
-{
-    if (m_deviceWorkRunning)
-        return ResultCode::Cancelled;
-    CAdrData books;
-    copyCurrent(books);
-    return runOnDevice(IDS_BUSY_DISTRIBUTING,
-                       [&] { return m_exchange.WritePrinterBook(&books, destinations, count); });
 }
 
 void CAddressEditorDoc::onUndo()

@@ -4,6 +4,8 @@
 #include "document/ScanFolderUpkeep.h"
 #include "document/TreeNodeKind.h"
 #include "exchange/AdrInputOutput.h"
+#include "exchange/AuditLog.h"
+#include "exchange/BookDifference.h"
 #include "exchange/ConnectionType.h"
 #include "model/AdrHistory.h"
 #include "resources/StringIds.h"
@@ -46,6 +48,8 @@ public:
     // The views of the main window, once it exists; null before.
     void setViews(IDocumentViews* views) { m_views = views; }
     void setScanFolderUpkeep(IScanFolderUpkeep* upkeep) { m_upkeep = upkeep; }
+    // Where every write to a device is recorded; the user's own audit log unless set.
+    void setAuditLog(AuditLog log) { m_auditLog = std::move(log); }
     const ScanAccount& scanAccount() const { return m_scanAccount; }
 
     // Chooses the connection, reads the device and the PC Fax file and loads both into the
@@ -73,6 +77,11 @@ public:
     void onCustomizeView();
     // Distribute Address Book...: the current printer book to the devices the user picks.
     void onDistribute();
+    // Show Changes...: what saving the printer book would write to the device.
+    void onShowChanges();
+    // The differences between the printer book as last read from or written to the device and
+    // the current one, which a save would write; empty while the device has not been reached.
+    BookDifference printerChanges() const;
     // Runs a command by its id; false for an id the document does not own.
     bool runCommand(int commandId);
     bool isCommandEnabled(int commandId) const;
@@ -160,6 +169,15 @@ private:
     ResultCode savePcFaxBook(CAdrData& target);
     ResultCode runSaveAsDialog(CAdrData& target);
     ResultCode savePcFaxCommand(bool alwaysAsk);
+    // What writing books' printer kinds would change on the device; empty without a device image.
+    BookDifference changesFromDevice(const CAdrData& books) const;
+    // Appends to the audit log the entry of a save to the connected device.
+    void auditSave(const BookDifference& sent, ResultCode result) const;
+    // An audit entry of this program's write to a device, stamped now; safe from any thread.
+    static AuditEntry programAuditEntry(const QString& command, const QString& deviceAddress);
+    // Appends the entry of one device of a distribution, by the library's result for it.
+    static void auditDistribution(const AuditLog& log, const QMap<QString, KindCounts>& sent,
+                                  const QString& address, quint32 libraryResult);
     // The device exchange on the UI's worker, with what the window shows meanwhile.
     ResultCode runOnDevice(StringId activity, const std::function<ResultCode()>& exchangeCall);
     void restoreConnection(const ConnectionRecord& kept);
@@ -205,6 +223,7 @@ private:
     StartUpRequest m_startUp;
     ColumnLayout m_columnLayout;
     CAdrInputOutput m_exchange;
+    AuditLog m_auditLog;
     CAdrHistory m_history;
     bool m_pcFaxModified = false;
     bool m_printerModified = false;

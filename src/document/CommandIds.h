@@ -32,6 +32,7 @@ enum DocumentCommand : int {
     kCmdRestore = 32862,
     kCmdConnectToAnotherDevice = 32865,
     kCmdDistribute = 32867,
+    kCmdShowChanges = 32868,
     kCmdFirstMembership = 36001, // "Current Membership": the groups of the selection's kind, in id order
     kCmdLastMembership = 36500,  // room for every PC Fax group
     kCmdCopy = 57634,

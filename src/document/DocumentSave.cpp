@@ -49,10 +49,15 @@ ResultCode CAddressEditorDoc::writePrinterBook(CAdrData& target)
         m_printerLoaded = true;
         return ResultCode::Ok;
     }
+    // Without an image of the device there is nothing to update against: the device is read
+    // instead, which writes nothing and so leaves nothing to record.
+    const bool updates = m_exchange.hasDeviceImage();
+    const BookDifference sent = updates ? changesFromDevice(target) : BookDifference();
     const ResultCode result = runOnDevice(IDS_BUSY_WRITING_DEVICE, [&] {
-        return m_exchange.hasDeviceImage() ? m_exchange.UpdatePrinterBook(&target)
-                                           : m_exchange.ReadPrinterBook(&target);
+        return updates ? m_exchange.UpdatePrinterBook(&target) : m_exchange.ReadPrinterBook(&target);
     });
+    if (updates)
+        auditSave(sent, result);
     if (result != ResultCode::Ok)
         return result;
     m_deviceOnline = true;

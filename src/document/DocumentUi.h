@@ -25,6 +25,7 @@ class CAdrShareData;
 class CAdrSubComm;
 class CAdrMemberPcFax;
 class PrinterBookSend;
+struct BookDifference;
 
 // The connection as the "Starting Address Book Editor" dialog shows and returns it.
 struct ConnectionChoice
@@ -77,6 +78,8 @@ public:
     // when the clipboard holds no records of ours.
     virtual void putRecordsOnClipboard(const QByteArray& records, const QByteArray& source) = 0;
     virtual bool recordsOnClipboard(QByteArray& records, QByteArray& source) const = 0;
+    // "Show Changes": what a save of the printer book would write to the device.
+    virtual void showChanges(const BookDifference& difference) = 0;
     // "Distribute Address Book": the user picks the devices and sends them book.
     virtual void runDistributionDialog(std::shared_ptr<const PrinterBookSend> book) = 0;
     // Runs a device exchange off the user-interface thread and returns when it is done. Meanwhile

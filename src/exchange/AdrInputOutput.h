@@ -49,6 +49,9 @@ public:
     ResultCode WritePrinterBook(const CAdrData* data, AbifDestination* destinations, int count);
     // Whether the device has been read or written in this run.
     bool hasDeviceImage() const { return printerSet != 0; }
+    // Replaces books' printer kinds by the book as last read from or written to the device: the
+    // base the next update is worked out against. False when there is none.
+    bool copyDeviceImage(CAdrData& books) const;
 
     // The PC Fax address book file.
     static QString DefaultPcFaxPath();

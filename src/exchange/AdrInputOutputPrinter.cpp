@@ -91,6 +91,14 @@ ResultCode CAdrInputOutput::UpdatePrinterBook(CAdrData* data)
     }
 }
 
+bool CAdrInputOutput::copyDeviceImage(CAdrData& books) const
+{
+    if (printerSet == 0)
+        return false;
+    books.Clear(kPrinterKinds);
+    return FillPrinterKinds(books, printerSet) == ResultCode::Ok;
+}
+
 ResultCode CAdrInputOutput::WritePrinterBook(const CAdrData* data, AbifDestination* destinations, int count)
 {
     if (!data || !destinations || count <= 0)

@@ -4,7 +4,8 @@
 #include "exchange/RecordConversion.h"
 #include "model/AdrData.h"
 
-PrinterBookSend::PrinterBookSend(const CAdrData* books)
+PrinterBookSend::PrinterBookSend(const CAdrData* books, SendObserver observer)
+    : m_observer(std::move(observer))
 {
     m_ready = books && AddPrinterKinds(m_set.get(), *books) == ResultCode::Ok;
 }
@@ -20,5 +21,8 @@ quint32 PrinterBookSend::sendTo(const QString& address, int password) const
         return ABIF_E_INVALID_ARGUMENT;
     // Each destination is reached at its own address: no connected device is needed.
     AbifDevice_WriteData(nullptr, m_set.get(), 0, destination.records(), 1);
-    return destination.at(0).result;
+    const quint32 result = destination.at(0).result;
+    if (m_observer)
+        m_observer(address, result);
+    return result;
 }

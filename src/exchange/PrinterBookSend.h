@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class CAdrData;
 
 // The printer address book as distribution sends it: converted for the interface library once,
@@ -11,8 +13,12 @@ class CAdrData;
 class PrinterBookSend
 {
 public:
+    // Hears of every send with the device's address and library result, on the thread that
+    // sent; it must be safe to call from several threads at once.
+    using SendObserver = std::function<void(const QString& address, quint32 result)>;
+
     // books: the state to send; null when the history holds none, and every send then fails.
-    explicit PrinterBookSend(const CAdrData* books);
+    explicit PrinterBookSend(const CAdrData* books, SendObserver observer = {});
     PrinterBookSend(const PrinterBookSend&) = delete;
     PrinterBookSend& operator=(const PrinterBookSend&) = delete;
 
@@ -23,4 +29,5 @@ public:
 private:
     LibrarySet m_set;
     bool m_ready = false;
+    SendObserver m_observer;
 };

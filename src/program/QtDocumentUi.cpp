@@ -12,6 +12,7 @@
 #include "editors/DlgImportTo.h"
 #include "editors/DlgPcFaxGroup.h"
 #include "editors/DlgPcFaxMember.h"
+#include "editors/DlgShowChanges.h"
 
 #include "app/DlgConfiguration.h"
 #include "app/DlgConnectCaution.h"
@@ -144,6 +145,12 @@ void QtDocumentUi::runDistributionDialog(std::shared_ptr<const PrinterBookSend> 
         searchCriteria = dialog.searchCriteria();
         return dialog.searchCriteriaChanged();
     });
+}
+
+void QtDocumentUi::showChanges(const BookDifference& difference)
+{
+    CDlgShowChanges dialog(difference, m_parent);
+    dialog.exec();
 }
 
 bool QtDocumentUi::runConnectCaution()

@@ -40,6 +40,7 @@ public:
     void putRecordsOnClipboard(const QByteArray& records, const QByteArray& source) override;
     bool recordsOnClipboard(QByteArray& records, QByteArray& source) const override;
     void runDistributionDialog(std::shared_ptr<const PrinterBookSend> book) override;
+    void showChanges(const BookDifference& difference) override;
     void runDeviceWork(const QString& activity, const std::function<void()>& work) override;
 
 private:

@@ -67,6 +67,7 @@ std::vector<MenuItem> fileMenu()
         command(IDS_MENU_RESTORE, kCmdRestore),
         command(IDS_MENU_DISTRIBUTE, kCmdDistribute),
         separator(),
+        command(IDS_MENU_SHOW_CHANGES, kCmdShowChanges),
         command(IDS_MENU_SAVE_ALL, kCmdSaveAll, "Ctrl+S"),
         submenu(IDS_MENU_SAVE, {command(IDS_MENU_SAVE_PRINTER, kCmdSavePrinter),
                                 command(IDS_MENU_SAVE_PCFAX, kCmdSavePcFax)}),
@@ -154,7 +155,8 @@ std::vector<MenuItem> menuResource(MenuId id)
     switch (id) {
     case kMenuSaveAll:
         return {command(IDS_SAVE_ALL, kCmdSaveAll), command(IDS_SAVE_PCFAX, kCmdSavePcFax),
-                command(IDS_SAVE_PRINTER, kCmdSavePrinter)};
+                command(IDS_SAVE_PRINTER, kCmdSavePrinter), separator(),
+                command(IDS_SHOW_CHANGES, kCmdShowChanges)};
     case kMenuNewPrinter:
         return newPrinterItems();
     case kMenuNewPcFax:

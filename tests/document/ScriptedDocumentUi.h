@@ -3,6 +3,7 @@
 #include "app/MessageBox.h"
 #include "document/DocumentUi.h"
 #include "document/DocumentViews.h"
+#include "exchange/BookDifference.h"
 #include "model/AdrData.h"
 #include "support/ScriptedExchangeUi.h"
 
@@ -75,6 +76,7 @@ public:
     {
         distributedBooks.append(std::move(book));
     }
+    void showChanges(const BookDifference& difference) override { shownChanges.append(difference); }
     bool runCustomizeViewDialog(ColumnChoice& choice) override
     {
         shownColumnChoices.append(choice);
@@ -200,6 +202,8 @@ public:
     QList<ColumnChoice> shownColumnChoices;
     // The books the distribution dialog was opened with, in order.
     QList<std::shared_ptr<const PrinterBookSend>> distributedBooks;
+    // The differences Show Changes was opened with, in order.
+    QList<BookDifference> shownChanges;
     int columnRebuilds = 0;
     int sortKey = -1;
     QList<quint32> selectedKeys;

@@ -3,13 +3,23 @@
 #include <QByteArray>
 #include <QTemporaryDir>
 
-// Points HOME at a temporary folder for its lifetime, so that the default PC Fax file and the
-// documents folder of the program under test are the test's own.
+// Points HOME at a temporary folder for its lifetime, so that the default PC Fax file, the
+// documents folder and the audit log (under HOME's state folder) of the program under test are
+// the test's own.
 class TemporaryHome
 {
 public:
-    TemporaryHome() : m_savedHome(qgetenv("HOME")) { qputenv("HOME", m_folder.path().toUtf8()); }
-    ~TemporaryHome() { qputenv("HOME", m_savedHome); }
+    TemporaryHome() : m_savedHome(qgetenv("HOME")), m_savedState(qgetenv("XDG_STATE_HOME"))
+    {
+        qputenv("HOME", m_folder.path().toUtf8());
+        qunsetenv("XDG_STATE_HOME");
+    }
+    ~TemporaryHome()
+    {
+        qputenv("HOME", m_savedHome);
+        if (!m_savedState.isEmpty())
+            qputenv("XDG_STATE_HOME", m_savedState);
+    }
     TemporaryHome(const TemporaryHome&) = delete;
     TemporaryHome& operator=(const TemporaryHome&) = delete;
 
@@ -20,4 +30,5 @@ public:
 private:
     QTemporaryDir m_folder;
     QByteArray m_savedHome;
+    QByteArray m_savedState;
 };

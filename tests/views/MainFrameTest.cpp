@@ -385,11 +385,11 @@ TEST_F(MainFrameTest, MenusHoldEveryCommandEnabledByTheDocument)
         emit menu->menu()->aboutToShow();
         collectCommands(*menu->menu(), commands);
     }
-    const std::set<int> expected{32771, 32865, 32772, 32773, 32774, 32848, 32861, 32862, 32867, 32777, 32779,
-                                 32778, 32780, 32781, 57665, 57643, 57644, 57634, 57637, 32783, 57642, 57636,
-                                 32785, 32786, 59393, 32789, 32790, 32791, 32792, 32793, 32798, 32799, 32800,
-                                 32801, 32796, 32797, 32802, 32803, 32804, 32794, 32795, 32788, 32812, 32813,
-                                 32814, 32815, 32808, 32809, 32810, 32806, 32807, 57670, 57664};
+    const std::set<int> expected{32771, 32865, 32772, 32773, 32774, 32848, 32861, 32862, 32867, 32868, 32777,
+                                 32779, 32778, 32780, 32781, 57665, 57643, 57644, 57634, 57637, 32783, 57642,
+                                 57636, 32785, 32786, 59393, 32789, 32790, 32791, 32792, 32793, 32798, 32799,
+                                 32800, 32801, 32796, 32797, 32802, 32803, 32804, 32794, 32795, 32788, 32812,
+                                 32813, 32814, 32815, 32808, 32809, 32810, 32806, 32807, 57670, 57664};
     EXPECT_EQ(expected, commands);
 
     struct Case
@@ -403,6 +403,7 @@ TEST_F(MainFrameTest, MenusHoldEveryCommandEnabledByTheDocument)
         {kCmdConnectToAnotherDevice, true},
         {kCmdSaveAll, true},
         {kCmdSavePrinter, false},
+        {kCmdShowChanges, false},
         {kCmdSavePcFax, true},
         {kCmdUndo, false},
         {kCmdImport, true},
@@ -442,7 +443,7 @@ TEST_F(MainFrameTest, ToolBarButtonsAndTheirDropDownMenus)
     const Case cases[] = {
         {kCmdNewPrinterMenu, QToolButton::InstantPopup, {32812, 32813, 32814, 32815, 32808}, false},
         {kCmdNewPcFaxMenu, QToolButton::InstantPopup, {32809, 32810}, true},
-        {kCmdSaveAll, QToolButton::MenuButtonPopup, {32777, 32778, 32779}, true},
+        {kCmdSaveAll, QToolButton::MenuButtonPopup, {32777, 32778, 32779, 32868}, true},
         {kCmdEdit, QToolButton::DelayedPopup, {}, false},
         {kCmdUndo, QToolButton::DelayedPopup, {}, false},
         {kCmdSearch, QToolButton::DelayedPopup, {}, false},

@@ -1741,5 +1741,85 @@ Skipped: %d</source>
         <source>This Save In Folder cannot be used: an address holds a server name of up to 64 characters and a path below the share of up to 96 characters.</source>
         <translation>이 저장 폴더는 사용할 수 없습니다. 주소의 서버 이름은 최대 64자, 공유 아래 경로는 최대 96자까지입니다.</translation>
     </message>
+    <message>
+        <source>Show C&amp;hanges...</source>
+        <translation>변경 내용 보기(&amp;H)...</translation>
+    </message>
+    <message>
+        <source>Show Changes...</source>
+        <translation>변경 내용 보기...</translation>
+    </message>
+    <message>
+        <source>Show Changes</source>
+        <translation>변경 내용 보기</translation>
+    </message>
+    <message>
+        <source>Saving the Printer Address Book writes these changes to the device:</source>
+        <translation>프린터 주소록을 저장하면 다음 변경 내용이 장치에 기록됩니다:</translation>
+    </message>
+    <message>
+        <source>No changes: the Printer Address Book is the same as on the device.</source>
+        <translation>변경 내용 없음: 프린터 주소록이 장치의 주소록과 같습니다.</translation>
+    </message>
+    <message>
+        <source>On the Device</source>
+        <translation>장치</translation>
+    </message>
+    <message>
+        <source>To Be Saved</source>
+        <translation>저장할 내용</translation>
+    </message>
+    <message>
+        <source>added</source>
+        <translation>추가됨</translation>
+    </message>
+    <message>
+        <source>removed</source>
+        <translation>삭제됨</translation>
+    </message>
+    <message>
+        <source>changed</source>
+        <translation>변경됨</translation>
+    </message>
+    <message>
+        <source>%s %s (%s)</source>
+        <translation>%s %s (%s)</translation>
+    </message>
+    <message>
+        <source>%s (%d added, %d changed, %d removed)</source>
+        <translation>%s(추가 %d, 변경 %d, 삭제 %d)</translation>
+    </message>
+    <message>
+        <source>Fax Speed Dials</source>
+        <translation>팩스 단축 다이얼</translation>
+    </message>
+    <message>
+        <source>Fax Groups</source>
+        <translation>팩스 그룹</translation>
+    </message>
+    <message>
+        <source>EMail Addresses</source>
+        <translation>전자 메일 주소</translation>
+    </message>
+    <message>
+        <source>EMail Groups</source>
+        <translation>전자 메일 그룹</translation>
+    </message>
+    <message>
+        <source>Server Addresses</source>
+        <translation>서버 주소</translation>
+    </message>
+    <message>
+        <source>PC Fax Entries</source>
+        <translation>PC 팩스 항목</translation>
+    </message>
+    <message>
+        <source>PC Fax Groups</source>
+        <translation>PC 팩스 그룹</translation>
+    </message>
+    <message>
+        <source>Members</source>
+        <translation>멤버</translation>
+    </message>
 </context>
 </TS>

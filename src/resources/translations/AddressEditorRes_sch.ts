@@ -1741,5 +1741,85 @@ Skipped: %d</source>
         <source>This Save In Folder cannot be used: an address holds a server name of up to 64 characters and a path below the share of up to 96 characters.</source>
         <translation>无法使用此保存文件夹：地址中的服务器名称最多为 64 个字符，共享下的路径最多为 96 个字符。</translation>
     </message>
+    <message>
+        <source>Show C&amp;hanges...</source>
+        <translation>显示更改(&amp;H)...</translation>
+    </message>
+    <message>
+        <source>Show Changes...</source>
+        <translation>显示更改...</translation>
+    </message>
+    <message>
+        <source>Show Changes</source>
+        <translation>显示更改</translation>
+    </message>
+    <message>
+        <source>Saving the Printer Address Book writes these changes to the device:</source>
+        <translation>保存打印机地址簿时将把以下更改写入设备：</translation>
+    </message>
+    <message>
+        <source>No changes: the Printer Address Book is the same as on the device.</source>
+        <translation>没有更改：打印机地址簿与设备上的相同。</translation>
+    </message>
+    <message>
+        <source>On the Device</source>
+        <translation>设备上</translation>
+    </message>
+    <message>
+        <source>To Be Saved</source>
+        <translation>将保存</translation>
+    </message>
+    <message>
+        <source>added</source>
+        <translation>已添加</translation>
+    </message>
+    <message>
+        <source>removed</source>
+        <translation>已删除</translation>
+    </message>
+    <message>
+        <source>changed</source>
+        <translation>已更改</translation>
+    </message>
+    <message>
+        <source>%s %s (%s)</source>
+        <translation>%s %s (%s)</translation>
+    </message>
+    <message>
+        <source>%s (%d added, %d changed, %d removed)</source>
+        <translation>%s（添加 %d，更改 %d，删除 %d）</translation>
+    </message>
+    <message>
+        <source>Fax Speed Dials</source>
+        <translation>传真快速拨号</translation>
+    </message>
+    <message>
+        <source>Fax Groups</source>
+        <translation>传真组</translation>
+    </message>
+    <message>
+        <source>EMail Addresses</source>
+        <translation>电子邮件地址</translation>
+    </message>
+    <message>
+        <source>EMail Groups</source>
+        <translation>电子邮件组</translation>
+    </message>
+    <message>
+        <source>Server Addresses</source>
+        <translation>服务器地址</translation>
+    </message>
+    <message>
+        <source>PC Fax Entries</source>
+        <translation>PC 传真条目</translation>
+    </message>
+    <message>
+        <source>PC Fax Groups</source>
+        <translation>PC 传真组</translation>
+    </message>
+    <message>
+        <source>Members</source>
+        <translation>成员</translation>
+    </message>
 </context>
 </TS>

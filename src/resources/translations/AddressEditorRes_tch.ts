@@ -1741,5 +1741,85 @@ Skipped: %d</source>
         <source>This Save In Folder cannot be used: an address holds a server name of up to 64 characters and a path below the share of up to 96 characters.</source>
         <translation>無法使用此儲存資料夾：位址中的伺服器名稱最多為 64 個字元，共用下的路徑最多為 96 個字元。</translation>
     </message>
+    <message>
+        <source>Show C&amp;hanges...</source>
+        <translation>顯示變更(&amp;H)...</translation>
+    </message>
+    <message>
+        <source>Show Changes...</source>
+        <translation>顯示變更...</translation>
+    </message>
+    <message>
+        <source>Show Changes</source>
+        <translation>顯示變更</translation>
+    </message>
+    <message>
+        <source>Saving the Printer Address Book writes these changes to the device:</source>
+        <translation>儲存印表機通訊錄時，會將下列變更寫入裝置：</translation>
+    </message>
+    <message>
+        <source>No changes: the Printer Address Book is the same as on the device.</source>
+        <translation>沒有變更：印表機通訊錄與裝置上的相同。</translation>
+    </message>
+    <message>
+        <source>On the Device</source>
+        <translation>裝置上</translation>
+    </message>
+    <message>
+        <source>To Be Saved</source>
+        <translation>將儲存</translation>
+    </message>
+    <message>
+        <source>added</source>
+        <translation>已新增</translation>
+    </message>
+    <message>
+        <source>removed</source>
+        <translation>已刪除</translation>
+    </message>
+    <message>
+        <source>changed</source>
+        <translation>已變更</translation>
+    </message>
+    <message>
+        <source>%s %s (%s)</source>
+        <translation>%s %s (%s)</translation>
+    </message>
+    <message>
+        <source>%s (%d added, %d changed, %d removed)</source>
+        <translation>%s（新增 %d，變更 %d，刪除 %d）</translation>
+    </message>
+    <message>
+        <source>Fax Speed Dials</source>
+        <translation>傳真速撥</translation>
+    </message>
+    <message>
+        <source>Fax Groups</source>
+        <translation>傳真群組</translation>
+    </message>
+    <message>
+        <source>EMail Addresses</source>
+        <translation>電子郵件地址</translation>
+    </message>
+    <message>
+        <source>EMail Groups</source>
+        <translation>電子郵件群組</translation>
+    </message>
+    <message>
+        <source>Server Addresses</source>
+        <translation>伺服器位址</translation>
+    </message>
+    <message>
+        <source>PC Fax Entries</source>
+        <translation>PC 傳真項目</translation>
+    </message>
+    <message>
+        <source>PC Fax Groups</source>
+        <translation>PC 傳真群組</translation>
+    </message>
+    <message>
+        <source>Members</source>
+        <translation>成員</translation>
+    </message>
 </context>
 </TS>
