@@ -134,6 +134,7 @@ CDlgShowChanges::CDlgShowChanges(const BookDifference& difference, QWidget* pare
     buttons->addWidget(close);
     layout->addLayout(buttons);
     connect(help, &QPushButton::clicked, this, [] { HelpWindow::showHelp(kHelpShowChanges); });
+    HelpWindow::bindHelpKey(this, kHelpShowChanges);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 
     fill(difference);
