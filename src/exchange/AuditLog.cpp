@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace
@@ -21,9 +22,19 @@ QJsonObject countsObject(const KindCounts& counts)
             {QStringLiteral("removed"), counts.removed}};
 }
 
+// The address without its port: "[fe80::1]:8080" and "fe80::1" name the same device.
+QString hostOf(const QString& address)
+{
+    if (address.startsWith(QLatin1Char('[')))
+        return address.mid(1, address.indexOf(QLatin1Char(']')) - 1);
+    return address.count(QLatin1Char(':')) == 1 ? address.section(QLatin1Char(':'), 0, 0) : address;
+}
+
+// A filter names a device by its address, with or without the port, or by its name.
 bool matchesDevice(const AuditEntry& entry, const QString& filter)
 {
     return filter.isEmpty() || entry.deviceAddress.compare(filter, Qt::CaseInsensitive) == 0
+           || hostOf(entry.deviceAddress).compare(hostOf(filter), Qt::CaseInsensitive) == 0
            || entry.deviceName.compare(filter, Qt::CaseInsensitive) == 0;
 }
 } // namespace
@@ -107,6 +118,8 @@ bool AuditLog::append(const AuditEntry& entry) const
     const int fd = ::open(path.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, kOwnerOnly);
     if (fd < 0)
         return false;
+    // A log made by an older version or by hand may be readable by others: it never stays so.
+    ::fchmod(fd, kOwnerOnly);
     const QByteArray line = toJsonLine(entry);
     const ssize_t written = ::write(fd, line.constData(), static_cast<size_t>(line.size()));
     const bool closed = ::close(fd) == 0;

@@ -160,6 +160,45 @@ TEST_F(AuditLogTest, FiltersByDeviceAddressOrNameAndByTime)
     EXPECT_TRUE(log.read(QStringLiteral("127.0.0.9")).isEmpty());
 }
 
+TEST_F(AuditLogTest, AnAddressFiltersWithOrWithoutItsPort)
+{
+    const AuditLog log(logPath());
+    ASSERT_TRUE(log.append(entryAt(kTime, QStringLiteral("127.0.0.4:8080"))));
+    ASSERT_TRUE(log.append(entryAt(kTime, QStringLiteral("[::1]:9000"))));
+    ASSERT_TRUE(log.append(entryAt(kTime, QStringLiteral("127.0.0.40"))));
+    const struct
+    {
+        const char* filter;
+        QString matched;
+    } cases[] = {
+        {"127.0.0.4", QStringLiteral("127.0.0.4:8080")},
+        {"127.0.0.4:8080", QStringLiteral("127.0.0.4:8080")},
+        {"::1", QStringLiteral("[::1]:9000")},
+        {"[::1]", QStringLiteral("[::1]:9000")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.filter);
+        const QList<AuditEntry> entries = log.read(QString::fromLatin1(c.filter));
+        ASSERT_EQ(1, entries.size());
+        EXPECT_EQ(c.matched, entries.constFirst().deviceAddress);
+    }
+}
+
+TEST_F(AuditLogTest, ALogReadableByOthersIsMadeOwnerOnly)
+{
+    {
+        QFile file(logPath());
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(logPath()).absolutePath()));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(
+            file.setPermissions(file.permissions() | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    }
+    ASSERT_TRUE(AuditLog(logPath()).append(entryAt(kTime, QStringLiteral("usb"))));
+    EXPECT_FALSE(QFileInfo(logPath()).permissions()
+                 & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup
+                    | QFileDevice::WriteOther));
+}
+
 TEST_F(AuditLogTest, CountsLeaveOutKindsWithoutChange)
 {
     CAdrData before;
