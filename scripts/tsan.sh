@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh test
-targets=(test_abxchg test_device test_discovery test_distribution test_distribution_dialog test_document test_program)
+targets=(test_abxchg test_device test_discovery test_distribution test_distribution_dialog test_document test_document_audit test_program)
 cmake -S . -B build-tsan -G Ninja -DABE_BUILD_TESTS=ON -DABE_TSAN=ON -DABE_WERROR=ON -DCMAKE_BUILD_TYPE=Debug
 cmake --build build-tsan -j "$(nproc)" --target "${targets[@]}"
 # Qt is not built with ThreadSanitizer: its own locks are futexes the sanitizer cannot see, so the
