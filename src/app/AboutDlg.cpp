@@ -2,6 +2,7 @@
 
 #include "app/DialogButtons.h"
 #include "app/Version.h"
+#include "resources/StringIds.h"
 #include "resources/StringTable.h"
 
 #include <QDesktopServices>

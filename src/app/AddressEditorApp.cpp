@@ -4,6 +4,7 @@
 #include "app/HelpWindow.h"
 #include "app/QtMessageBox.h"
 #include "app/SingleInstance.h"
+#include "resources/StringIds.h"
 #include "resources/StringTable.h"
 
 #include <QTextStream>

@@ -4,8 +4,6 @@
 
 namespace
 {
-constexpr qint32 kSpeedDialFromSmallest = 1;
-constexpr qint32 kSpeedDialFromLargest = 2;
 } // namespace
 
 bool runConfigurationCommand(CUserInfo& settings, const std::function<bool(ConfigurationChoice&)>& runDialog)
@@ -13,14 +11,15 @@ bool runConfigurationCommand(CUserInfo& settings, const std::function<bool(Confi
     ConfigRecord config = settings.GetConfig();
     const bool savedConnection = settings.GetConTypeSave() != 0;
     ConfigurationChoice choice;
-    choice.fromLargest = config.speedDialMode != kSpeedDialFromSmallest;
-    choice.realTimeSearch = config.searchMode != 0;
-    choice.resetAvailable = savedConnection || (config.flags & ConfigRecord::kFlagNoConnectCaution) != 0;
+    choice.fromLargest = config.newIdsFromLargest();
+    choice.realTimeSearch = config.realTimeSearch();
+    choice.resetAvailable = savedConnection || config.connectCautionSilenced();
     choice.internationalPrefix = settings.internationalPrefix();
     if (!runDialog(choice) || !isInternationalPrefix(choice.internationalPrefix))
         return false;
 
-    config.speedDialMode = choice.fromLargest ? kSpeedDialFromLargest : kSpeedDialFromSmallest;
+    config.speedDialMode =
+        choice.fromLargest ? ConfigRecord::kSpeedDialFromLargest : ConfigRecord::kSpeedDialFromSmallest;
     config.searchMode = choice.realTimeSearch ? 1 : 0;
     if (choice.reset)
         config.flags &= ~ConfigRecord::kFlagNoConnectCaution;

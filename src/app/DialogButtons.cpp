@@ -1,6 +1,7 @@
 #include "app/DialogButtons.h"
 
 #include "app/HelpWindow.h"
+#include "resources/StringIds.h"
 #include "resources/StringTable.h"
 
 #include <QBoxLayout>

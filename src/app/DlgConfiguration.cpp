@@ -3,6 +3,7 @@
 #include "app/DialogButtons.h"
 #include "app/HelpWindow.h"
 #include "app/UserInfo.h"
+#include "resources/StringIds.h"
 #include "resources/StringTable.h"
 
 #include <QHBoxLayout>

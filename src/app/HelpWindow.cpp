@@ -1,6 +1,7 @@
 #include "app/HelpWindow.h"
 
 #include "app/HelpPages.h"
+#include "resources/StringIds.h"
 #include "resources/StringTable.h"
 
 #include <QFile>

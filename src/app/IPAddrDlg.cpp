@@ -6,6 +6,7 @@
 #include "app/MessageBox.h"
 #include "app/PreferenceDlg.h"
 #include "distribution/IpAddress.h"
+#include "resources/StringIds.h"
 #include "resources/StringTable.h"
 
 #include <QCheckBox>

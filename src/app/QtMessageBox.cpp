@@ -1,5 +1,6 @@
 #include "app/QtMessageBox.h"
 
+#include "resources/StringIds.h"
 #include "resources/StringTable.h"
 
 #include <QApplication>

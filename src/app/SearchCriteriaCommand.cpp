@@ -2,6 +2,7 @@
 
 #include "app/MessageBox.h"
 #include "app/UserInfo.h"
+#include "resources/StringIds.h"
 #include "resources/StringTable.h"
 
 bool runSearchCriteriaCommand(CUserInfo& settings, const std::function<bool(DiscoverySettings&)>& runDialogs)

@@ -1,5 +1,6 @@
 #include "app/SettingsLocation.h"
 
+#include "resources/StringIds.h"
 #include "resources/StringTable.h"
 
 namespace

@@ -1,6 +1,7 @@
 #include "app/UiLanguage.h"
 
 #include "app/SettingsLocation.h"
+#include "resources/StringIds.h"
 #include "resources/StringTable.h"
 
 #include <QCoreApplication>

@@ -18,7 +18,17 @@ struct ConfigRecord
     qint32 flags = 0;
 
     static constexpr qint32 kFlagNoConnectCaution = 0x1;
+    static constexpr qint32 kSpeedDialFromSmallest = 1;
+    static constexpr qint32 kSpeedDialFromLargest = 2;
     static constexpr int kSize = 16;
+
+    // The device may be read only while access is on (1); it is written unless access is off
+    // (0). A stored value that is neither lets no read happen, so nothing is written either.
+    bool deviceAccessOn() const { return deviceAccess == 1; }
+    bool deviceAccessOff() const { return deviceAccess == 0; }
+    bool realTimeSearch() const { return searchMode != 0; }
+    bool newIdsFromLargest() const { return speedDialMode != kSpeedDialFromSmallest; }
+    bool connectCautionSilenced() const { return (flags & kFlagNoConnectCaution) != 0; }
 
     bool operator==(const ConfigRecord& other) const;
 };
@@ -63,8 +73,10 @@ public:
     // nothing when it was never stored.
     std::optional<QByteArray> GetProfileBinary(const QString& name) const;
     bool WriteProfileBinary(const QString& name, const QByteArray& value);
-    // Bit 0: treat the device as connected without reading it.
+    // The debug bits; kDebugNoDevice treats the device as connected without reading it.
+    static constexpr int kDebugNoDevice = 0x1;
     int GetDebugFlag() const;
+    bool debugWithoutDevice() const { return (GetDebugFlag() & kDebugNoDevice) != 0; }
     // The maker's web site that About opens; an administrator may point it at a local page.
     QString GetWebSiteAddress() const;
     // What imports dial for a number's leading "+"; a stored value that is not a prefix (see

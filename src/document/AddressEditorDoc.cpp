@@ -7,6 +7,8 @@
 #include "document/DocumentViews.h"
 #include "document/EditSteps.h"
 #include "document/ScanFolderUpkeep.h"
+#include "document/SortCommands.h"
+#include "resources/StringIds.h"
 #include "resources/StringTable.h"
 
 #include <QDateTime>
@@ -50,12 +52,17 @@ BookKind newRecordKind(int commandId)
 }
 } // namespace
 
-bool CAddressEditorDoc::runCommand(int commandId)
+bool CAddressEditorDoc::runCommand(int commandId, const CommandSource& source)
 {
-    // A command that arrives while the device is being read or written (a timer, a request from
-    // another process) must not change what the exchange is working on; it is dropped.
-    if (m_deviceWorkRunning)
+    // A command that is not enabled now is dropped: one that arrives while the device is being
+    // read or written (a timer, a request from another process) must not change what the
+    // exchange is working on.
+    if (isFrameCommand(commandId) || !isCommandEnabled(commandId, source))
+        return false;
+    if (isSortCommand(commandId)) {
+        m_views->SortByColumn(*sortColumnOf(commandId));
         return true;
+    }
     switch (commandId) {
     case kCmdCheckForUpdate:
         onCheckForUpdate();
@@ -137,25 +144,40 @@ bool CAddressEditorDoc::runCommand(int commandId)
     case kCmdDelete:
         onDelete();
         return true;
+    case kCmdSelectAll:
+        m_views->SelectAllRows();
+        return true;
+    case kCmdSearch:
+        m_views->OpenSearch();
+        return true;
     default:
         break;
     }
     if (commandId < kCmdFirstMembership || commandId > kCmdLastMembership)
         return false;
-    if (const quint32 groupKey = membershipGroupKey(commandId - kCmdFirstMembership)) {
+    if (const ListItemKey groupKey = membershipGroupKey(commandId - kCmdFirstMembership)) {
         QList<quint16> entryIds;
-        for (const quint32 key : m_views->SelectedKeys())
-            entryIds.append(static_cast<quint16>(key & 0xFFFF));
+        for (const ListItemKey key : m_views->SelectedKeys())
+            entryIds.append(listItemId(key));
         addToGroup(entryIds, groupKey);
     }
     return true;
 }
 
-bool CAddressEditorDoc::isCommandEnabled(int commandId) const
+bool CAddressEditorDoc::isCommandEnabled(int commandId, const CommandSource& source) const
 {
+    // The window's own commands (bars, help, panes, exit) are always there, even while the
+    // device is being read or written.
+    if (isFrameCommand(commandId))
+        return true;
     if (m_deviceWorkRunning)
         return false;
+    if (isSortCommand(commandId))
+        return m_views && m_views->IsColumnShown(*sortColumnOf(commandId));
     switch (commandId) {
+    case kCmdSelectAll:
+    case kCmdSearch:
+        return m_views && m_views->ShownRowCount() > 0;
     case kCmdCheckForUpdate:
         return m_connection.destType != ConnectionType::Offline;
     case kCmdConnectToAnotherDevice:
@@ -187,7 +209,7 @@ bool CAddressEditorDoc::isCommandEnabled(int commandId) const
     case kCmdEdit: {
         if (!m_views || !m_views->IsListActive())
             return false;
-        const QList<quint32> selection = m_views->SelectedKeys();
+        const QList<ListItemKey> selection = m_views->SelectedKeys();
         return selection.size() == 1 && isEditable(selection.first());
     }
     case kCmdShowChanges:
@@ -202,9 +224,9 @@ bool CAddressEditorDoc::isCommandEnabled(int commandId) const
     case kCmdRedo:
         return m_history.CanRedo();
     case kCmdCopy:
-        return canCopy();
+        return canCopy(source.origin);
     case kCmdPaste:
-        return m_views && canPasteInto(m_views->SelectedNode());
+        return canPaste(source);
     case kCmdDelete:
         return m_views && m_views->IsListActive() && !m_views->SelectedKeys().isEmpty();
     default:
@@ -242,7 +264,7 @@ void CAddressEditorDoc::noteRecordedChange(const CAdrData& before, bool printerB
 bool CAddressEditorDoc::takesIdsFromLargest(BookKind kind) const
 {
     return kind != BookKind::PcFax && kind != BookKind::PcFaxGroup
-           && m_userInfo.GetConfig().speedDialMode != 1;
+           && m_userInfo.GetConfig().newIdsFromLargest();
 }
 
 void CAddressEditorDoc::onUndo()

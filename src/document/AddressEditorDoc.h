@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/ColumnLayout.h"
+#include "document/CommandIds.h"
 #include "document/ScanFolderUpkeep.h"
 #include "document/TreeNodeKind.h"
 #include "exchange/AdrInputOutput.h"
@@ -8,7 +9,8 @@
 #include "exchange/BookDifference.h"
 #include "exchange/ConnectionType.h"
 #include "model/AdrHistory.h"
-#include "resources/StringIds.h"
+#include "model/ListItemKey.h"
+#include "resources/StringId.h"
 
 #include <QByteArray>
 #include <QString>
@@ -57,34 +59,18 @@ public:
     // code 1 before any window is shown.
     bool StartUp();
 
-    // The File commands.
-    void onCheckForUpdate();
-    void onConnectToAnotherDevice();
-    void onNewPcFaxFile();
-    void onOpenPcFaxFile();
-    // The saves answer their result: Ok saved, Cancelled, anything else failed (and reported).
-    ResultCode onSaveAll();
-    ResultCode onSavePrinter();
-    ResultCode onSavePcFax();
-    ResultCode onSavePcFaxAs();
-    void onEnvironmentalSettings();
-    // Import, Export, Backup and Restore: entries between the books and files the user chooses.
-    void onImport();
-    void onExport();
-    void onBackup();
-    void onRestore();
-    // The View command that chooses the entry list's columns.
-    void onCustomizeView();
-    // Distribute Address Book...: the current printer book to the devices the user picks.
-    void onDistribute();
-    // Show Changes...: what saving the printer book would write to the device.
-    void onShowChanges();
     // The differences between the printer book as last read from or written to the device and
     // the current one, which a save would write; empty while the device has not been reached.
     BookDifference printerChanges() const;
-    // Runs a command by its id; false for an id the document does not own.
-    bool runCommand(int commandId);
-    bool isCommandEnabled(int commandId) const;
+    // The one way in for every command of the menus, the tool bar, the keys and the context
+    // menus: runs it when it is enabled for where it was asked from. True when it ran; false for
+    // a command not enabled now or not the document's (the window's own bars, help and panes).
+    bool runCommand(int commandId, const CommandSource& source = {});
+    // The one rule of every command's enabling, the window's own commands included (always
+    // enabled). A context menu's source narrows or widens a few of the window's rules: the
+    // list's menu copies rows of one kind only, the tree's menu keeps the PC Fax book's Paste
+    // while offline, and both paste into the node they opened on.
+    bool isCommandEnabled(int commandId, const CommandSource& source = {}) const;
 
     // Every change to the address books: the steps run in one transaction of the history; when
     // they changed anything, the change is one undo step, the modified marks of the books it
@@ -96,20 +82,6 @@ public:
     // destination's result filled in; the connected device's book and the marks are untouched.
     ResultCode distributePrinterBook(AbifDestination* destinations, int count);
 
-    // Undo and Redo move between the recorded states; the modified marks stay as they are.
-    // New fax, e-mail and PC Fax entries and groups (the New commands), and Edit... on the
-    // selected rows: the records go through their editors.
-    void onNewRecord(BookKind kind);
-    void onEdit();
-    void onEmailMessageSettings();
-    void onUndo();
-    void onRedo();
-
-    // Copy puts the selected rows' records on the clipboard; Paste pastes the clipboard into the
-    // tree's selected node; Delete deletes the selected rows after asking.
-    void onCopy();
-    void onPaste();
-    void onDelete();
     // The paste test: whether the clipboard holds records the node takes, while the list or the
     // tree is the active view.
     bool canPasteInto(TreeNodeKind node) const;
@@ -118,10 +90,10 @@ public:
     void pasteInto(TreeNodeKind node, const CAdrData& records, const CAdrData& source);
     // Pastes copies of the records of list rows dragged onto the node, as one undo step; nothing
     // happens while the history holds no state.
-    void dropRows(TreeNodeKind node, const QList<quint32>& keys);
+    void dropRows(TreeNodeKind node, const QList<ListItemKey>& keys);
     // Adds the entries to the group of the key (a list row key), as one undo step; refuses with a
     // message when the group has too few free places.
-    void addToGroup(const QList<quint16>& entryIds, quint32 groupKey);
+    void addToGroup(const QList<quint16>& entryIds, ListItemKey groupKey);
     // The clock PC Fax records are stamped with (seconds since 1970 UTC); the system's unless set.
     void setClock(std::function<qint64()> clock);
 
@@ -152,6 +124,44 @@ public:
     const ColumnLayout& columnLayout() const { return m_columnLayout; }
 
 private:
+    // The File commands.
+    void onCheckForUpdate();
+    void onConnectToAnotherDevice();
+    void onNewPcFaxFile();
+    void onOpenPcFaxFile();
+    // The saves answer their result: Ok saved, Cancelled, anything else failed (and reported).
+    ResultCode onSaveAll();
+    ResultCode onSavePrinter();
+    ResultCode onSavePcFax();
+    ResultCode onSavePcFaxAs();
+    void onEnvironmentalSettings();
+    // Import, Export, Backup and Restore: entries between the books and files the user chooses.
+    void onImport();
+    void onExport();
+    void onBackup();
+    void onRestore();
+    // The View command that chooses the entry list's columns.
+    void onCustomizeView();
+    // Distribute Address Book...: the current printer book to the devices the user picks.
+    void onDistribute();
+    // Show Changes...: what saving the printer book would write to the device.
+    void onShowChanges();
+    // Undo and Redo move between the recorded states; the modified marks stay as they are.
+    // New fax, e-mail and PC Fax entries and groups (the New commands), and Edit... on the
+    // selected rows: the records go through their editors.
+    void onNewRecord(BookKind kind);
+    void onEdit();
+    void onEmailMessageSettings();
+    void onUndo();
+    void onRedo();
+
+    // Copy puts the selected rows' records on the clipboard; Paste pastes the clipboard into the
+    // tree's selected node; Delete deletes the selected rows after asking.
+    void onCopy();
+    void onPaste();
+    void onDelete();
+    bool canPaste(const CommandSource& source) const;
+
     // How the device is reached; Connect keeps a copy to put back when the user cancels.
     struct ConnectionRecord
     {
@@ -198,15 +208,16 @@ private:
     void updateConnectionState();
     void refill();
     // Whether the record of a list row has an editor here.
-    bool isEditable(quint32 key) const;
+    bool isEditable(ListItemKey key) const;
     // Runs the editor of the record of key (a new one with that id when isNew) and records what
     // it changed; false when the record does not exist.
-    bool editRecord(quint32 key, bool isNew);
+    bool editRecord(ListItemKey key, bool isNew);
     // Runs the server editor on the server of id (a new one when isNew) with its sharing record.
     EditSteps editServer(const CAdrData& books, quint16 id, bool isNew);
     qint64 now() const { return m_clock(); }
-    // Copy's enabling rule: the list active, and rows of one family selected.
-    bool canCopy() const;
+    // Copy's enabling rule: the list active, and rows of one family selected (of one kind, from
+    // the list's context menu).
+    bool canCopy(CommandOrigin origin) const;
     // The fromLargest of NextFreeId for a new record of the kind: the printer's ids follow the
     // New Speed Dial Assignment setting, the PC Fax book always takes the smallest free id.
     bool takesIdsFromLargest(BookKind kind) const;
@@ -216,7 +227,7 @@ private:
     // when another window or an earlier run put them there, else this document's own.
     void readClipboard(CAdrData& records, CAdrData* source) const;
     // "Current Membership": the n-th group of the selected entries' kind; 0 when there is none.
-    quint32 membershipGroupKey(int n) const;
+    ListItemKey membershipGroupKey(int n) const;
 
     CUserInfo& m_userInfo;
     IDocumentUi& m_ui;

@@ -1,5 +1,6 @@
 #include "document/ColumnLayout.h"
 
+#include "resources/StringIds.h"
 #include "resources/StringTable.h"
 
 #include <QtEndian>

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "document/TreeNodeKind.h"
+
 // The commands of the menus, tool bar and shortcut keys, by the ids they send. The document
-// carries out the first group; the main window the second.
+// carries out the first group (forwarding Select All, Search and the sorts to the entry list);
+// the main window the second. The document alone decides whether any of them is enabled.
 enum DocumentCommand : int {
     kCmdCheckForUpdate = 32771,
     kCmdNewPcFaxFile = 32772,
@@ -14,8 +17,25 @@ enum DocumentCommand : int {
     kCmdEnvironmentalSettings = 32781,
     kCmdDelete = 32783,
     kCmdCustomizeView = 32788,
-    kCmdSortFirst = 32789, // the View > Sort commands are the ids from here to kCmdSortLast
-    kCmdSortLast = 32804,
+    // View > Sort, one command per column of the entry list.
+    kCmdSortType = 32789,
+    kCmdSortRegisterGroup = 32790,
+    kCmdSortId = 32791,
+    kCmdSortName = 32792,
+    kCmdSortRegisterGroupInfo = 32793,
+    kCmdSortCompany = 32794,
+    kCmdSortNote = 32795,
+    kCmdSortServerType = 32796,
+    kCmdSortShareName = 32797,
+    kCmdSortUpdatedOn = 32798,
+    kCmdSortPhoneNumber = 32799,
+    kCmdSortEmailAddress = 32800,
+    kCmdSortServerName = 32801,
+    kCmdSortPath = 32802,
+    kCmdSortLoginName = 32803,
+    kCmdSortPortNumber = 32804,
+    kCmdSortFirst = kCmdSortType,
+    kCmdSortLast = kCmdSortPortNumber,
     kCmdEdit = 32806,
     kCmdEmailMessageSettings = 32807,
     kCmdNewServer = 32808,
@@ -53,3 +73,36 @@ enum FrameCommand : int {
     kCmdNextPane = 57680,
     kCmdPreviousPane = 57681,
 };
+
+// Where a command is asked from. The menus, the tool bar and the keys act on the active view's
+// selection; a context menu acts on the rows or the node it opened on, and a few of its rules are
+// narrower or wider than the window's (see CAddressEditorDoc::isCommandEnabled).
+enum class CommandOrigin { Window, ListMenu, TreeMenu };
+
+struct CommandSource
+{
+    CommandOrigin origin = CommandOrigin::Window;
+    TreeNodeKind node = TreeNodeKind::NODE_NONE; // the context menu's node
+};
+
+inline bool isFrameCommand(int command)
+{
+    switch (command) {
+    case kCmdToggleStandardBar:
+    case kCmdToggleSearchBar:
+    case kCmdToggleStatusBar:
+    case kCmdAbout:
+    case kCmdExit:
+    case kCmdHelp:
+    case kCmdNextPane:
+    case kCmdPreviousPane:
+        return true;
+    default:
+        return false;
+    }
+}
+
+inline bool isSortCommand(int command)
+{
+    return command >= kCmdSortFirst && command <= kCmdSortLast;
+}

@@ -2,6 +2,7 @@
 // containers, to the system clipboard, where other windows and later runs find them.
 #include "document/AddressEditorDoc.h"
 
+#include "document/CommandIds.h"
 #include "document/DocumentUi.h"
 #include "document/DocumentViews.h"
 #include "document/RowRecords.h"
@@ -13,11 +14,6 @@ namespace
 {
 // The entries whose ids pasted groups refer to.
 constexpr quint16 kMemberKinds = kKindFax | kKindMail | kKindPcFax;
-
-BookKind kindOfKey(quint32 key)
-{
-    return static_cast<BookKind>(key >> 16);
-}
 
 // The family of a row for Copy: a group goes with the entries of its book, and printer fax and
 // PC Fax rows may be copied together.
@@ -32,6 +28,13 @@ BookKind copyFamily(BookKind kind)
     default:
         return BookKind::Fax;
     }
+}
+
+// The list's context menu copies rows of one kind only, printer fax and PC Fax entries mixed
+// excepted: it offers Copy on exactly the rows it shows selected, groups and entries apart.
+BookKind contextMenuCopyKind(BookKind kind)
+{
+    return kind == BookKind::PcFax ? BookKind::Fax : kind;
 }
 
 // What the system clipboard gets, which every program of the session can read: the records
@@ -59,16 +62,17 @@ QByteArray placeOnSystemClipboard(IDocumentUi& ui, const CAdrData& clipboard, co
 }
 } // namespace
 
-bool CAddressEditorDoc::canCopy() const
+bool CAddressEditorDoc::canCopy(CommandOrigin origin) const
 {
     if (!m_views || !m_views->IsListActive())
         return false;
-    const QList<quint32> keys = m_views->SelectedKeys();
+    const QList<ListItemKey> keys = m_views->SelectedKeys();
     if (keys.isEmpty())
         return false;
-    const BookKind family = copyFamily(kindOfKey(keys.first()));
+    const auto group = origin == CommandOrigin::ListMenu ? contextMenuCopyKind : copyFamily;
+    const BookKind first = group(listItemKind(keys.first()));
     return std::all_of(keys.begin(), keys.end(),
-                       [family](quint32 key) { return copyFamily(kindOfKey(key)) == family; });
+                       [first, group](ListItemKey key) { return group(listItemKind(key)) == first; });
 }
 
 void CAddressEditorDoc::onCopy()

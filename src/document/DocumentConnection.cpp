@@ -4,6 +4,7 @@
 #include "app/MessageBox.h"
 #include "app/UserInfo.h"
 #include "document/DocumentUi.h"
+#include "resources/StringIds.h"
 #include "resources/StringTable.h"
 
 bool CAddressEditorDoc::StartUp()
@@ -118,9 +119,9 @@ void CAddressEditorDoc::storeConnection()
 ResultCode CAddressEditorDoc::read(CAdrData& target)
 {
     const ConfigRecord config = m_userInfo.GetConfig();
-    if (config.deviceAccess != 1)
+    if (!config.deviceAccessOn())
         return ResultCode::DeviceAccessOff;
-    if (m_userInfo.GetDebugFlag() & 1) {
+    if (m_userInfo.debugWithoutDevice()) {
         m_deviceOnline = true;
         m_printerLoaded = true;
         return ResultCode::Ok;
@@ -159,7 +160,7 @@ void CAddressEditorDoc::reportReadFailure(ResultCode code)
     switch (code) {
     case ResultCode::DeviceNotReady: {
         ConfigRecord config = m_userInfo.GetConfig();
-        if ((config.flags & ConfigRecord::kFlagNoConnectCaution) == 0 && m_ui.runConnectCaution()) {
+        if (!config.connectCautionSilenced() && m_ui.runConnectCaution()) {
             config.flags |= ConfigRecord::kFlagNoConnectCaution;
             m_userInfo.SetConfig(config);
         }

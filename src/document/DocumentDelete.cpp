@@ -4,13 +4,14 @@
 
 #include "app/MessageBox.h"
 #include "document/DocumentViews.h"
+#include "resources/StringIds.h"
 #include "resources/StringTable.h"
 
 void CAddressEditorDoc::onDelete()
 {
     if (!m_views || m_deviceWorkRunning)
         return;
-    const QList<quint32> keys = m_views->SelectedKeys();
+    const QList<ListItemKey> keys = m_views->SelectedKeys();
     if (keys.isEmpty()
         || ShowMessageBox(loadString(IDS_CONFIRM_DELETE), MessageButtons::OkCancel, MessageIcon::Question)
                != MessageAnswer::Ok)
@@ -22,10 +23,10 @@ void CAddressEditorDoc::onDelete()
         CAdrHistory::Transaction change(m_history);
         if (!change.isOpen())
             return;
-        for (const quint32 key : keys) {
-            const auto kind = static_cast<BookKind>(key >> 16);
+        for (const ListItemKey key : keys) {
+            const BookKind kind = listItemKind(key);
             // A shared server whose question was cancelled stays; the other rows still go.
-            if (!m_history.Delete(kind, static_cast<quint16>(key & 0xFFFF)))
+            if (!m_history.Delete(kind, listItemId(key)))
                 continue;
             // Only the book that lost records is marked: deleting PC Fax entries leaves the
             // printer's mark as it was.

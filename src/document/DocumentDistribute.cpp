@@ -5,6 +5,7 @@
 #include "document/DocumentUi.h"
 #include "exchange/AuditFields.h"
 #include "exchange/PrinterBookSend.h"
+#include "resources/StringIds.h"
 #include "resources/StringTable.h"
 
 namespace

@@ -7,6 +7,7 @@
 #include "document/DocumentUi.h"
 #include "document/DocumentViews.h"
 #include "document/EditSteps.h"
+#include "resources/StringIds.h"
 #include "resources/StringTable.h"
 
 #include <algorithm>
@@ -170,9 +171,9 @@ void CAddressEditorDoc::onEmailMessageSettings()
     applyEdit(steps);
 }
 
-bool CAddressEditorDoc::isEditable(quint32 key) const
+bool CAddressEditorDoc::isEditable(ListItemKey key) const
 {
-    switch (static_cast<BookKind>(key >> 16)) {
+    switch (listItemKind(key)) {
     case BookKind::Server:
     case BookKind::Fax:
     case BookKind::Mail:
@@ -196,25 +197,25 @@ void CAddressEditorDoc::onNewRecord(BookKind kind)
         ShowMessageBox(loadString(IDS_MAXIMUM_DATA_EXCEEDED));
         return;
     }
-    editRecord((static_cast<quint32>(kindBit(kind)) << 16) | id, true);
+    editRecord(makeListItemKey(kind, id), true);
 }
 
 void CAddressEditorDoc::onEdit()
 {
     if (!m_views)
         return;
-    for (const quint32 key : m_views->SelectedKeys()) {
+    for (const ListItemKey key : m_views->SelectedKeys()) {
         if (!editRecord(key, false))
             return;
     }
 }
 
-bool CAddressEditorDoc::editRecord(quint32 key, bool isNew)
+bool CAddressEditorDoc::editRecord(ListItemKey key, bool isNew)
 {
     CAdrData books;
     copyCurrent(books);
-    const auto kind = static_cast<BookKind>(key >> 16);
-    const auto id = static_cast<quint16>(key & 0xFFFF);
+    const BookKind kind = listItemKind(key);
+    const quint16 id = listItemId(key);
     const auto existing = [&](const auto& items) { return isNew || items.Lookup(id); };
     EditSteps steps;
     switch (kind) {

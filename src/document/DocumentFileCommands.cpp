@@ -8,6 +8,7 @@
 #include "document/DocumentUi.h"
 #include "document/DocumentViews.h"
 #include "exchange/ServerEntryRules.h"
+#include "resources/StringIds.h"
 #include "resources/StringTable.h"
 
 namespace
@@ -67,7 +68,7 @@ void CAddressEditorDoc::onImport()
     copyCurrent(books);
     // The limits follow the New Speed Dial Assignment for every book, so that an import never
     // hands out more ids than that direction has left. Offline, the printer's books take none.
-    const bool fromLargest = m_userInfo.GetConfig().speedDialMode != 1;
+    const bool fromLargest = m_userInfo.GetConfig().newIdsFromLargest();
     const int limitPcFax = books.CountFreeIds(fromLargest, BookKind::PcFax);
     const int limitFax = m_deviceOnline ? books.CountFreeIds(fromLargest, BookKind::Fax) : 0;
     const int limitMail = m_deviceOnline ? books.CountFreeIds(fromLargest, BookKind::Mail) : 0;

@@ -4,21 +4,17 @@
 #include "app/MessageBox.h"
 #include "document/DocumentViews.h"
 #include "document/EditSteps.h"
+#include "resources/StringIds.h"
 #include "resources/StringTable.h"
 
 #include <algorithm>
 
 namespace
 {
-BookKind kindOfKey(quint32 key)
-{
-    return static_cast<BookKind>(key >> 16);
-}
-
 // The row key of a group; 0 for no group (id 0).
-quint32 groupKey(BookKind kind, quint16 id)
+ListItemKey groupKey(BookKind kind, quint16 id)
 {
-    return id == 0 ? 0 : (static_cast<quint32>(kindBit(kind)) << 16) | id;
+    return id == 0 ? 0 : makeListItemKey(kind, id);
 }
 
 // The id of the n-th group (from 0) in id order; 0 when there are not that many.
@@ -64,17 +60,17 @@ EditSteps joinGroup(const QList<quint16>& entryIds, const CAdrMap<Group>& groups
 }
 } // namespace
 
-quint32 CAddressEditorDoc::membershipGroupKey(int n) const
+ListItemKey CAddressEditorDoc::membershipGroupKey(int n) const
 {
     const CAdrData* books = m_history.GetCurrent();
     if (!m_views || !books)
         return 0;
-    const QList<quint32> keys = m_views->SelectedKeys();
+    const QList<ListItemKey> keys = m_views->SelectedKeys();
     if (keys.isEmpty())
         return 0;
-    const BookKind entryKind = kindOfKey(keys.first());
+    const BookKind entryKind = listItemKind(keys.first());
     if (!std::all_of(keys.begin(), keys.end(),
-                     [entryKind](quint32 key) { return kindOfKey(key) == entryKind; }))
+                     [entryKind](ListItemKey key) { return listItemKind(key) == entryKind; }))
         return 0;
     switch (entryKind) {
     case BookKind::Fax:
@@ -88,13 +84,13 @@ quint32 CAddressEditorDoc::membershipGroupKey(int n) const
     }
 }
 
-void CAddressEditorDoc::addToGroup(const QList<quint16>& entryIds, quint32 groupKey)
+void CAddressEditorDoc::addToGroup(const QList<quint16>& entryIds, ListItemKey groupKey)
 {
     CAdrData books;
     copyCurrent(books);
-    const auto groupId = static_cast<quint16>(groupKey & 0xFFFF);
+    const quint16 groupId = listItemId(groupKey);
     EditSteps steps;
-    switch (kindOfKey(groupKey)) {
+    switch (listItemKind(groupKey)) {
     case BookKind::FaxGroup:
         steps = joinGroup(entryIds, books.faxGroupMap(), groupId, books.faxEntryMap());
         break;

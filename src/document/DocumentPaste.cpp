@@ -7,6 +7,7 @@
 #include "document/EditSteps.h"
 #include "document/RowRecords.h"
 #include "model/FieldLengths.h"
+#include "resources/StringIds.h"
 #include "resources/StringTable.h"
 
 #include <QSet>
@@ -323,6 +324,21 @@ bool CAddressEditorDoc::canPasteInto(TreeNodeKind node) const
     return passesPasteTest(node, Held(records), m_printerLoaded);
 }
 
+bool CAddressEditorDoc::canPaste(const CommandSource& source) const
+{
+    switch (source.origin) {
+    case CommandOrigin::ListMenu:
+        return canPasteInto(source.node);
+    case CommandOrigin::TreeMenu:
+        // Offline, the PC Fax book's node keeps Paste offered: what the clipboard holds is
+        // decided when it runs.
+        return (source.node == TreeNodeKind::NODE_PCFAX_BOOK && !m_deviceOnline) || canPasteInto(source.node);
+    case CommandOrigin::Window:
+        break;
+    }
+    return m_views && canPasteInto(m_views->SelectedNode());
+}
+
 void CAddressEditorDoc::onPaste()
 {
     if (!m_views)
@@ -352,7 +368,7 @@ void CAddressEditorDoc::pasteInto(TreeNodeKind node, const CAdrData& records, co
         m_views->ShowKind(pastedKind(paste));
 }
 
-void CAddressEditorDoc::dropRows(TreeNodeKind node, const QList<quint32>& keys)
+void CAddressEditorDoc::dropRows(TreeNodeKind node, const QList<ListItemKey>& keys)
 {
     // The dragged rows are the state they come from, so pasted groups keep all their members.
     CAdrData source;

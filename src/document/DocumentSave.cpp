@@ -6,6 +6,7 @@
 #include "app/UserInfo.h"
 #include "document/DocumentUi.h"
 #include "document/ScanFolderUpkeep.h"
+#include "resources/StringIds.h"
 #include "resources/StringTable.h"
 
 namespace
@@ -42,9 +43,9 @@ ResultCode combinedResult(ResultCode first, ResultCode second)
 
 ResultCode CAddressEditorDoc::writePrinterBook(CAdrData& target)
 {
-    if (m_userInfo.GetConfig().deviceAccess == 0)
+    if (m_userInfo.GetConfig().deviceAccessOff())
         return ResultCode::Cancelled;
-    if (m_userInfo.GetDebugFlag() & 1) {
+    if (m_userInfo.debugWithoutDevice()) {
         m_deviceOnline = true;
         m_printerLoaded = true;
         return ResultCode::Ok;

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "document/TreeNodeKind.h"
-#include "model/KindCodes.h"
+#include "model/ListItemKey.h"
 
 #include <QList>
 
 class CAdrData;
+enum ColumnKey : quint16;
 
 // How the document tells the main window's views that its state changed. The views only read
 // the document's current state and flags.
@@ -26,7 +27,7 @@ public:
     // The key of the list's sort column; -1 when it has none.
     virtual int CurrentSortKey() const = 0;
     // The keys of the list's selected rows (kind code above the id), in list order.
-    virtual QList<quint32> SelectedKeys() const = 0;
+    virtual QList<ListItemKey> SelectedKeys() const = 0;
     // Whether the entry list is the active view: the commands on rows act only then.
     virtual bool IsListActive() const = 0;
     // Whether the category tree is the active view: Paste acts on its node then too.
@@ -38,4 +39,12 @@ public:
     // Makes the tree show a node of the kind of record, selecting the kind's node when the
     // selected one does not show it.
     virtual void ShowKind(BookKind kind) = 0;
+    // The rows the entry list shows; none while it is disabled (the printer book not loaded).
+    virtual int ShownRowCount() const = 0;
+    // Whether the entry list has the column (a sort by it is possible).
+    virtual bool IsColumnShown(ColumnKey column) const = 0;
+    // The list commands the document forwards: Select All, Search... and View > Sort.
+    virtual void SelectAllRows() = 0;
+    virtual void OpenSearch() = 0;
+    virtual void SortByColumn(ColumnKey column) = 0;
 };

@@ -10,10 +10,10 @@ template <class Record> void copyRecord(const CAdrMap<Record>& from, quint16 id,
         to.Put(record);
 }
 
-void copyRow(const CAdrData& books, quint32 key, CAdrData& target)
+void copyRow(const CAdrData& books, ListItemKey key, CAdrData& target)
 {
-    const auto id = static_cast<quint16>(key & 0xFFFF);
-    switch (static_cast<BookKind>(key >> 16)) {
+    const quint16 id = listItemId(key);
+    switch (listItemKind(key)) {
     case BookKind::Fax:
         return copyRecord(books.faxEntryMap(), id, target);
     case BookKind::Mail:
@@ -36,8 +36,8 @@ void copyRow(const CAdrData& books, quint32 key, CAdrData& target)
 }
 } // namespace
 
-void copyRowRecords(const CAdrData& books, const QList<quint32>& keys, CAdrData& target)
+void copyRowRecords(const CAdrData& books, const QList<ListItemKey>& keys, CAdrData& target)
 {
-    for (const quint32 key : keys)
+    for (const ListItemKey key : keys)
         copyRow(books, key, target);
 }

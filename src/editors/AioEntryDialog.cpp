@@ -2,8 +2,9 @@
 
 #include "app/MessageBox.h"
 #include "editors/FieldRules.h"
-#include "editors/IdNameList.h"
+#include "editors/MemberList.h"
 #include "model/AdrMember.h"
+#include "resources/StringIds.h"
 #include "resources/StringTable.h"
 
 #include <QLineEdit>

@@ -3,8 +3,9 @@
 #include "app/MessageBox.h"
 #include "editors/FieldRules.h"
 #include "editors/GroupConfirmation.h"
-#include "editors/IdNameList.h"
+#include "editors/MemberList.h"
 #include "model/AdrGroup.h"
+#include "resources/StringIds.h"
 #include "resources/StringTable.h"
 
 #include <QPushButton>

@@ -1,6 +1,7 @@
 #include "editors/DeviceItemData.h"
 
 #include "abxchg/abxchgif.h"
+#include "resources/StringIds.h"
 #include "resources/StringTable.h"
 
 QString distributionStatusText(qint32 status)

@@ -1,11 +1,13 @@
 #include "editors/DlgAioPcEditMember.h"
 
+#include "app/BuddyLabel.h"
 #include "app/DialogButtons.h"
 #include "app/DlgListCtrl.h"
 #include "app/HelpWindow.h"
 #include "app/MessageBox.h"
 #include "editors/IdNameListSorter.h"
 #include "model/AdrData.h"
+#include "resources/StringIds.h"
 #include "resources/StringTable.h"
 
 #include <QGridLayout>
@@ -40,14 +42,6 @@ int storedMemberCount(const CAdrData& books, quint16 kind, quint16 groupId)
     return group ? group->GetMemberCount() : 0;
 }
 
-QLabel* newLabel(StringId text, const char* objectName, QWidget* buddy)
-{
-    auto* label = new QLabel(loadString(text));
-    label->setObjectName(QLatin1String(objectName));
-    label->setBuddy(buddy);
-    return label;
-}
-
 bool containsId(const QList<IdMember>& items, quint16 id)
 {
     return std::any_of(items.cbegin(), items.cend(), [id](const IdMember& item) { return item.id == id; });
@@ -76,11 +70,12 @@ CDlgAioPcEditMember::CDlgAioPcEditMember(const MembershipRequest& request, QList
     auto* layout = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
     layout->addLayout(grid);
-    grid->addWidget(newLabel(entryMode ? IDS_SELECTABLE_GROUPS_LABEL : IDS_SELECTABLE_REGISTERS_LABEL,
-                             "selectableLabel", m_selectable),
+    grid->addWidget(newBuddyLabel(entryMode ? IDS_SELECTABLE_GROUPS_LABEL : IDS_SELECTABLE_REGISTERS_LABEL,
+                                  m_selectable, "selectableLabel"),
                     0, 0);
     grid->addWidget(
-        newLabel(entryMode ? IDS_MEMBER_OF_LABEL : IDS_PICKER_MEMBERS_LABEL, "chosenLabel", m_chosen), 0, 2);
+        newBuddyLabel(entryMode ? IDS_MEMBER_OF_LABEL : IDS_PICKER_MEMBERS_LABEL, m_chosen, "chosenLabel"), 0,
+        2);
     grid->addWidget(m_selectable, 1, 0);
     auto* middle = new QVBoxLayout;
     middle->addStretch();
@@ -141,7 +136,7 @@ void CDlgAioPcEditMember::appendItem(CDlgListCtrl* list, const IdMember& item) c
 {
     QStringList texts;
     if (!m_request.noIdColumn)
-        texts.append(QStringLiteral("%1").arg(item.id, 3, 10, QLatin1Char('0')));
+        texts.append(formatIdText(item.id));
     texts.append(item.name);
     list->appendRow(item.id, texts, m_request.rowIcon);
 }

@@ -6,6 +6,7 @@
 #include "editors/FieldRules.h"
 #include "model/AdrShareData.h"
 #include "model/FieldLengths.h"
+#include "resources/StringIds.h"
 #include "resources/StringTable.h"
 #include "scanfolder/SharingOperations.h"
 

@@ -5,6 +5,7 @@
 #include "app/IpAddrEdit.h"
 #include "app/MessageBox.h"
 #include "distribution/IpAddress.h"
+#include "resources/StringIds.h"
 #include "resources/StringTable.h"
 
 #include <QDialogButtonBox>

@@ -9,6 +9,7 @@
 #include "editors/DlgDistAddAddress.h"
 #include "exchange/CsvReport.h"
 #include "exchange/DistributionRun.h"
+#include "resources/StringIds.h"
 #include "resources/StringTable.h"
 
 #include <QCheckBox>

@@ -1,12 +1,13 @@
 #include "editors/DlgEmailSubComm.h"
 
-#include "abxchg/abxchgif.h"
 #include "app/DialogButtons.h"
 #include "app/HelpWindow.h"
 #include "editors/DlgCtrlEdit.h"
 #include "editors/EditorLayout.h"
 #include "editors/FieldRules.h"
 #include "model/AdrSubComm.h"
+#include "model/FieldLengths.h"
+#include "resources/StringIds.h"
 #include "resources/StringTable.h"
 
 #include <QHBoxLayout>
@@ -34,8 +35,8 @@ CDlgEmailSubComm::CDlgEmailSubComm(CAdrSubComm& subjectAndBody, QWidget* parent)
 
     EditorLayout fields(layout);
     // The record's sizes hold a terminator besides the characters.
-    m_subject = fields.addLineEdit(IDS_SUBJECT_LINE_LABEL, "subjectEdit", ABIF_EMAILSUBJECT_CHARS - 1);
-    m_body = new CDlgCtrlEdit(ABIF_EMAILBODY_CHARS - 1, CDlgCtrlEdit::StoredLineBreak::Lf);
+    m_subject = fields.addLineEdit(IDS_SUBJECT_LINE_LABEL, "subjectEdit", FieldLengths::kSubject);
+    m_body = new CDlgCtrlEdit(FieldLengths::kBody, CDlgCtrlEdit::StoredLineBreak::Lf);
     m_body->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     fields.addField(IDS_MESSAGE_BODY_LABEL, "bodyEdit", m_body);
     addDialogButtons(this, layout, kHelpEmailMessageSettings);

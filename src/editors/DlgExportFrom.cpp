@@ -3,6 +3,7 @@
 #include "app/DialogButtons.h"
 #include "app/FileDialogs.h"
 #include "app/HelpWindow.h"
+#include "resources/StringIds.h"
 #include "resources/StringTable.h"
 
 #include <QLabel>

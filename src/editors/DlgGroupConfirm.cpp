@@ -4,6 +4,7 @@
 #include "app/HelpWindow.h"
 #include "editors/GroupConfirmation.h"
 #include "editors/MemberList.h"
+#include "resources/StringIds.h"
 #include "resources/StringTable.h"
 
 #include <QHBoxLayout>

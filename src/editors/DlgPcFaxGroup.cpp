@@ -1,6 +1,5 @@
 #include "editors/DlgPcFaxGroup.h"
 
-#include "abxchg/abxchgif.h"
 #include "app/DialogButtons.h"
 #include "app/HelpWindow.h"
 #include "editors/DlgAioPcEditMember.h"
@@ -9,6 +8,8 @@
 #include "editors/GroupConfirmation.h"
 #include "editors/MemberList.h"
 #include "editors/PcFaxBook.h"
+#include "model/FieldLengths.h"
+#include "resources/StringIds.h"
 #include "resources/StringTable.h"
 
 #include <QLineEdit>
@@ -22,7 +23,7 @@ CDlgPcFaxGroup::CDlgPcFaxGroup(const CAdrData& books, CAdrGroupPcFax& group, QWi
     setWindowIcon(PcFaxBook::groupIcon());
     auto* layout = new QVBoxLayout(this);
     EditorLayout fields(layout);
-    m_name = fields.addLineEdit(IDS_GROUP_NAME_LABEL, "groupNameEdit", ABIF_MYFAXGROUP_NAME_CHARS - 1);
+    m_name = fields.addLineEdit(IDS_GROUP_NAME_LABEL, "groupNameEdit", FieldLengths::kName);
     m_members = new CMemberList(false, loadString(IDS_COLUMN_NAME_TITLE), PcFaxBook::entryIcon());
     fields.addField(IDS_MEMBERS_IN_GROUP_LABEL, "membersList", m_members);
     m_membership = newButton(IDS_GROUP_MEMBERSHIP_BUTTON, "groupMembershipButton");
@@ -94,7 +95,6 @@ void CDlgPcFaxGroup::accept()
     if (!CheckRequiredFields({{label, m_name->text()}}) || !PcFaxBook::nameFieldPasses(m_name, label))
         return;
     m_working.SetName(m_name->text());
-    m_working.setUpdatedOn(PcFaxBook::currentTime());
     if (!m_working.IsEqual(&m_initial)
         && !confirmGroupMembers({m_working.GetName(), storedMembers(), false, PcFaxBook::groupIcon()}, this))
         return;

@@ -1,6 +1,5 @@
 #include "editors/DlgPcFaxMember.h"
 
-#include "abxchg/abxchgif.h"
 #include "app/DialogButtons.h"
 #include "app/HelpWindow.h"
 #include "app/MessageBox.h"
@@ -10,6 +9,9 @@
 #include "editors/FieldRules.h"
 #include "editors/MemberList.h"
 #include "editors/PcFaxBook.h"
+#include "editors/PrinterEditorKind.h"
+#include "model/FieldLengths.h"
+#include "resources/StringIds.h"
 #include "resources/StringTable.h"
 
 #include <QLineEdit>
@@ -41,10 +43,10 @@ CDlgPcFaxMember::CDlgPcFaxMember(const CAdrData& books, CAdrMemberPcFax& entry, 
     setWindowIcon(PcFaxBook::entryIcon());
     auto* layout = new QVBoxLayout(this);
     EditorLayout fields(layout);
-    m_name = fields.addLineEdit(IDS_NAME_LABEL, "nameEdit", ABIF_MYFAX_NAME_CHARS - 1);
-    m_phone = fields.addLineEdit(IDS_PHONE_NUMBER_LABEL, "phoneEdit", ABIF_MYFAX_NUMBER_CHARS - 1);
-    m_company = fields.addLineEdit(IDS_COMPANY_LABEL, "companyEdit", ABIF_MYFAX_COMPANY_CHARS - 1);
-    m_note = new CDlgCtrlEdit(ABIF_MYFAX_NOTE_CHARS - 1, CDlgCtrlEdit::StoredLineBreak::CrLf);
+    m_name = fields.addLineEdit(IDS_NAME_LABEL, "nameEdit", FieldLengths::kName);
+    m_phone = fields.addLineEdit(IDS_PHONE_NUMBER_LABEL, "phoneEdit", FieldLengths::kFaxNumber);
+    m_company = fields.addLineEdit(IDS_COMPANY_LABEL, "companyEdit", FieldLengths::kCompany);
+    m_note = new CDlgCtrlEdit(FieldLengths::kNote, CDlgCtrlEdit::StoredLineBreak::CrLf);
     fields.addField(IDS_NOTE_FIELD_LABEL, "noteEdit", m_note);
     m_memberOf = new CMemberList(false, loadString(IDS_GROUP_NAME), PcFaxBook::groupIcon());
     fields.addField(IDS_MEMBER_OF_LABEL, "memberOfList", m_memberOf);
@@ -97,7 +99,6 @@ void CDlgPcFaxMember::accept()
     m_entry.setCompany(m_company->text());
     m_entry.setNote(m_note->text());
     m_entry.setCommMode(0);
-    m_entry.setUpdatedOn(PcFaxBook::currentTime());
     QDialog::accept();
 }
 
@@ -119,15 +120,11 @@ bool CDlgPcFaxMember::fieldsPass()
 
 bool CDlgPcFaxMember::duplicateAccepted() const
 {
-    const CAdrMap<CAdrMemberPcFax>& entries = m_books.pcFaxEntryMap();
+    QList<StoredEntry> entries;
+    const CAdrMap<CAdrMemberPcFax>& stored = m_books.pcFaxEntryMap();
     for (quint16 id = 1; id <= CAdrMemberPcFax::kMaxId; ++id) {
-        const CAdrMemberPcFax* stored = entries.Lookup(id);
-        if (id == m_initialId || !stored)
-            continue;
-        if (stored->GetName() == m_name->text() && stored->getPhoneNumber() == m_phone->text())
-            return ShowMessageBox(loadString(IDS_DUPLICATE_PHONE), MessageButtons::YesNo,
-                                  MessageIcon::Question)
-                   == MessageAnswer::Yes;
+        if (const CAdrMemberPcFax* entry = stored.Lookup(id))
+            entries.append({id, entry->GetName(), entry->getPhoneNumber()});
     }
-    return true;
+    return confirmUniqueEntry(entries, m_initialId, {0, m_name->text(), m_phone->text()}, IDS_DUPLICATE_PHONE);
 }

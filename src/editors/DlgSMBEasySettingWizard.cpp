@@ -6,6 +6,7 @@
 #include "editors/SmbWizardConfirmPage.h"
 #include "editors/SmbWizardFolderPage.h"
 #include "model/AdrShareData.h"
+#include "resources/StringIds.h"
 #include "resources/StringTable.h"
 
 #include <QShortcut>

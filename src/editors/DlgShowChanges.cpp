@@ -4,6 +4,7 @@
 #include "app/HelpWindow.h"
 #include "exchange/BookDifference.h"
 #include "model/AdrMember.h"
+#include "resources/StringIds.h"
 #include "resources/StringTable.h"
 
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #include "editors/EditorLayout.h"
 
-#include "resources/StringTable.h"
+#include "app/BuddyLabel.h"
 
 #include <QBoxLayout>
 #include <QFormLayout>
@@ -25,7 +25,5 @@ QLineEdit* EditorLayout::addLineEdit(StringId label, const char* objectName, int
 void EditorLayout::addField(StringId label, const char* objectName, QWidget* field)
 {
     field->setObjectName(QLatin1String(objectName));
-    auto* caption = new QLabel(loadString(label));
-    caption->setBuddy(field);
-    m_form->addRow(caption, field);
+    m_form->addRow(newBuddyLabel(label, field), field);
 }

@@ -1,6 +1,7 @@
 #include "editors/ExchangeDialogParts.h"
 
 #include "app/DialogButtons.h"
+#include "resources/StringIds.h"
 #include "resources/StringTable.h"
 
 #include <QHBoxLayout>

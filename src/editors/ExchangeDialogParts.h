@@ -1,7 +1,7 @@
 #pragma once
 
 #include "exchange/ExchangeUi.h"
-#include "resources/StringIds.h"
+#include "resources/StringId.h"
 
 class QBoxLayout;
 class QLineEdit;

@@ -1,6 +1,7 @@
 #include "editors/FieldRules.h"
 
 #include "app/MessageBox.h"
+#include "resources/StringIds.h"
 #include "resources/StringTable.h"
 
 #include <QLineEdit>

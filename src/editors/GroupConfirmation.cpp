@@ -2,6 +2,7 @@
 
 #include "app/MessageBox.h"
 #include "editors/DlgGroupConfirm.h"
+#include "resources/StringIds.h"
 #include "resources/StringTable.h"
 
 #include <utility>

@@ -1,5 +1,6 @@
 #include "editors/ImportPreviewModel.h"
 
+#include "resources/StringIds.h"
 #include "resources/StringTable.h"
 
 #include <QBrush>

@@ -1,6 +1,8 @@
 #include "editors/MemberList.h"
 
 #include "editors/IdNameListSorter.h"
+#include "model/AdrMember.h"
+#include "resources/StringIds.h"
 #include "resources/StringTable.h"
 
 namespace
@@ -16,6 +18,7 @@ CMemberList::CMemberList(bool showIds, const QString& nameTitle, const QIcon& ro
 {
     setRootIsDecorated(false);
     setAllColumnsShowFocus(true);
+    setItemsExpandable(false);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformRowHeights(true);
@@ -39,7 +42,7 @@ void CMemberList::setItems(const QList<IdMember>& items)
         row->setData(0, kIdRole, member.id);
         row->setIcon(0, m_rowIcon);
         if (m_showIds)
-            row->setText(0, QStringLiteral("%1").arg(member.id, 3, 10, QLatin1Char('0')));
+            row->setText(0, formatIdText(member.id));
         row->setText(nameColumn(), member.name);
     }
     m_sorter->sort();

@@ -3,7 +3,6 @@
 #include "editors/FieldRules.h"
 #include "model/AdrData.h"
 
-#include <QDateTime>
 #include <QLineEdit>
 #include <QWidget>
 
@@ -52,11 +51,6 @@ QList<IdMember> storedGroups(const CAdrData& books)
 QList<IdMember> storedEntries(const CAdrData& books)
 {
     return namesOf(books.pcFaxEntryMap());
-}
-
-qint64 currentTime()
-{
-    return QDateTime::currentSecsSinceEpoch();
 }
 
 bool nameFieldPasses(QLineEdit* field, const QString& label)

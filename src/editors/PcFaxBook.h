@@ -24,9 +24,6 @@ QList<IdMember> storedGroups(const CAdrData& books);
 // Every stored entry, as (id, name), in id order.
 QList<IdMember> storedEntries(const CAdrData& books);
 
-// The seconds since 1970 (UTC) that a saved entry or group records as its change.
-qint64 currentTime();
-
 // Checks a name field the way both dialogs do after the required fields: printable characters
 // only; otherwise the message names the field and the field gets the focus. True when it passes.
 bool nameFieldPasses(QLineEdit* field, const QString& label);

@@ -1,10 +1,15 @@
 #include "editors/PrinterEditorKind.h"
 
-#include "abxchg/abxchgif.h"
 #include "app/HelpWindow.h"
+#include "app/MessageBox.h"
 #include "editors/FieldRules.h"
 #include "editors/MembershipRequest.h"
 #include "model/AdrData.h"
+#include "model/FieldLengths.h"
+#include "resources/StringIds.h"
+#include "resources/StringTable.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -38,12 +43,6 @@ bool isValidServerName(const QString& name)
 {
     return IsValidChars(name, serverNameExtraChars(), Alphanumeric);
 }
-
-// The record fields hold a terminator after the text.
-constexpr int textChars(int fieldChars)
-{
-    return fieldChars - 1;
-}
 } // namespace
 
 const PrinterEditorKind kFaxEditorKind{
@@ -54,14 +53,14 @@ const PrinterEditorKind kFaxEditorKind{
     ":/images/tree/fax.svg",
     IDS_FAX_ENTRY_CAPTION,
     IDS_FAX_GROUP_CAPTION,
-    textChars(ABIF_FAX_NAME_CHARS),
-    textChars(ABIF_FAXGROUP_NAME_CHARS),
+    FieldLengths::kName,
+    FieldLengths::kName,
     IDS_SPEED_DIAL_NUMBER_LABEL,
     IDS_SPEED_DIAL_NUMBER,
     IDS_PHONE_NUMBER_LABEL,
     IDS_COLUMN_PHONE_NUMBER,
     "phoneNumberEdit",
-    textChars(ABIF_FAX_NUMBER_CHARS),
+    FieldLengths::kFaxNumber,
     IDS_DUPLICATE_PHONE,
     kHelpFaxEntry,
     kHelpFaxGroup,
@@ -82,14 +81,14 @@ const PrinterEditorKind kMailEditorKind{
     ":/images/tree/email.svg",
     IDS_MAIL_ENTRY_CAPTION,
     IDS_MAIL_GROUP_CAPTION,
-    textChars(ABIF_EMAIL_NAME_CHARS),
-    textChars(ABIF_EMAILGROUP_NAME_CHARS),
+    FieldLengths::kName,
+    FieldLengths::kName,
     IDS_MAIL_ADDRESS_ID_LABEL,
     IDS_ADDRESS_ID,
     IDS_MAIL_ADDRESS_LABEL,
     IDS_COLUMN_EMAIL_ADDRESS,
     "mailAddressEdit",
-    textChars(ABIF_EMAIL_ADDRESS_CHARS),
+    FieldLengths::kMailAddress,
     IDS_DUPLICATE_MAIL,
     kHelpEmailEntry,
     kHelpEmailGroup,
@@ -110,14 +109,14 @@ const PrinterEditorKind kServerEditorKind{
     ":/images/list/server.svg",
     IDS_SERVER_ENTRY_CAPTION,
     StringId{}, // no group caption
-    textChars(ABIF_SERVER_NAME_CHARS),
+    FieldLengths::kName,
     0, // no group name
     IDS_SERVER_ADDRESS_ID_LABEL,
     IDS_ADDRESS_ID,
     IDS_SERVER_NAME_LABEL,
     IDS_COLUMN_SERVER_NAME,
     "serverNameEdit",
-    textChars(ABIF_SERVER_ADDRESS_CHARS),
+    FieldLengths::kServerAddress,
     IDS_DUPLICATE_SERVER,
     kHelpServerEntry,
     0, // no group help
@@ -129,3 +128,14 @@ const PrinterEditorKind kServerEditorKind{
     },
     [](const CAdrData&) { return QList<StoredGroup>(); },
 };
+
+bool confirmUniqueEntry(const QList<StoredEntry>& entries, quint16 ownId, const StoredEntry& edited,
+                        StringId question)
+{
+    const bool duplicate = std::any_of(entries.cbegin(), entries.cend(), [&](const StoredEntry& stored) {
+        return stored.id != ownId && stored.name == edited.name && stored.key == edited.key;
+    });
+    return !duplicate
+           || ShowMessageBox(loadString(question), MessageButtons::YesNo, MessageIcon::Question)
+                  == MessageAnswer::Yes;
+}

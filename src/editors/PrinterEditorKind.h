@@ -1,6 +1,6 @@
 #pragma once
 
-#include "resources/StringIds.h"
+#include "resources/StringId.h"
 
 #include <QList>
 #include <QString>
@@ -15,6 +15,11 @@ struct StoredEntry
     QString name;
     QString key;
 };
+
+// The duplicate check of every entry editor: true when no entry but the edited one (ownId) has
+// its name and key, or when the user, asked the question, still wants it saved.
+bool confirmUniqueEntry(const QList<StoredEntry>& entries, quint16 ownId, const StoredEntry& edited,
+                        StringId question);
 
 struct StoredGroup
 {

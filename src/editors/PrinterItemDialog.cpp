@@ -1,11 +1,13 @@
 #include "editors/PrinterItemDialog.h"
 
+#include "app/BuddyLabel.h"
 #include "app/DialogButtons.h"
 #include "app/MessageBox.h"
 #include "editors/DlgAioPcEditMember.h"
 #include "editors/FieldRules.h"
-#include "editors/IdNameList.h"
+#include "editors/MemberList.h"
 #include "model/AdrMember.h"
+#include "resources/StringIds.h"
 #include "resources/StringTable.h"
 
 #include <QCheckBox>
@@ -47,7 +49,7 @@ CPrinterItemDialog::CPrinterItemDialog(const PrinterEditorKind& kind, const CAdr
     }
 
     if (layout.hasMembership) {
-        m_list = new CIdNameList(loadString(layout.listNameTitle), m_icon);
+        m_list = new CMemberList(true, loadString(layout.listNameTitle), m_icon);
         m_list->setObjectName(QStringLiteral("memberList"));
         top->addWidget(newBuddyLabel(layout.listLabel, m_list));
         top->addWidget(m_list);
@@ -89,13 +91,6 @@ QLineEdit* CPrinterItemDialog::newDigitsEdit(int maxLength, const char* objectNa
     QLineEdit* edit = newLineEdit(maxLength, objectName);
     edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
     return edit;
-}
-
-QLabel* CPrinterItemDialog::newBuddyLabel(StringId text, QWidget* buddy)
-{
-    auto* label = new QLabel(loadString(text));
-    label->setBuddy(buddy);
-    return label;
 }
 
 QLabel* CPrinterItemDialog::addFieldRow(StringId label, QWidget* field, QWidget* beside)
@@ -165,15 +160,7 @@ bool CPrinterItemDialog::checkPrintableName(StringId fieldName) const
 
 bool CPrinterItemDialog::confirmDuplicate(const QList<StoredEntry>& entries) const
 {
-    const QString name = nameText();
-    const QString key = keyText();
-    const bool duplicate = std::any_of(entries.cbegin(), entries.cend(), [&](const StoredEntry& stored) {
-        return stored.id != m_initialId && stored.name == name && stored.key == key;
-    });
-    return !duplicate
-           || ShowMessageBox(loadString(m_kind.duplicateQuestion), MessageButtons::YesNo,
-                             MessageIcon::Question)
-                  == MessageAnswer::Yes;
+    return confirmUniqueEntry(entries, m_initialId, {0, nameText(), keyText()}, m_kind.duplicateQuestion);
 }
 
 bool CPrinterItemDialog::confirmOverwrite()

@@ -12,7 +12,7 @@
 #include <optional>
 
 class CAdrData;
-class CIdNameList;
+class CMemberList;
 class QCheckBox;
 class QGridLayout;
 class QLabel;
@@ -49,7 +49,6 @@ protected:
     // As newLineEdit, taking only the digits 0-9 as typed input.
     static QLineEdit* newDigitsEdit(int maxLength, const char* objectName);
     // A label whose mnemonic gives buddy the focus.
-    static QLabel* newBuddyLabel(StringId text, QWidget* buddy);
     // Adds a row below the fields so far, labelled by the returned label; beside, when given, goes
     // to the field's right.
     QLabel* addFieldRow(StringId label, QWidget* field, QWidget* beside = nullptr);
@@ -100,7 +99,7 @@ protected:
     QLineEdit* m_key = nullptr;
     // The rows of the labelled fields, for the fields a dialog adds below the name.
     QGridLayout* m_fields;
-    CIdNameList* m_list = nullptr;
+    CMemberList* m_list = nullptr;
     QPushButton* m_membership = nullptr;
 
 private:

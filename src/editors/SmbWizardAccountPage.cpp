@@ -5,6 +5,7 @@
 #include "editors/FieldRules.h"
 #include "editors/SmbWizardState.h"
 #include "model/FieldLengths.h"
+#include "resources/StringIds.h"
 #include "resources/StringTable.h"
 #include "scanfolder/SharingOperations.h"
 

@@ -2,6 +2,7 @@
 
 #include "document/ScanFolderUpkeep.h"
 #include "editors/SmbWizardState.h"
+#include "resources/StringIds.h"
 #include "resources/StringTable.h"
 #include "scanfolder/SharingOperations.h"
 

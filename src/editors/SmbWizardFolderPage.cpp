@@ -7,6 +7,7 @@
 #include "editors/ScanFolderPaths.h"
 #include "editors/SmbWizardState.h"
 #include "model/FieldLengths.h"
+#include "resources/StringIds.h"
 #include "resources/StringTable.h"
 #include "scanfolder/SharingOperations.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "resources/StringIds.h"
+#include "resources/StringId.h"
 
 #include <QWizardPage>
 

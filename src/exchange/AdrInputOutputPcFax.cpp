@@ -4,6 +4,7 @@
 #include "exchange/LibrarySet.h"
 #include "exchange/RecordConversion.h"
 #include "model/AdrData.h"
+#include "resources/StringIds.h"
 #include "resources/StringTable.h"
 
 #include <QDir>

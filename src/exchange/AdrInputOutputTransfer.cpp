@@ -7,6 +7,7 @@
 #include "exchange/RecordConversion.h"
 #include "exchange/ServerEntryRules.h"
 #include "model/AdrData.h"
+#include "resources/StringIds.h"
 #include "resources/StringTable.h"
 
 namespace

@@ -2,6 +2,7 @@
 
 #include "exchange/CsvReport.h"
 #include "exchange/LibraryText.h"
+#include "resources/StringIds.h"
 #include "resources/StringTable.h"
 
 #include <array>

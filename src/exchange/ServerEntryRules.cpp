@@ -1,6 +1,7 @@
 #include "exchange/ServerEntryRules.h"
 
 #include "exchange/FillSupport.h"
+#include "resources/StringIds.h"
 #include "rules/FieldRules.h"
 
 namespace

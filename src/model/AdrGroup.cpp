@@ -2,6 +2,7 @@
 
 #include "model/AdrMember.h"
 #include "model/ModelError.h"
+#include "resources/StringIds.h"
 #include "resources/StringTable.h"
 
 void CAdrGroup::SetId(quint16 newId)

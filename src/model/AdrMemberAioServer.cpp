@@ -2,6 +2,7 @@
 
 #include "model/KindCodes.h"
 #include "model/ModelError.h"
+#include "resources/StringIds.h"
 #include "resources/StringTable.h"
 
 CAdrMemberAioServer::CAdrMemberAioServer(const CAdrMemberAioServer& source) : CAdrMember()

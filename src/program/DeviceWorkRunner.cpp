@@ -1,5 +1,6 @@
 #include "program/DeviceWorkRunner.h"
 
+#include "resources/StringIds.h"
 #include "resources/StringTable.h"
 
 #include <QApplication>

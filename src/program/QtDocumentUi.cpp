@@ -24,6 +24,7 @@
 #include "app/SearchCriteriaCommand.h"
 #include "app/UserInfo.h"
 #include "program/DeviceWorkRunner.h"
+#include "resources/StringIds.h"
 #include "resources/StringTable.h"
 
 #include <QInputDialog>

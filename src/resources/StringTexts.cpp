@@ -3,6 +3,8 @@
 // language and are never translated, so that every language finds the same settings and files.
 #include "resources/StringTexts.h"
 
+#include "resources/StringIds.h"
+
 #include <QtGlobal>
 
 #include <iterator>

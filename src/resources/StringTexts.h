@@ -1,6 +1,6 @@
 #pragma once
 
-#include "resources/StringIds.h"
+#include "resources/StringId.h"
 
 // The built-in English texts of the string table, each table sorted by id.
 struct StringEntry

@@ -1,6 +1,7 @@
 #include "scanfolder/ScanAccountFile.h"
 
 #include "abxchg/abxchgif.h"
+#include "resources/StringIds.h"
 #include "resources/StringTable.h"
 
 #include <QDateTime>

@@ -3,6 +3,7 @@
 #include "app/MessageBox.h"
 #include "model/AdrData.h"
 #include "model/AdrHistory.h"
+#include "resources/StringIds.h"
 #include "resources/StringTable.h"
 #include "scanfolder/ScanAccountFile.h"
 #include "scanfolder/SharingOperations.h"

@@ -1,5 +1,6 @@
 #include "scanfolder/SharingOperations.h"
 
+#include "resources/StringIds.h"
 #include "resources/StringTable.h"
 #include "scanfolder/SharingPlatform.h"
 

@@ -3,6 +3,7 @@
 #include "document/ColumnLayout.h"
 #include "document/CommandIds.h"
 #include "model/AdrData.h"
+#include "resources/StringIds.h"
 #include "resources/StringTable.h"
 #include "views/EntryListModel.h"
 #include "views/ListCellText.h"
@@ -24,40 +25,6 @@ namespace
 constexpr qint64 kTypeAheadResetMs = 2000;
 constexpr int kMessageLeft = 4;
 constexpr int kMessageTopGap = 10;
-
-// The View > Sort commands and the columns they sort.
-struct SortCommand
-{
-    int command;
-    quint16 key;
-};
-constexpr SortCommand kSortCommands[] = {
-    {32789, COL_TYPE},
-    {32790, COL_REGISTER_GROUP},
-    {32791, COL_ID},
-    {32792, COL_NAME},
-    {32793, COL_REGISTER_GROUP_INFO},
-    {32794, COL_COMPANY},
-    {32795, COL_NOTE},
-    {32796, COL_SERVER_TYPE},
-    {32797, COL_SHARE_NAME},
-    {32798, COL_UPDATED_ON},
-    {32799, COL_PHONE_NUMBER},
-    {32800, COL_EMAIL_ADDRESS},
-    {32801, COL_SERVER_NAME},
-    {32802, COL_PATH},
-    {32803, COL_LOGIN_NAME},
-    {32804, COL_PORT_NUMBER},
-};
-
-int sortColumnOf(int command)
-{
-    for (const SortCommand& sort : kSortCommands) {
-        if (sort.command == command)
-            return sort.key;
-    }
-    return -1;
-}
 
 bool isPrinterNode(TreeNodeKind node)
 {
@@ -383,23 +350,15 @@ void CAbeListView::updateStatusText()
     emit statusTextChanged(text);
 }
 
-void CAbeListView::SortByCommand(int command)
+bool CAbeListView::isColumnShown(ColumnKey column) const
 {
-    const int key = sortColumnOf(command);
-    if (key >= 0 && m_model->sectionOf(static_cast<quint16>(key)) >= 0)
-        sortByColumn(static_cast<quint16>(key), true);
+    return m_model->sectionOf(column) >= 0;
 }
 
-bool CAbeListView::isSortCommandEnabled(int command) const
+void CAbeListView::sortByMenu(ColumnKey column)
 {
-    const int key = sortColumnOf(command);
-    return key >= 0 && m_model->sectionOf(static_cast<quint16>(key)) >= 0;
-}
-
-bool CAbeListView::isSortCommandChecked(int command) const
-{
-    const int key = sortColumnOf(command);
-    return key >= 0 && key == m_sortKey;
+    if (isColumnShown(column))
+        sortByColumn(column, true);
 }
 
 void CAbeListView::SelectAll()
@@ -481,6 +440,6 @@ void CAbeListView::typeAhead(const QString& character)
 void CAbeListView::mouseDoubleClickEvent(QMouseEvent* event)
 {
     QTreeView::mouseDoubleClickEvent(event);
-    if (m_document && m_document->isCommandEnabled(kCmdEdit))
+    if (m_document)
         m_document->runCommand(kCmdEdit);
 }

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "document/ColumnLayout.h"
 #include "document/TreeNodeKind.h"
-#include "views/ListItemKey.h"
+#include "model/ListItemKey.h"
 
 #include <QPointer>
 #include <QTreeView>
@@ -11,6 +12,7 @@
 
 class CAdrData;
 class CDlgSearch;
+class CommandActions;
 class EntryListModel;
 class IListDocument;
 class ListDragSession;
@@ -42,10 +44,10 @@ public:
     // Takes the header's columns and widths into the document's column layout.
     void CaptureHeaderLayout();
 
-    // The View > Sort commands.
-    void SortByCommand(int command);
-    bool isSortCommandEnabled(int command) const;
-    bool isSortCommandChecked(int command) const;
+    // Whether the list has the column; the View > Sort commands sort by such a column only.
+    bool isColumnShown(ColumnKey column) const;
+    // View > Sort: sorts by the column as a click on its header does.
+    void sortByMenu(ColumnKey column);
     // The key of the sort column, -1 when there is none.
     int CurrentSortKey() const { return m_sortKey; }
     bool isSortAscending() const { return m_sortAscending; }
@@ -73,7 +75,10 @@ public:
     // What the type-ahead search reads the time from, in milliseconds.
     void setClock(std::function<qint64()> clock) { m_clock = std::move(clock); }
 
-    // The context menu the list offers for its present selection; nullptr when none.
+    // The commands' actions its context menus are made of; without them it offers none.
+    void setCommandActions(CommandActions* actions) { m_actions = actions; }
+    // The context menu the list offers for its present selection, its commands enabled for it;
+    // nullptr when none.
     std::unique_ptr<QMenu> contextMenu();
 
     EntryListModel* entryModel() const { return m_model; }
@@ -129,6 +134,7 @@ private:
     QPixmap dragImage(const QPoint& at) const;
 
     IListDocument* m_document;
+    CommandActions* m_actions = nullptr;
     EntryListModel* m_model;
     QLabel* m_failureMessage;
     TreeNodeKind m_node = TreeNodeKind::NODE_NONE;

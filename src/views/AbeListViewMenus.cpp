@@ -4,11 +4,12 @@
 
 #include "document/CommandIds.h"
 #include "model/AdrData.h"
+#include "resources/StringIds.h"
 #include "resources/StringTable.h"
 #include "views/EntryListModel.h"
+#include "views/CommandActions.h"
 #include "views/ListDocument.h"
-#include "views/MenuCommands.h"
-#include "views/NewMenuBuilder.h"
+#include "views/MenuResources.h"
 
 #include <QContextMenuEvent>
 #include <QHeaderView>
@@ -18,13 +19,6 @@
 
 namespace
 {
-QAction* addCommand(QMenu& menu, StringId text, int command)
-{
-    QAction* action = menu.addAction(loadString(text));
-    action->setData(command);
-    return action;
-}
-
 // The group kind whose groups the entries of the selection may join; none for groups, servers
 // and mixed selections.
 std::optional<BookKind> membershipKind(const QList<ListItemKey>& selection)
@@ -48,27 +42,33 @@ std::optional<BookKind> membershipKind(const QList<ListItemKey>& selection)
     }
 }
 
-template <class Map> void addGroupNames(QMenu& menu, BookKind kind, const Map& groups)
+// One item per group, each the membership command of its place in id order; they exist only as
+// long as the menu that shows the groups of this moment.
+template <class Map>
+void addGroupNames(QMenu& menu, BookKind kind, const Map& groups, CommandActions& actions)
 {
     int next = kCmdFirstMembership;
     for (quint16 id = 1; id <= maxIdOfKind(kind); ++id) {
         if (const auto* group = groups.Lookup(id)) {
             QAction* action = menu.addAction(group->GetName());
-            action->setData(next++);
+            const int command = next++;
+            action->setData(command);
+            action->setEnabled(actions.isEnabled(command));
+            QObject::connect(action, &QAction::triggered, &menu, [&actions, command] { actions.run(command); });
         }
     }
 }
 
 // "Current Membership" with every group of the kind, when there is one.
-void addMembership(QMenu& menu, const CAdrData& books, BookKind groupKind)
+void addMembership(QMenu& menu, const CAdrData& books, BookKind groupKind, CommandActions& actions)
 {
     auto* groups = new QMenu(loadString(IDS_CURRENT_MEMBERSHIP), &menu);
     if (groupKind == BookKind::FaxGroup)
-        addGroupNames(*groups, groupKind, books.faxGroupMap());
+        addGroupNames(*groups, groupKind, books.faxGroupMap(), actions);
     else if (groupKind == BookKind::MailGroup)
-        addGroupNames(*groups, groupKind, books.mailGroupMap());
+        addGroupNames(*groups, groupKind, books.mailGroupMap(), actions);
     else
-        addGroupNames(*groups, groupKind, books.pcFaxGroupMap());
+        addGroupNames(*groups, groupKind, books.pcFaxGroupMap(), actions);
     if (groups->isEmpty()) {
         delete groups;
         return;
@@ -77,74 +77,38 @@ void addMembership(QMenu& menu, const CAdrData& books, BookKind groupKind)
     menu.addMenu(groups);
 }
 
-// Printer fax and PC Fax entries may be copied together; everything else only with its own kind.
-bool isOneCopyFamily(const QList<ListItemKey>& selection)
-{
-    const auto family = [](ListItemKey key) {
-        const BookKind kind = listItemKind(key);
-        return kind == BookKind::PcFax ? BookKind::Fax : kind;
-    };
-    for (const ListItemKey key : selection) {
-        if (family(key) != family(selection.first()))
-            return false;
-    }
-    return true;
-}
 } // namespace
 
 std::unique_ptr<QMenu> CAbeListView::contextMenu()
 {
     const CAdrData* books = m_document ? m_document->currentBooks() : nullptr;
-    if (!books)
+    if (!books || !m_actions)
         return nullptr;
+    m_actions->updateStates({CommandOrigin::ListMenu, m_node});
     auto menu = std::make_unique<QMenu>(this);
     const QList<ListItemKey> selection = selectedKeys();
-    const bool empty = m_model->rowCount() == 0;
+    const auto add = [this, &menu](int command) { menu->addAction(m_actions->action(command)); };
     if (selection.isEmpty()) {
         if (m_node == TreeNodeKind::NODE_NONE
-            || !BuildNewMenu(*menu, m_node, m_document->isDeviceOnline(), true))
+            || !BuildNewMenu(*menu, m_node, m_document->isDeviceOnline(), true, *m_actions))
             return nullptr;
         menu->addSeparator();
     } else {
-        menu->setDefaultAction(addCommand(*menu, IDS_MENU_EDIT_ITEM, kCmdEdit));
+        add(kCmdEdit);
+        menu->setDefaultAction(m_actions->action(kCmdEdit));
         menu->addSeparator();
     }
-    addCommand(*menu, IDS_MENU_SELECT_ALL, kCmdSelectAll);
-    addCommand(*menu, IDS_MENU_SEARCH, kCmdSearch);
+    add(kCmdSelectAll);
+    add(kCmdSearch);
     menu->addSeparator();
     if (selection.isEmpty()) {
-        addCommand(*menu, IDS_MENU_PASTE, kCmdPaste);
+        add(kCmdPaste);
     } else {
-        addCommand(*menu, IDS_MENU_COPY, kCmdCopy);
-        addCommand(*menu, IDS_MENU_DELETE, kCmdDelete);
+        add(kCmdCopy);
+        add(kCmdDelete);
         if (const std::optional<BookKind> groupKind = membershipKind(selection))
-            addMembership(*menu, *books, *groupKind);
+            addMembership(*menu, *books, *groupKind, *m_actions);
     }
-    const int selected = static_cast<int>(selection.size());
-    const bool oneFamily = !selection.isEmpty() && isOneCopyFamily(selection);
-    enableMenuCommands(*menu, [this, empty, selected, oneFamily](int command) {
-        switch (command) {
-        case kCmdSelectAll:
-        case kCmdSearch:
-            return !empty;
-        case kCmdPaste:
-            return m_document->canPasteInto(m_node);
-        case kCmdEdit:
-            return selected == 1 && m_document->isCommandEnabled(command);
-        case kCmdCopy:
-            return oneFamily && m_document->isCommandEnabled(command);
-        default:
-            return m_document->isCommandEnabled(command);
-        }
-    });
-    routeMenuCommands(*menu, menu.get(), [this](int command) {
-        if (command == kCmdSelectAll)
-            SelectAll();
-        else if (command == kCmdSearch)
-            OpenSearch();
-        else
-            m_document->runCommand(command);
-    });
     return menu;
 }
 
@@ -159,6 +123,9 @@ void CAbeListView::contextMenuEvent(QContextMenuEvent* event)
             at = viewport()->mapToGlobal(QPoint(viewport()->width() / 2, row.center().y()));
         }
     }
-    if (std::unique_ptr<QMenu> menu = contextMenu())
+    if (std::unique_ptr<QMenu> menu = contextMenu()) {
         menu->exec(at);
+        // The menu's enabling held while it was open; the window's comes back.
+        m_actions->updateStates();
+    }
 }

@@ -1,10 +1,10 @@
 #include "views/AbeTreeView.h"
 
 #include "document/CommandIds.h"
+#include "resources/StringIds.h"
 #include "resources/StringTable.h"
-#include "views/MenuCommands.h"
+#include "views/CommandActions.h"
 #include "views/MenuResources.h"
-#include "views/NewMenuBuilder.h"
 #include "views/TreeDocument.h"
 
 #include <QContextMenuEvent>
@@ -240,27 +240,23 @@ void CAbeTreeView::mouseDoubleClickEvent(QMouseEvent* event)
 
 std::unique_ptr<QMenu> CAbeTreeView::contextMenu(TreeNodeKind kind)
 {
+    if (!m_document || !m_actions)
+        return nullptr;
+    m_actions->updateStates({CommandOrigin::TreeMenu, kind});
     auto menu = std::make_unique<QMenu>(this);
     const bool online = isDeviceOnline();
-    if (!m_document || !BuildNewMenu(*menu, kind, online, false))
+    if (!BuildNewMenu(*menu, kind, online, false, *m_actions))
         return nullptr;
     // The server node's menu comes whole; offline, the books' node offers only the PC Fax book's
     // New commands.
     if (kind != TreeNodeKind::NODE_SERVER && (online || kind != TreeNodeKind::NODE_ROOT)) {
         if (kind == TreeNodeKind::NODE_EMAIL) {
             menu->addSeparator();
-            menu->addAction(loadString(IDS_MENU_EMAIL_MESSAGE_SETTINGS))->setData(kCmdEmailMessageSettings);
+            menu->addAction(m_actions->action(kCmdEmailMessageSettings));
         }
         menu->addSeparator();
-        menu->addAction(loadString(IDS_MENU_PASTE))->setData(kCmdPaste);
+        menu->addAction(m_actions->action(kCmdPaste));
     }
-    enableMenuCommands(*menu, [this, kind, online](int command) {
-        if (command != kCmdPaste)
-            return m_document->isCommandEnabled(command);
-        // Offline, the PC Fax book's Paste stays offered: the document decides when it runs.
-        return (kind == TreeNodeKind::NODE_PCFAX_BOOK && !online) || m_document->canPasteInto(kind);
-    });
-    routeMenuCommands(*menu, menu.get(), [this](int command) { m_document->runCommand(command); });
     return menu;
 }
 
@@ -284,8 +280,11 @@ void CAbeTreeView::contextMenuEvent(QContextMenuEvent* event)
     }
     m_lastMenuNode = target;
     setCurrentItem(target);
-    if (std::unique_ptr<QMenu> menu = contextMenu(nodeKind(target)))
+    if (std::unique_ptr<QMenu> menu = contextMenu(nodeKind(target))) {
         menu->exec(at);
+        // The menu's enabling held while it was open; the window's comes back.
+        m_actions->updateStates();
+    }
 }
 
 QRect CAbeTreeView::labelRect(QTreeWidgetItem* item) const

@@ -11,6 +11,7 @@
 
 class QMenu;
 
+class CommandActions;
 class ITreeDocument;
 
 // The left pane of the main window: the fixed tree of the six address book categories. The
@@ -37,8 +38,10 @@ public:
     TreeNodeKind nodeKind(const QTreeWidgetItem* item) const;
     QTreeWidgetItem* node(TreeNodeKind kind) const;
 
-    // The context menu of a node in the device's present state; nullptr when the node has none.
-    // Its items send their commands to the document.
+    // The commands' actions its context menus are made of; without them it offers none.
+    void setCommandActions(CommandActions* actions) { m_actions = actions; }
+    // The context menu of a node in the device's present state, its commands enabled for that
+    // node; nullptr when the node has none.
     std::unique_ptr<QMenu> contextMenu(TreeNodeKind kind);
 
     // The node list rows would drop on (AbeTreeViewDrop.cpp); NODE_NONE for none.
@@ -70,6 +73,7 @@ private:
     void clearDropTarget();
 
     ITreeDocument* m_document;
+    CommandActions* m_actions = nullptr;
     // The nodes in the order of their kinds, NODE_ROOT first.
     std::array<QTreeWidgetItem*, 6> m_nodes{};
     std::array<QIcon, 6> m_onlineImages;

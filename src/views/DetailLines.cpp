@@ -2,6 +2,7 @@
 
 #include "app/TextCollation.h"
 #include "model/AdrData.h"
+#include "resources/StringIds.h"
 #include "resources/StringTable.h"
 
 #include <algorithm>

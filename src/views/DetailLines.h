@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/ListItemKey.h"
+#include "model/ListItemKey.h"
 
 #include <QStringList>
 

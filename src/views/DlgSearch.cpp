@@ -3,6 +3,7 @@
 #include "app/DialogButtons.h"
 #include "app/HelpWindow.h"
 #include "app/MessageBox.h"
+#include "resources/StringIds.h"
 #include "resources/StringTable.h"
 #include "views/AbeListView.h"
 #include "views/MatchWords.h"

@@ -17,20 +17,9 @@ QString DocumentViewSource::deviceUri() const
     return m_document.deviceUri();
 }
 
-bool DocumentViewSource::isCommandEnabled(int commandId) const
-{
-    return m_document.isCommandEnabled(commandId);
-}
-
-bool DocumentViewSource::canPasteInto(TreeNodeKind node) const
-{
-    return m_document.canPasteInto(node);
-}
-
 void DocumentViewSource::runCommand(int commandId)
 {
-    if (m_document.isCommandEnabled(commandId))
-        m_document.runCommand(commandId);
+    m_document.runCommand(commandId);
 }
 
 const CAdrData* DocumentViewSource::currentBooks() const
@@ -53,12 +42,12 @@ ColumnLayout& DocumentViewSource::columnLayout()
     return m_document.columnLayout();
 }
 
-void DocumentViewSource::dropRows(TreeNodeKind node, const QList<quint32>& keys)
+void DocumentViewSource::dropRows(TreeNodeKind node, const QList<ListItemKey>& keys)
 {
     m_document.dropRows(node, keys);
 }
 
-void DocumentViewSource::addToGroup(const QList<quint16>& entryIds, quint32 groupKey)
+void DocumentViewSource::addToGroup(const QList<quint16>& entryIds, ListItemKey groupKey)
 {
     m_document.addToGroup(entryIds, groupKey);
 }

@@ -1,6 +1,7 @@
 #include "views/ListCellText.h"
 
 #include "model/AdrData.h"
+#include "resources/StringIds.h"
 #include "resources/StringTable.h"
 
 namespace

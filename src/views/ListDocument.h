@@ -16,7 +16,7 @@ public:
     virtual QString pcFaxFileName() const = 0;
     virtual ColumnLayout& columnLayout() = 0;
     // Adds the entries to the group of the key (a drop on a group row).
-    virtual void addToGroup(const QList<quint16>& entryIds, quint32 groupKey) = 0;
+    virtual void addToGroup(const QList<quint16>& entryIds, ListItemKey groupKey) = 0;
 };
 
 // The program's document behind the tree and the list.
@@ -28,15 +28,13 @@ public:
     bool isDeviceOnline() const override;
     ConnectionType destType() const override;
     QString deviceUri() const override;
-    bool isCommandEnabled(int commandId) const override;
-    bool canPasteInto(TreeNodeKind node) const override;
     void runCommand(int commandId) override;
     const CAdrData* currentBooks() const override;
     bool isPrinterLoaded() const override;
     QString pcFaxFileName() const override;
     ColumnLayout& columnLayout() override;
-    void dropRows(TreeNodeKind node, const QList<quint32>& keys) override;
-    void addToGroup(const QList<quint16>& entryIds, quint32 groupKey) override;
+    void dropRows(TreeNodeKind node, const QList<ListItemKey>& keys) override;
+    void addToGroup(const QList<quint16>& entryIds, ListItemKey groupKey) override;
 
 private:
     CAddressEditorDoc& m_document;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "document/TreeNodeKind.h"
-#include "views/ListItemKey.h"
+#include "model/ListItemKey.h"
 
 #include <QList>
 

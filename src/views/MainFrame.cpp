@@ -5,6 +5,8 @@
 #include "app/UserInfo.h"
 #include "document/AddressEditorDoc.h"
 #include "document/CommandIds.h"
+#include "document/SortCommands.h"
+#include "resources/StringIds.h"
 #include "resources/StringTable.h"
 #include "views/AbeDetailView.h"
 #include "views/AbeListView.h"
@@ -12,62 +14,23 @@
 #include "views/AbeTreeView.h"
 #include "views/DetailLines.h"
 #include "views/ListDocument.h"
-#include "views/MenuCommands.h"
+#include "views/CommandActions.h"
 #include "views/MenuResources.h"
 #include "views/StandardToolBar.h"
 #include "views/TpDlgBar.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
 
 namespace
 {
 constexpr int kMinimumTreeWidth = 10;
-
-// The main window's shortcut keys; each runs its command only while the command is enabled.
-struct Accelerator
-{
-    int command;
-    std::initializer_list<QKeySequence> keys;
-};
-
-const Accelerator kAccelerators[] = {
-    {kCmdCopy, {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)}},
-    {kCmdPaste, {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)}},
-    {kCmdDelete, {QKeySequence(Qt::Key_Delete)}},
-    {kCmdSelectAll, {QKeySequence(Qt::CTRL | Qt::Key_A)}},
-    {kCmdSearch, {QKeySequence(Qt::CTRL | Qt::Key_F)}},
-    {kCmdUndo, {QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)}},
-    {kCmdRedo, {QKeySequence(Qt::CTRL | Qt::Key_Y)}},
-    {kCmdNewPcFaxFile, {QKeySequence(Qt::CTRL | Qt::Key_N)}},
-    {kCmdOpenPcFaxFile, {QKeySequence(Qt::CTRL | Qt::Key_O)}},
-    {kCmdSaveAll, {QKeySequence(Qt::CTRL | Qt::Key_S)}},
-    {kCmdEdit, {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}},
-    {kCmdHelp, {QKeySequence(Qt::Key_F1)}},
-    {kCmdNextPane, {QKeySequence(Qt::Key_F6)}},
-    {kCmdPreviousPane, {QKeySequence(Qt::SHIFT | Qt::Key_F6)}},
-};
-
-bool isFrameCommand(int command)
-{
-    switch (command) {
-    case kCmdToggleStandardBar:
-    case kCmdToggleSearchBar:
-    case kCmdToggleStatusBar:
-    case kCmdAbout:
-    case kCmdExit:
-    case kCmdHelp:
-    case kCmdNextPane:
-    case kCmdPreviousPane:
-        return true;
-    default:
-        return false;
-    }
-}
 } // namespace
 
 CMainFrame::CMainFrame(CAddressEditorDoc& document, CUserInfo& settings, QWidget* parent)
@@ -77,13 +40,21 @@ CMainFrame::CMainFrame(CAddressEditorDoc& document, CUserInfo& settings, QWidget
     // The title names the program only: the window shows two books, never one document.
     setWindowTitle(loadString(IDS_APP_TITLE).section(u'\n', 0, 0));
     setWindowIcon(QIcon(QStringLiteral(":/images/program.svg")));
+    m_actions = new CommandActions([this](int command, const CommandSource& source) { runCommand(command, source); },
+                                   [this](int command, const CommandSource& source) {
+                                       return m_document.isCommandEnabled(command, source);
+                                   },
+                                   this);
+    // The pane keys have no menu item: the window itself holds them.
+    addActions({m_actions->action(kCmdNextPane), m_actions->action(kCmdPreviousPane)});
     createMenus();
     createBars();
     createPanes();
-    createAccelerators();
     restoreBars();
     restorePlacement();
     qApp->installEventFilter(this);
+    // What Paste offers follows the system clipboard, where other windows put records too.
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &CMainFrame::updateCommandStates);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (now && (now == m_tree || now == m_list || m_list->isAncestorOf(now)))
             m_lastActivePane = now == m_tree ? static_cast<QWidget*>(m_tree) : m_list;
@@ -97,58 +68,33 @@ CMainFrame::~CMainFrame()
     qApp->removeEventFilter(this);
     // Closing the window as it goes moves the focus: that must no longer reach this frame.
     disconnect(qApp, nullptr, this, nullptr);
+    disconnect(QGuiApplication::clipboard(), nullptr, this, nullptr);
     // The panes read the document through the source until they are gone, so they go first.
     delete takeCentralWidget();
 }
 
 void CMainFrame::createMenus()
 {
-    loadMainMenu(*menuBar());
-    const CommandRunner run = [this](int command) { runCommand(command); };
-    for (QAction* action : menuBar()->actions()) {
-        QMenu* menu = action->menu();
-        routeMenuCommands(*menu, this, run);
-        connect(menu, &QMenu::aboutToShow, this, [this, menu] {
-            enableMenuCommands(*menu, [this](int command) { return isCommandEnabled(command); });
-            updateCheckMarks();
-        });
-    }
-    for (QAction* action : menuBar()->findChildren<QAction*>()) {
-        const int command = menuCommand(*action);
-        const bool sort = command >= kCmdSortFirst && command <= kCmdSortLast;
-        if (sort || command == kCmdToggleStandardBar || command == kCmdToggleSearchBar
-            || command == kCmdToggleStatusBar) {
-            action->setCheckable(true);
-            m_checkedItems.append(action);
-        }
-    }
+    loadMainMenu(*menuBar(), *m_actions);
+    // The states are kept up to date as the document changes; reading them again as a menu opens
+    // also covers a change no view heard of (the end of device work started by a timer).
+    for (QAction* menu : menuBar()->actions())
+        connect(menu->menu(), &QMenu::aboutToShow, this, &CMainFrame::updateCommandStates);
 }
 
 void CMainFrame::updateCheckMarks()
 {
-    for (QAction* item : std::as_const(m_checkedItems)) {
-        const int command = menuCommand(*item);
-        switch (command) {
-        case kCmdToggleStandardBar:
-            item->setChecked(!m_standardBar->isHidden());
-            break;
-        case kCmdToggleSearchBar:
-            item->setChecked(!m_searchBar->isHidden());
-            break;
-        case kCmdToggleStatusBar:
-            item->setChecked(!statusBar()->isHidden());
-            break;
-        default:
-            item->setChecked(m_list->isSortCommandChecked(command));
-            break;
-        }
-    }
+    m_actions->action(kCmdToggleStandardBar)->setChecked(!m_standardBar->isHidden());
+    m_actions->action(kCmdToggleSearchBar)->setChecked(!m_searchBar->isHidden());
+    m_actions->action(kCmdToggleStatusBar)->setChecked(!statusBar()->isHidden());
+    const int sortKey = m_list->CurrentSortKey();
+    for (int command = kCmdSortFirst; command <= kCmdSortLast; ++command)
+        m_actions->action(command)->setChecked(sortColumnOf(command) == sortKey);
 }
 
 void CMainFrame::createBars()
 {
-    m_standardBar = new StandardToolBar([this](int command) { runCommand(command); },
-                                        [this](int command) { return isCommandEnabled(command); }, this);
+    m_standardBar = new StandardToolBar(*m_actions, this);
     addToolBar(Qt::TopToolBarArea, m_standardBar);
     m_searchBar = new CTpDlgBar(this);
     addToolBar(Qt::TopToolBarArea, m_searchBar);
@@ -169,6 +115,8 @@ void CMainFrame::createPanes()
     m_innerSplitter->setObjectName(QStringLiteral("innerSplitter"));
     m_innerSplitter->setChildrenCollapsible(false);
     m_list = new CAbeListView(m_viewSource.get(), m_innerSplitter);
+    m_tree->setCommandActions(m_actions);
+    m_list->setCommandActions(m_actions);
     m_detail = new CAbeDetailView(m_innerSplitter);
     m_detail->setObjectName(QStringLiteral("detail"));
     // When the window grows, the tree and the list keep their sizes; the list and the detail
@@ -180,44 +128,24 @@ void CMainFrame::createPanes()
     setCentralWidget(m_outerSplitter);
     connect(m_tree, &CAbeTreeView::selectedNodeChanged, this, [this] { Fill(); });
     connect(m_list, &CAbeListView::statusTextChanged, m_statusText, &QLabel::setText);
-    connect(m_list, &CAbeListView::detailChanged, this, &CMainFrame::showDetails);
+    connect(m_list, &CAbeListView::detailChanged, this, [this] {
+        showDetails();
+        updateCommandStates();
+    });
     connect(m_outerSplitter, &CAbeSplitterWnd::handleDoubleClicked, this, &CMainFrame::fitTreeToLabels);
-}
-
-void CMainFrame::createAccelerators()
-{
-    for (const Accelerator& accelerator : kAccelerators) {
-        auto* action = new QAction(this);
-        action->setShortcuts(QList<QKeySequence>(accelerator.keys));
-        action->setData(accelerator.command);
-        const int command = accelerator.command;
-        connect(action, &QAction::triggered, this, [this, command] { runCommand(command); });
-        addAction(action);
-        m_accelerators.append(action);
-    }
 }
 
 void CMainFrame::updateCommandStates()
 {
-    m_standardBar->updateCommandStates();
-    for (QAction* action : std::as_const(m_accelerators))
-        action->setEnabled(isCommandEnabled(action->data().toInt()));
-}
-
-bool CMainFrame::isCommandEnabled(int command) const
-{
-    if (command >= kCmdSortFirst && command <= kCmdSortLast)
-        return m_list->isSortCommandEnabled(command);
-    // The tool bar asks while it is built, before the list exists.
-    if (command == kCmdSelectAll || command == kCmdSearch)
-        return m_list && m_list->rowCountShown() > 0 && m_list->isEnabled();
-    return isFrameCommand(command) || m_document.isCommandEnabled(command);
-}
-
-void CMainFrame::runCommand(int command)
-{
-    if (!isCommandEnabled(command))
+    // A context menu's own enabling lasts while it is open; the window's comes back after it.
+    if (QApplication::activePopupWidget())
         return;
+    m_actions->updateStates();
+    updateCheckMarks();
+}
+
+void CMainFrame::runCommand(int command, const CommandSource& source)
+{
     switch (command) {
     case kCmdToggleStandardBar:
         m_standardBar->setVisible(m_standardBar->isHidden());
@@ -243,18 +171,8 @@ void CMainFrame::runCommand(int command)
     case kCmdPreviousPane:
         moveToPane(-1);
         break;
-    case kCmdSelectAll:
-        m_list->SelectAll();
-        break;
-    case kCmdSearch:
-        m_list->OpenSearch();
-        break;
     default:
-        if (command >= kCmdSortFirst && command <= kCmdSortLast) {
-            m_list->SortByCommand(command);
-            break;
-        }
-        m_document.runCommand(command);
+        m_document.runCommand(command, source);
         break;
     }
     updateCommandStates();
@@ -300,7 +218,7 @@ int CMainFrame::CurrentSortKey() const
     return m_list->CurrentSortKey();
 }
 
-QList<quint32> CMainFrame::SelectedKeys() const
+QList<ListItemKey> CMainFrame::SelectedKeys() const
 {
     return m_list->selectedKeys();
 }
@@ -332,6 +250,31 @@ void CMainFrame::ShowKind(BookKind kind)
     m_tree->showKind(kind);
 }
 
+int CMainFrame::ShownRowCount() const
+{
+    return m_list->isEnabled() ? m_list->rowCountShown() : 0;
+}
+
+bool CMainFrame::IsColumnShown(ColumnKey column) const
+{
+    return m_list->isColumnShown(column);
+}
+
+void CMainFrame::SelectAllRows()
+{
+    m_list->SelectAll();
+}
+
+void CMainFrame::OpenSearch()
+{
+    m_list->OpenSearch();
+}
+
+void CMainFrame::SortByColumn(ColumnKey column)
+{
+    m_list->sortByMenu(column);
+}
+
 void CMainFrame::showDetails()
 {
     const QList<ListItemKey> selection = m_list->selectedKeys();
@@ -341,7 +284,7 @@ void CMainFrame::showDetails()
     if (lines.isEmpty())
         m_detail->ClearDetails();
     else
-        m_detail->ShowRecord(selection.first() >> 16, lines);
+        m_detail->ShowRecord(kindBit(listItemKind(selection.first())), lines);
 }
 
 QString CMainFrame::SearchText() const
@@ -352,7 +295,7 @@ QString CMainFrame::SearchText() const
 void CMainFrame::onSearchTextChanged()
 {
     // Without real-time search the list waits for Enter.
-    if (m_settings.GetConfig().searchMode != 0)
+    if (m_settings.GetConfig().realTimeSearch())
         Fill();
 }
 

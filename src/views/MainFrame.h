@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/CommandIds.h"
 #include "document/DocumentViews.h"
 
 #include <QMainWindow>
@@ -7,6 +8,7 @@
 #include <memory>
 
 class CAbeSplitterWnd;
+class CommandActions;
 class CAbeTreeView;
 class CAddressEditorDoc;
 class CTpDlgBar;
@@ -21,7 +23,8 @@ class StandardToolBar;
 // The program's main window: the menus, the standard tool bar and the search bar, the status
 // bar, and the panes (the category tree beside the entry list above the detail pane). It carries
 // out no address book command itself: it passes them to the document, which decides whether
-// they are enabled. It keeps the window's place, pane sizes and bars from one run to the next.
+// they are enabled. Every command is one action (CommandActions), shared by the menus, the tool
+// bar and the context menus. It keeps the window's place, pane sizes and bars from one run to the next.
 class CMainFrame : public QMainWindow, public IDocumentViews
 {
     Q_OBJECT
@@ -36,12 +39,17 @@ public:
     void CaptureHeaderLayout() override;
     void ApplyColumns() override;
     int CurrentSortKey() const override;
-    QList<quint32> SelectedKeys() const override;
+    QList<ListItemKey> SelectedKeys() const override;
     bool IsListActive() const override;
     bool IsTreeActive() const override;
     TreeNodeKind SelectedNode() const override;
     void SelectNode(TreeNodeKind node) override;
     void ShowKind(BookKind kind) override;
+    int ShownRowCount() const override;
+    bool IsColumnShown(ColumnKey column) const override;
+    void SelectAllRows() override;
+    void OpenSearch() override;
+    void SortByColumn(ColumnKey column) override;
 
     // Shows the window, maximised when it was left maximised.
     void showAsSaved();
@@ -51,9 +59,11 @@ public:
     int onCloseRequest();
 
     QString SearchText() const;
-    bool isCommandEnabled(int command) const;
-    void runCommand(int command);
+    // Carries out the window's own commands (bars, About, Exit, Help, panes) and hands every
+    // other one to the document, then reads the commands' enabling again.
+    void runCommand(int command, const CommandSource& source = {});
 
+    CommandActions* commandActions() const { return m_actions; }
     CAbeTreeView* treeView() const { return m_tree; }
     CAbeListView* entryList() const { return m_list; }
     CAbeDetailView* detailView() const { return m_detail; }
@@ -70,7 +80,6 @@ private:
     void createMenus();
     void createBars();
     void createPanes();
-    void createAccelerators();
     void updateCommandStates();
     void updateCheckMarks();
     void fitTreeToLabels();
@@ -99,8 +108,7 @@ private:
     CAbeListView* m_list = nullptr;
     CAbeDetailView* m_detail = nullptr;
     QLabel* m_statusText = nullptr;
-    QList<QAction*> m_accelerators;
-    QList<QAction*> m_checkedItems;
+    CommandActions* m_actions = nullptr;
     bool m_restoreMaximized = false;
     // The tree or the list, whichever had the focus last: the active view of the commands.
     QWidget* m_lastActivePane = nullptr;

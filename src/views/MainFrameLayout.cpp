@@ -3,6 +3,7 @@
 #include "views/MainFrame.h"
 
 #include "app/UserInfo.h"
+#include "resources/StringIds.h"
 #include "resources/StringTable.h"
 #include "views/AbeListView.h"
 #include "views/AbeSplitterWnd.h"

@@ -1,9 +1,9 @@
 #include "views/MenuResources.h"
 
-#include "document/CommandIds.h"
+#include "resources/StringIds.h"
 #include "resources/StringTable.h"
+#include "views/CommandActions.h"
 
-#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -11,12 +11,11 @@
 
 namespace
 {
-// One item of a menu resource: a command, a separator (no text) or a submenu (items).
+// One item of a menu: a command's action, a separator (neither) or a submenu (a title and items).
 struct MenuItem
 {
-    StringId text = StringId(0);
     int command = 0;
-    const char* shortcut = nullptr; // shown beside the text; the key itself is an accelerator
+    StringId title = StringId(0);
     std::vector<MenuItem> items;
 };
 
@@ -25,104 +24,99 @@ MenuItem separator()
     return {};
 }
 
-MenuItem command(StringId text, int command, const char* shortcut = nullptr)
+MenuItem command(int command)
 {
-    return {text, command, shortcut, {}};
+    return {command, StringId(0), {}};
 }
 
-MenuItem submenu(StringId text, std::vector<MenuItem> items)
+MenuItem submenu(StringId title, std::vector<MenuItem> items)
 {
-    return {text, 0, nullptr, std::move(items)};
+    return {0, title, std::move(items)};
+}
+
+std::vector<MenuItem> newFaxItems()
+{
+    return {command(kCmdNewFaxEntry), command(kCmdNewFaxGroup)};
+}
+
+std::vector<MenuItem> newEmailItems()
+{
+    return {command(kCmdNewEmailEntry), command(kCmdNewEmailGroup)};
 }
 
 std::vector<MenuItem> newPrinterItems()
 {
-    return {
-        submenu(IDS_MENU_FAX,
-                {command(IDS_MENU_NEW_ENTRY, kCmdNewFaxEntry), command(IDS_MENU_NEW_GROUP, kCmdNewFaxGroup)}),
-        submenu(IDS_MENU_EMAIL, {command(IDS_MENU_NEW_ENTRY, kCmdNewEmailEntry),
-                                 command(IDS_MENU_NEW_GROUP, kCmdNewEmailGroup)}),
-        command(IDS_MENU_SERVER, kCmdNewServer),
-    };
+    return {submenu(IDS_MENU_FAX, newFaxItems()), submenu(IDS_MENU_EMAIL, newEmailItems()),
+            command(kCmdNewServer)};
 }
 
 std::vector<MenuItem> newPcFaxItems()
 {
-    return {command(IDS_MENU_NEW_ENTRY, kCmdNewPcFaxEntry), command(IDS_MENU_NEW_GROUP, kCmdNewPcFaxGroup)};
+    return {command(kCmdNewPcFaxEntry), command(kCmdNewPcFaxGroup)};
 }
 
 std::vector<MenuItem> fileMenu()
 {
     return {
-        command(IDS_MENU_CHECK_UPDATED, kCmdCheckForUpdate),
-        command(IDS_MENU_CONNECT_ANOTHER, kCmdConnectToAnotherDevice),
+        command(kCmdCheckForUpdate),
+        command(kCmdConnectToAnotherDevice),
         separator(),
-        command(IDS_MENU_NEW_PCFAX_FILE, kCmdNewPcFaxFile, "Ctrl+N"),
-        command(IDS_MENU_OPEN_PCFAX_FILE, kCmdOpenPcFaxFile, "Ctrl+O"),
+        command(kCmdNewPcFaxFile),
+        command(kCmdOpenPcFaxFile),
         separator(),
-        command(IDS_MENU_IMPORT, kCmdImport),
-        command(IDS_MENU_EXPORT, kCmdExport),
+        command(kCmdImport),
+        command(kCmdExport),
         separator(),
-        command(IDS_MENU_BACKUP, kCmdBackup),
-        command(IDS_MENU_RESTORE, kCmdRestore),
-        command(IDS_MENU_DISTRIBUTE, kCmdDistribute),
+        command(kCmdBackup),
+        command(kCmdRestore),
+        command(kCmdDistribute),
         separator(),
-        command(IDS_MENU_SHOW_CHANGES, kCmdShowChanges),
-        command(IDS_MENU_SAVE_ALL, kCmdSaveAll, "Ctrl+S"),
-        submenu(IDS_MENU_SAVE, {command(IDS_MENU_SAVE_PRINTER, kCmdSavePrinter),
-                                command(IDS_MENU_SAVE_PCFAX, kCmdSavePcFax)}),
-        command(IDS_MENU_SAVE_PCFAX_AS, kCmdSavePcFaxAs),
+        command(kCmdShowChanges),
+        command(kCmdSaveAll),
+        submenu(IDS_MENU_SAVE, {command(kCmdSavePrinter), command(kCmdSavePcFax)}),
+        command(kCmdSavePcFaxAs),
         separator(),
-        command(IDS_MENU_ENVIRONMENTAL_SETTINGS, kCmdEnvironmentalSettings),
+        command(kCmdEnvironmentalSettings),
         separator(),
-        command(IDS_MENU_EXIT, kCmdExit),
+        command(kCmdExit),
     };
 }
 
 std::vector<MenuItem> editMenu()
 {
     return {
-        command(IDS_MENU_UNDO, kCmdUndo, "Ctrl+Z"),
-        command(IDS_MENU_REDO, kCmdRedo, "Ctrl+Y"),
-        separator(),
-        command(IDS_MENU_COPY, kCmdCopy, "Ctrl+C"),
-        command(IDS_MENU_PASTE, kCmdPaste, "Ctrl+V"),
-        separator(),
-        command(IDS_MENU_DELETE, kCmdDelete, "Del"),
-        separator(),
-        command(IDS_MENU_SELECT_ALL, kCmdSelectAll, "Ctrl+A"),
-        separator(),
-        command(IDS_MENU_SEARCH, kCmdSearch, "Ctrl+F"),
+        command(kCmdUndo),   command(kCmdRedo),      separator(), command(kCmdCopy),
+        command(kCmdPaste),  separator(),            command(kCmdDelete), separator(),
+        command(kCmdSelectAll), separator(),         command(kCmdSearch),
     };
 }
 
 std::vector<MenuItem> viewMenu()
 {
     return {
-        submenu(IDS_MENU_TOOLBAR, {command(IDS_MENU_TOOLBAR_STANDARD, kCmdToggleStandardBar),
-                                   command(IDS_MENU_TOOLBAR_SEARCH, kCmdToggleSearchBar)}),
-        command(IDS_MENU_STATUS_BAR, kCmdToggleStatusBar),
+        submenu(IDS_MENU_TOOLBAR, {command(kCmdToggleStandardBar), command(kCmdToggleSearchBar)}),
+        command(kCmdToggleStatusBar),
         separator(),
         submenu(IDS_MENU_SORT,
                 {
-                    command(IDS_MENU_SORT_TYPE, 32789),
-                    command(IDS_MENU_SORT_REGISTER_GROUP, 32790),
-                    command(IDS_MENU_SORT_ID, 32791),
-                    command(IDS_MENU_SORT_NAME, 32792),
-                    command(IDS_MENU_SORT_REGISTER_GROUP_INFO, 32793),
-                    command(IDS_MENU_SORT_UPDATED_ON, 32798),
-                    command(IDS_MENU_SORT_PHONE_NUMBER, 32799),
-                    command(IDS_MENU_SORT_EMAIL_ADDRESS, 32800),
-                    command(IDS_MENU_SORT_SERVER_NAME, 32801),
-                    command(IDS_MENU_SORT_SERVER_TYPE, 32796),
-                    command(IDS_MENU_SORT_SHARE_NAME, 32797),
-                    command(IDS_MENU_SORT_PATH, 32802),
-                    command(IDS_MENU_SORT_LOGIN_NAME, 32803),
-                    command(IDS_MENU_SORT_PORT_NUMBER, 32804),
-                    command(IDS_MENU_SORT_COMPANY, 32794),
-                    command(IDS_MENU_SORT_NOTE, 32795),
+                    command(kCmdSortType),
+                    command(kCmdSortRegisterGroup),
+                    command(kCmdSortId),
+                    command(kCmdSortName),
+                    command(kCmdSortRegisterGroupInfo),
+                    command(kCmdSortUpdatedOn),
+                    command(kCmdSortPhoneNumber),
+                    command(kCmdSortEmailAddress),
+                    command(kCmdSortServerName),
+                    command(kCmdSortServerType),
+                    command(kCmdSortShareName),
+                    command(kCmdSortPath),
+                    command(kCmdSortLoginName),
+                    command(kCmdSortPortNumber),
+                    command(kCmdSortCompany),
+                    command(kCmdSortNote),
                 }),
-        command(IDS_MENU_CUSTOMIZE_VIEW, kCmdCustomizeView),
+        command(kCmdCustomizeView),
     };
 }
 
@@ -132,9 +126,9 @@ std::vector<MenuItem> toolMenu()
         submenu(IDS_MENU_NEW_PRINTER, newPrinterItems()),
         submenu(IDS_MENU_NEW_PCFAX, newPcFaxItems()),
         separator(),
-        command(IDS_MENU_EDIT_ITEM, kCmdEdit),
+        command(kCmdEdit),
         separator(),
-        command(IDS_MENU_EMAIL_MESSAGE_SETTINGS, kCmdEmailMessageSettings),
+        command(kCmdEmailMessageSettings),
     };
 }
 
@@ -145,66 +139,95 @@ std::vector<MenuItem> mainMenu()
         submenu(IDS_MENU_EDIT, editMenu()),
         submenu(IDS_MENU_VIEW, viewMenu()),
         submenu(IDS_MENU_TOOL, toolMenu()),
-        submenu(IDS_MENU_HELP,
-                {command(IDS_MENU_HELP, kCmdHelp, "F1"), separator(), command(IDS_MENU_ABOUT, kCmdAbout)}),
+        submenu(IDS_MENU_HELP, {command(kCmdHelp), separator(), command(kCmdAbout)}),
     };
 }
 
-std::vector<MenuItem> menuResource(MenuId id)
+std::vector<MenuItem> toolBarMenu(ToolBarMenu id)
 {
     switch (id) {
-    case kMenuSaveAll:
-        return {command(IDS_SAVE_ALL, kCmdSaveAll), command(IDS_SAVE_PCFAX, kCmdSavePcFax),
-                command(IDS_SAVE_PRINTER, kCmdSavePrinter), separator(),
-                command(IDS_SHOW_CHANGES, kCmdShowChanges)};
-    case kMenuNewPrinter:
+    case ToolBarMenu::SaveAll:
+        return {command(kCmdSaveAll), command(kCmdSavePcFax), command(kCmdSavePrinter), separator(),
+                command(kCmdShowChanges)};
+    case ToolBarMenu::NewPrinter:
         return newPrinterItems();
-    case kMenuNewPcFax:
+    case ToolBarMenu::NewPcFax:
         return newPcFaxItems();
-    case kMenuPrinterNewTree:
-        return {submenu(IDS_MENU_NEW_PRINTER, newPrinterItems())};
-    case kMenuNewPlaceholder:
-        return {submenu(IDS_MENU_NEW, {command(StringId(0), kCmdNewMenuPlaceholder)})};
-    case kMenuServerNew:
-        return {command(IDS_NEW_ITEM, kCmdNewServer), separator(), command(IDS_MENU_PASTE, kCmdPaste)};
-    case kMenuPcFaxNewTree:
-        return {submenu(IDS_MENU_NEW_PCFAX, newPcFaxItems())};
     }
     return {};
 }
 
-// Adds the items to a menu or a menu bar; the actions and submenus belong to it.
-void addItems(QWidget& menu, const std::vector<MenuItem>& items)
+// The "New" part of a node's context menu; empty when the node has none.
+std::vector<MenuItem> newItemsOfNode(TreeNodeKind kind, bool deviceOnline)
+{
+    switch (kind) {
+    case TreeNodeKind::NODE_ROOT:
+        if (!deviceOnline)
+            return {submenu(IDS_MENU_NEW, {submenu(IDS_MENU_NEW_PCFAX, newPcFaxItems())})};
+        return {submenu(IDS_MENU_NEW, {submenu(IDS_MENU_NEW_PRINTER, newPrinterItems()),
+                                       submenu(IDS_MENU_NEW_PCFAX, newPcFaxItems())})};
+    case TreeNodeKind::NODE_PRINTER_BOOK:
+        return {submenu(IDS_MENU_NEW, newPrinterItems())};
+    case TreeNodeKind::NODE_FAX:
+        return {submenu(IDS_MENU_NEW, newFaxItems())};
+    case TreeNodeKind::NODE_EMAIL:
+        return {submenu(IDS_MENU_NEW, newEmailItems())};
+    case TreeNodeKind::NODE_PCFAX_BOOK:
+        return {submenu(IDS_MENU_NEW, newPcFaxItems())};
+    default:
+        return {};
+    }
+}
+
+// Adds the items to a menu or a menu bar: the commands' own actions, and submenus and separators
+// that belong to it.
+void addItems(QWidget& menu, const std::vector<MenuItem>& items, const CommandActions& actions)
 {
     for (const MenuItem& item : items) {
         if (!item.items.empty()) {
-            auto* popup = new QMenu(loadString(item.text), &menu);
-            addItems(*popup, item.items);
+            auto* popup = new QMenu(loadString(item.title), &menu);
+            addItems(*popup, item.items, actions);
             menu.addAction(popup->menuAction());
-            continue;
-        }
-        auto* action = new QAction(&menu);
-        if (item.command == 0) {
-            action->setSeparator(true);
+        } else if (item.command == 0) {
+            auto* line = new QAction(&menu);
+            line->setSeparator(true);
+            menu.addAction(line);
         } else {
-            QString text = loadString(item.text);
-            // A tab in an item's text puts what follows at the right edge, where menus show keys.
-            if (item.shortcut)
-                text += u'\t' + QKeySequence(QLatin1String(item.shortcut)).toString(QKeySequence::NativeText);
-            action->setText(text);
-            action->setData(item.command);
+            menu.addAction(actions.action(item.command));
         }
-        menu.addAction(action);
     }
+}
+
+bool isPrinterNode(TreeNodeKind kind)
+{
+    return kind == TreeNodeKind::NODE_PRINTER_BOOK || kind == TreeNodeKind::NODE_FAX
+           || kind == TreeNodeKind::NODE_EMAIL || kind == TreeNodeKind::NODE_SERVER;
 }
 } // namespace
 
-void loadMainMenu(QMenuBar& menuBar)
+void loadMainMenu(QMenuBar& menuBar, const CommandActions& actions)
 {
-    addItems(menuBar, mainMenu());
+    addItems(menuBar, mainMenu(), actions);
 }
 
-void loadMenu(MenuId id, QMenu& menu)
+void loadToolBarMenu(ToolBarMenu id, QMenu& menu, const CommandActions& actions)
 {
-    addItems(menu, menuResource(id));
+    addItems(menu, toolBarMenu(id), actions);
+}
+
+bool BuildNewMenu(QMenu& menu, TreeNodeKind kind, bool deviceOnline, bool omitServerPaste,
+                  const CommandActions& actions)
+{
+    if (isPrinterNode(kind) && !deviceOnline)
+        return false;
+    if (kind == TreeNodeKind::NODE_SERVER) {
+        // The server node has no submenu: one item, named for its place.
+        menu.addAction(actions.alias(kCmdNewServer, IDS_NEW_ITEM, &menu));
+        if (!omitServerPaste)
+            addItems(menu, {separator(), command(kCmdPaste)}, actions);
+        return true;
+    }
+    const std::vector<MenuItem> items = newItemsOfNode(kind, deviceOnline);
+    addItems(menu, items, actions);
+    return !items.empty();
 }

@@ -1,26 +1,29 @@
 #pragma once
 
+#include "document/TreeNodeKind.h"
+
+class CommandActions;
 class QMenu;
 class QMenuBar;
 
-// The program's menus by their resource numbers: the main menu and the pieces the tool bar's
-// drop-down buttons and the context menus are made of.
-enum MenuId : int {
-    kMenuSaveAll = 138,        // Save All, Save PC Fax Address Book, Save Printer Address Book
-    kMenuNewPrinter = 139,     // Fax, EMail, Server...: the printer book's New commands
-    kMenuNewPcFax = 140,       // New Entry..., New Group... of the PC Fax book
-    kMenuPrinterNewTree = 174, // a "New (Printer Address Book)" submenu holding menu 139's items
-    kMenuNewPlaceholder = 175, // a "New" submenu holding only the placeholder command
-    kMenuServerNew = 179,      // New..., separator, Paste
-    kMenuPcFaxNewTree = 180,   // a "New (PC Fax Address Book)" submenu holding menu 140's items
+// The program's menus, made of the commands' own actions (see CommandActions): the main menu,
+// the drop-down menus of the tool bar's buttons and the "New" part of the context menus.
+enum class ToolBarMenu {
+    SaveAll,    // Save All, Save PC Fax Address Book, Save Printer Address Book, Show Changes...
+    NewPrinter, // Fax, EMail, Server...: the printer book's New commands
+    NewPcFax,   // New Entry..., New Group... of the PC Fax book
 };
 
-// The command of the item that marks where the pieces of a "New" menu go; it never reaches a user.
-constexpr int kCmdNewMenuPlaceholder = 32860;
+// Fills the main window's menu bar with its menus.
+void loadMainMenu(QMenuBar& menuBar, const CommandActions& actions);
 
-// Fills the main window's menu bar with its menus. Every command item is a new action whose
-// data is its command id; the items show their shortcut keys.
-void loadMainMenu(QMenuBar& menuBar);
+// Appends the items of a tool bar button's menu to menu.
+void loadToolBarMenu(ToolBarMenu id, QMenu& menu, const CommandActions& actions);
 
-// Appends the items of a menu resource to menu, as loadMainMenu does.
-void loadMenu(MenuId id, QMenu& menu);
+// Fills menu with the "New" part of the context menu of a tree node, as the tree and the list
+// offer it: the creation commands the node allows in the device's state. omitServerPaste leaves
+// only "New..." on the server node, for the list, which adds its own items. Returns false when
+// the node has no "New" part (the printer's nodes while the device is offline); menu is then
+// left empty.
+bool BuildNewMenu(QMenu& menu, TreeNodeKind kind, bool deviceOnline, bool omitServerPaste,
+                  const CommandActions& actions);

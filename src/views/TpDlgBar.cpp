@@ -1,5 +1,6 @@
 #include "views/TpDlgBar.h"
 
+#include "resources/StringIds.h"
 #include "resources/StringTable.h"
 
 #include <QHBoxLayout>

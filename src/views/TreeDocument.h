@@ -2,6 +2,7 @@
 
 #include "document/TreeNodeKind.h"
 #include "exchange/ConnectionType.h"
+#include "model/ListItemKey.h"
 
 #include <QList>
 #include <QString>
@@ -17,10 +18,8 @@ public:
     virtual bool isDeviceOnline() const = 0;
     virtual ConnectionType destType() const = 0;
     virtual QString deviceUri() const = 0;
-    virtual bool isCommandEnabled(int commandId) const = 0;
-    // Whether the records the user copied can be pasted into the category of node.
-    virtual bool canPasteInto(TreeNodeKind node) const = 0;
+    // Runs a command (a double-click's New or Edit) when the document has it enabled.
     virtual void runCommand(int commandId) = 0;
     // Pastes copies of the records of list rows dropped on the node.
-    virtual void dropRows(TreeNodeKind node, const QList<quint32>& keys) = 0;
+    virtual void dropRows(TreeNodeKind node, const QList<ListItemKey>& keys) = 0;
 };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace
 {
 struct CommandLineCase
@@ -12,6 +14,12 @@ struct CommandLineCase
     QString address;
     QString fileName;
 };
+
+// A case by its name in test output.
+void PrintTo(const CommandLineCase& testCase, std::ostream* out)
+{
+    *out << testCase.name;
+}
 
 class CommandLineInfoTest : public ::testing::TestWithParam<CommandLineCase>
 {};

@@ -2,6 +2,7 @@
 // with the mouse, keys, and what the dialog returns.
 #include "app/DlgDisplayItemConfig.h"
 #include "app/DlgListCtrl.h"
+#include "resources/StringIds.h"
 #include "resources/StringTable.h"
 #include "support/DlgListDriver.h"
 #include "support/HelpDriver.h"

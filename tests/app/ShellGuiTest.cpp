@@ -9,6 +9,7 @@
 #include "app/SingleInstance.h"
 #include "app/UiLanguage.h"
 #include "app/UserInfo.h"
+#include "resources/StringIds.h"
 #include "resources/StringTable.h"
 #include "support/SettingsSandbox.h"
 #include "support/WidgetDriver.h"

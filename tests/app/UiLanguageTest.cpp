@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace
 {
 struct LanguageCase
@@ -14,6 +16,12 @@ struct LanguageCase
     int languageId;
     const char* code;
 };
+
+// A case by its name in test output.
+void PrintTo(const LanguageCase& testCase, std::ostream* out)
+{
+    *out << testCase.name;
+}
 
 class UiLanguageTest : public ::testing::TestWithParam<LanguageCase>
 {

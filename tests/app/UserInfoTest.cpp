@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace
 {
 class UserInfoTest : public ::testing::Test
@@ -102,6 +104,12 @@ struct DeviceUriCase
     bool machineWide;
     const char* expected;
 };
+
+// A case by its name in test output.
+void PrintTo(const DeviceUriCase& testCase, std::ostream* out)
+{
+    *out << testCase.name;
+}
 
 class DeviceUriTest : public UserInfoTest, public ::testing::WithParamInterface<DeviceUriCase>
 {};

@@ -248,7 +248,7 @@ TEST_F(DocumentColumnsTest, CustomizeViewOpensOnTheHeaderAndAppliesOk)
     // Reset then OK: the default columns, the widths as they were.
     ui.duringCapture = nullptr;
     ui.customizedKeys = ui.shownColumnChoices.first().defaults;
-    document->onCustomizeView();
+    ASSERT_TRUE(document->runCommand(kCmdCustomizeView));
     EXPECT_EQ(layout().displayList(), (QList<quint16>{0, 1, 2, 3, 4, 5}));
     EXPECT_EQ(layout().width(COL_NAME), 333);
     EXPECT_EQ(ui.columnRebuilds, 2);
@@ -257,7 +257,7 @@ TEST_F(DocumentColumnsTest, CustomizeViewOpensOnTheHeaderAndAppliesOk)
 TEST_F(DocumentColumnsTest, CancelledCustomizeViewChangesNothing)
 {
     startDocument();
-    document->onCustomizeView();
+    ASSERT_TRUE(document->runCommand(kCmdCustomizeView));
     EXPECT_EQ(ui.shownColumnChoices.size(), 1);
     EXPECT_EQ(layout().displayList(), (QList<quint16>{0, 1, 2, 3, 4, 5}));
     EXPECT_EQ(ui.columnRebuilds, 0);

@@ -9,10 +9,10 @@ using DocumentDropTest = DocumentOnDevice;
 // the group's copy keeps its members, which are as dragged, and the clipboard stays as it was.
 TEST_F(DocumentDropTest, DroppedEntriesAndGroupArePastedAsCopiesInOneUndoStep)
 {
-    copy({rowKey(BookKind::Mail, 1)});
+    copy({makeListItemKey(BookKind::Mail, 1)});
     const int statesBefore = document->history().stateCount();
     document->dropRows(TreeNodeKind::NODE_PRINTER_BOOK,
-                       {rowKey(BookKind::FaxGroup, 1), rowKey(BookKind::Fax, 2), rowKey(BookKind::Fax, 3)});
+                       {makeListItemKey(BookKind::FaxGroup, 1), makeListItemKey(BookKind::Fax, 2), makeListItemKey(BookKind::Fax, 3)});
     ASSERT_NE(nullptr, current().faxEntryMap().Lookup(8));
     EXPECT_EQ(current().faxEntryMap().Lookup(2)->GetName(), current().faxEntryMap().Lookup(7)->GetName());
     EXPECT_EQ(current().faxEntryMap().Lookup(3)->GetName(), current().faxEntryMap().Lookup(8)->GetName());
@@ -22,7 +22,7 @@ TEST_F(DocumentDropTest, DroppedEntriesAndGroupArePastedAsCopiesInOneUndoStep)
     EXPECT_TRUE(document->isPrinterModified());
     EXPECT_EQ(QList<BookKind>{BookKind::Fax}, ui.shownKinds) << "the tree shows the pasted kind";
 
-    document->onUndo();
+    ASSERT_TRUE(document->runCommand(kCmdUndo));
     EXPECT_EQ(nullptr, current().faxEntryMap().Lookup(7));
     EXPECT_EQ(nullptr, current().faxGroupMap().Lookup(3));
     const int mailBefore = current().mailEntryMap().getCount();
@@ -34,11 +34,11 @@ TEST_F(DocumentDropTest, PcFaxEntriesDroppedOnTheFaxNodeBecomeFaxEntriesAndTheTr
 {
     ASSERT_TRUE(addPcFaxEntry(*document, 4, QStringLiteral("Dora")));
     ui.shownKinds.clear();
-    document->dropRows(TreeNodeKind::NODE_FAX, {rowKey(BookKind::PcFax, 4)});
+    document->dropRows(TreeNodeKind::NODE_FAX, {makeListItemKey(BookKind::PcFax, 4)});
     ASSERT_NE(nullptr, current().faxEntryMap().Lookup(7));
     EXPECT_EQ(QStringLiteral("Dora"), current().faxEntryMap().Lookup(7)->GetName());
     EXPECT_EQ(QList<BookKind>{BookKind::Fax}, ui.shownKinds);
-    document->onUndo();
+    ASSERT_TRUE(document->runCommand(kCmdUndo));
     EXPECT_EQ(nullptr, current().faxEntryMap().Lookup(7));
     EXPECT_NE(nullptr, current().pcFaxEntryMap().Lookup(4));
 }
@@ -46,7 +46,7 @@ TEST_F(DocumentDropTest, PcFaxEntriesDroppedOnTheFaxNodeBecomeFaxEntriesAndTheTr
 TEST_F(DocumentDropTest, RowsWhoseRecordsAreGoneDropNothing)
 {
     const int statesBefore = document->history().stateCount();
-    document->dropRows(TreeNodeKind::NODE_FAX, {rowKey(BookKind::Fax, 99)});
+    document->dropRows(TreeNodeKind::NODE_FAX, {makeListItemKey(BookKind::Fax, 99)});
     EXPECT_EQ(statesBefore, document->history().stateCount());
     EXPECT_FALSE(document->isPrinterModified());
 }
@@ -55,7 +55,7 @@ TEST_F(DocumentDropTest, ADropBeforeAnythingWasLoadedDoesNothing)
 {
     ClipboardDocumentUi otherUi;
     CAddressEditorDoc empty(userInfo, otherUi, StartUpRequest());
-    empty.dropRows(TreeNodeKind::NODE_ROOT, {rowKey(BookKind::Fax, 1)});
+    empty.dropRows(TreeNodeKind::NODE_ROOT, {makeListItemKey(BookKind::Fax, 1)});
     EXPECT_EQ(nullptr, empty.history().GetCurrent());
 }
 } // namespace

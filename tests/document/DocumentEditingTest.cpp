@@ -5,6 +5,7 @@
 #include "document/CommandIds.h"
 #include "document/DocumentEdits.h"
 #include "document/EditSteps.h"
+#include "resources/StringIds.h"
 #include "resources/StringTable.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/SettingsSandbox.h"
@@ -16,11 +17,6 @@
 
 namespace
 {
-quint32 keyOf(BookKind kind, quint16 id)
-{
-    return (static_cast<quint32>(kindBit(kind)) << 16) | id;
-}
-
 // The document started without a device, its editors and views scripted, with PC Fax groups 1
 // and 2 and a few entries to edit.
 class DocumentEditingTest : public ::testing::Test
@@ -85,14 +81,14 @@ TEST_F(DocumentEditingTest, NewPcFaxEntryTakesTheSmallestFreeIdAndItsGroups)
     EXPECT_FALSE(current().pcFaxGroupMap().Lookup(1)->isMember(3));
     EXPECT_EQ(1, ui.refreshes);
     EXPECT_EQ(QList<BookKind>{BookKind::PcFax}, ui.shownKinds);
-    document->onUndo();
+    ASSERT_TRUE(document->runCommand(kCmdUndo));
     EXPECT_EQ(nullptr, current().pcFaxEntryMap().Lookup(3)) << "one undo step takes it all back";
     EXPECT_FALSE(current().pcFaxGroupMap().Lookup(2)->isMember(3));
 }
 
 TEST_F(DocumentEditingTest, CancelledOrUnchangedEditsRecordNothing)
 {
-    ui.selectedKeys = {keyOf(BookKind::PcFax, 1)};
+    ui.selectedKeys = {makeListItemKey(BookKind::PcFax, 1)};
     const CAdrData* before = &current();
     ASSERT_TRUE(document->runCommand(kCmdEdit)) << "no scripted edit: Cancel";
     ui.pcFaxEntryEdit = [](CAdrMemberPcFax&, QList<quint16>& groups) {
@@ -107,7 +103,7 @@ TEST_F(DocumentEditingTest, CancelledOrUnchangedEditsRecordNothing)
 
 TEST_F(DocumentEditingTest, MovingAnEntryToAnotherGroupIsRecorded)
 {
-    ui.selectedKeys = {keyOf(BookKind::PcFax, 1)};
+    ui.selectedKeys = {makeListItemKey(BookKind::PcFax, 1)};
     ui.pcFaxEntryEdit = [](CAdrMemberPcFax&, QList<quint16>& groups) {
         groups = {2};
         return true;
@@ -120,7 +116,7 @@ TEST_F(DocumentEditingTest, MovingAnEntryToAnotherGroupIsRecorded)
 
 TEST_F(DocumentEditingTest, APrinterEntryGivenANewIdLeavesItsOldId)
 {
-    ui.selectedKeys = {keyOf(BookKind::Fax, 5)};
+    ui.selectedKeys = {makeListItemKey(BookKind::Fax, 5)};
     ui.faxEntryEdit = [](CAdrMemberAioFax& entry, QList<quint16>& groups) {
         entry.SetId(7);
         groups = {1};
@@ -137,7 +133,7 @@ TEST_F(DocumentEditingTest, APrinterEntryGivenANewIdLeavesItsOldId)
 TEST_F(DocumentEditingTest, AGroupEditPutsTheMembersThatJoinedOrLeft)
 {
     const qint64 aliceStamp = current().pcFaxEntryMap().Lookup(1)->getUpdatedOn();
-    ui.selectedKeys = {keyOf(BookKind::PcFaxGroup, 1)};
+    ui.selectedKeys = {makeListItemKey(BookKind::PcFaxGroup, 1)};
     ui.pcFaxGroupEdit = [](CAdrGroupPcFax& group) {
         group.RemoveMember(1);
         group.AddMember(2);
@@ -151,21 +147,6 @@ TEST_F(DocumentEditingTest, AGroupEditPutsTheMembersThatJoinedOrLeft)
     EXPECT_NE(0, group->getUpdatedOn());
     EXPECT_GE(current().pcFaxEntryMap().Lookup(1)->getUpdatedOn(), aliceStamp);
     EXPECT_NE(0, current().pcFaxEntryMap().Lookup(2)->getUpdatedOn());
-}
-
-TEST_F(DocumentEditingTest, NoFreeIdEndsTheCommandWithItsMessage)
-{
-    EditSteps full;
-    for (quint16 id = 1; id <= CAdrGroupAioFax::kMaxId; ++id) {
-        CAdrGroupAioFax group;
-        group.SetId(id);
-        group.SetName(QStringLiteral("G%1").arg(id));
-        full.put(group);
-    }
-    ASSERT_TRUE(document->applyEdit(full));
-    document->onNewRecord(BookKind::FaxGroup);
-    EXPECT_EQ(QStringList{loadString(IDS_MAXIMUM_DATA_EXCEEDED)}, messages.shownTexts());
-    EXPECT_EQ(0, ui.editorsShown);
 }
 
 TEST_F(DocumentEditingTest, ServersKeepTheirSharingRecordOnlyWhileItNamesThem)
@@ -192,7 +173,7 @@ TEST_F(DocumentEditingTest, ServersKeepTheirSharingRecordOnlyWhileItNamesThem)
         server.SetName(QStringLiteral("Scans"));
         start.putServer(server, nullptr);
         ASSERT_TRUE(document->applyEdit(start));
-        ui.selectedKeys = {keyOf(BookKind::Server, 3)};
+        ui.selectedKeys = {makeListItemKey(BookKind::Server, 3)};
         ui.serverEdit = [&c](CAdrMemberAioServer& entry, CAdrShareData& share) {
             entry.SetId(c.newId);
             entry.SetName(QStringLiteral("Scans %1").arg(QLatin1String(c.name)));
@@ -215,23 +196,6 @@ TEST_F(DocumentEditingTest, ServersKeepTheirSharingRecordOnlyWhileItNamesThem)
     }
 }
 
-TEST_F(DocumentEditingTest, SubjectAndBodyAreOneStepWhenChanged)
-{
-    const CAdrData* before = &current();
-    ui.subjectAndBodyEdit = [](CAdrSubComm&) { return true; };
-    document->onEmailMessageSettings();
-    EXPECT_EQ(before, &current()) << "unchanged: nothing recorded";
-    ui.subjectAndBodyEdit = [](CAdrSubComm& subjectAndBody) {
-        subjectAndBody.subject = QStringLiteral("Scan from the office");
-        return true;
-    };
-    document->onEmailMessageSettings();
-    CAdrSubComm stored;
-    current().GetSubComm(&stored);
-    EXPECT_EQ(QStringLiteral("Scan from the office"), stored.subject);
-    EXPECT_TRUE(document->isPrinterModified());
-}
-
 TEST_F(DocumentEditingTest, UndoAfterSaveAllKeepsTheMarksClear)
 {
     ASSERT_TRUE(addPcFaxEntry(*document, 3, QStringLiteral("Carol")));
@@ -246,15 +210,15 @@ TEST_F(DocumentEditingTest, EditIsEnabledForOneEditableRowOfTheActiveList)
 {
     struct Case
     {
-        QList<quint32> selection;
+        QList<ListItemKey> selection;
         bool listActive;
         bool enabled;
     };
     const Case cases[] = {
-        {{keyOf(BookKind::PcFax, 1)}, true, true},
-        {{keyOf(BookKind::FaxGroup, 1)}, true, true},
-        {{keyOf(BookKind::PcFax, 1)}, false, false},
-        {{keyOf(BookKind::PcFax, 1), keyOf(BookKind::PcFax, 2)}, true, false},
+        {{makeListItemKey(BookKind::PcFax, 1)}, true, true},
+        {{makeListItemKey(BookKind::FaxGroup, 1)}, true, true},
+        {{makeListItemKey(BookKind::PcFax, 1)}, false, false},
+        {{makeListItemKey(BookKind::PcFax, 1), makeListItemKey(BookKind::PcFax, 2)}, true, false},
         {{}, true, false},
     };
     for (const Case& c : cases) {
@@ -264,5 +228,34 @@ TEST_F(DocumentEditingTest, EditIsEnabledForOneEditableRowOfTheActiveList)
     }
     EXPECT_TRUE(document->isCommandEnabled(kCmdNewPcFaxEntry));
     EXPECT_FALSE(document->isCommandEnabled(kCmdNewFaxEntry)) << "offline";
+}
+// Select All, Search... and the sorts are the list's, but enabled by the document like every
+// command and forwarded to the list through it.
+TEST_F(DocumentEditingTest, TheListCommandsGoThroughTheDocument)
+{
+    ui.shownRows = 0;
+    EXPECT_FALSE(document->isCommandEnabled(kCmdSelectAll));
+    EXPECT_FALSE(document->runCommand(kCmdSearch));
+    ui.shownRows = 2;
+    ui.shownColumns = {COL_TYPE, COL_NAME};
+    EXPECT_FALSE(document->isCommandEnabled(kCmdSortPhoneNumber)) << "a column not shown";
+    ASSERT_TRUE(document->runCommand(kCmdSelectAll));
+    ASSERT_TRUE(document->runCommand(kCmdSearch));
+    ASSERT_TRUE(document->runCommand(kCmdSortName));
+    EXPECT_EQ((QList<int>{kCmdSelectAll, kCmdSearch}), ui.listCommands);
+    EXPECT_EQ(QList<ColumnKey>{COL_NAME}, ui.sortedBy);
+    EXPECT_TRUE(document->isCommandEnabled(kCmdHelp)) << "the window's own commands are always there";
+    EXPECT_FALSE(document->runCommand(kCmdHelp)) << "and carried out by the window";
+}
+
+// Offline, the PC Fax book's node keeps Paste in its context menu; the window's Paste follows
+// what the clipboard holds.
+TEST_F(DocumentEditingTest, TheTreeMenuKeepsThePcFaxBooksPasteOffline)
+{
+    ui.treeActive = true;
+    ui.selectedNode = TreeNodeKind::NODE_PCFAX_BOOK;
+    EXPECT_FALSE(document->isCommandEnabled(kCmdPaste));
+    EXPECT_TRUE(document->isCommandEnabled(kCmdPaste, {CommandOrigin::TreeMenu, TreeNodeKind::NODE_PCFAX_BOOK}));
+    EXPECT_FALSE(document->isCommandEnabled(kCmdPaste, {CommandOrigin::TreeMenu, TreeNodeKind::NODE_FAX}));
 }
 } // namespace

@@ -1,6 +1,7 @@
 #include "DocumentOnDevice.h"
 #include "OfflineDocument.h"
 #include "document/DocumentEdits.h"
+#include "resources/StringIds.h"
 #include "resources/StringTable.h"
 
 #include <QFile>
@@ -320,7 +321,7 @@ TEST_F(FileCommandsOnDevice, ARestoreMarksWhatDiffersAndLeavesTheDeviceForTheNex
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         renameFaxEntry(QStringLiteral("Changed"));
-        ASSERT_EQ(ResultCode::Ok, document->onSavePrinter());
+        ASSERT_TRUE(document->runCommand(kCmdSavePrinter));
         ASSERT_FALSE(document->isPrinterModified());
         ui.selectedNode = c.shown;
         ui.nodeSelections = 0;

@@ -2,6 +2,7 @@
 #include "document/CommandIds.h"
 #include "document/DocumentEdits.h"
 #include "document/EditSteps.h"
+#include "resources/StringIds.h"
 #include "resources/StringTable.h"
 
 namespace
@@ -12,7 +13,7 @@ using DocumentMembershipTest = DocumentOnDevice;
 // group is group 2 {4, 5}.
 TEST_F(DocumentMembershipTest, CurrentMembershipAddsTheSelectedEntriesInOneStep)
 {
-    ui.selectedKeys = {rowKey(BookKind::Mail, 1), rowKey(BookKind::Mail, 4), rowKey(BookKind::Mail, 3)};
+    ui.selectedKeys = {makeListItemKey(BookKind::Mail, 1), makeListItemKey(BookKind::Mail, 4), makeListItemKey(BookKind::Mail, 3)};
     ASSERT_TRUE(document->isCommandEnabled(kCmdFirstMembership + 1));
     EXPECT_FALSE(document->isCommandEnabled(kCmdFirstMembership + 2)) << "there are two e-mail groups";
     const int statesBefore = document->history().stateCount();
@@ -27,9 +28,9 @@ TEST_F(DocumentMembershipTest, CurrentMembershipAddsTheSelectedEntriesInOneStep)
 
 TEST_F(DocumentMembershipTest, MembershipNeedsEntriesOfOneKind)
 {
-    ui.selectedKeys = {rowKey(BookKind::Mail, 1), rowKey(BookKind::Fax, 1)};
+    ui.selectedKeys = {makeListItemKey(BookKind::Mail, 1), makeListItemKey(BookKind::Fax, 1)};
     EXPECT_FALSE(document->isCommandEnabled(kCmdFirstMembership));
-    ui.selectedKeys = {rowKey(BookKind::FaxGroup, 1)};
+    ui.selectedKeys = {makeListItemKey(BookKind::FaxGroup, 1)};
     EXPECT_FALSE(document->isCommandEnabled(kCmdFirstMembership));
 }
 
@@ -41,6 +42,12 @@ struct GroupRoomCase
     QList<quint16> added;
     StringId refusal; // 0: accepted
 };
+
+// A case by its name in test output.
+void PrintTo(const GroupRoomCase& testCase, std::ostream* out)
+{
+    *out << testCase.name;
+}
 
 class GroupRoomTable : public DocumentOnDevice, public ::testing::WithParamInterface<GroupRoomCase>
 {};
@@ -63,7 +70,7 @@ TEST_P(GroupRoomTable, AddToGroupRefusesWhenTooFewPlacesAreFree)
     books.put(group);
     ASSERT_TRUE(document->applyEdit(books));
     const CAdrData* before = &current();
-    document->addToGroup(test.added, rowKey(BookKind::PcFaxGroup, 1));
+    document->addToGroup(test.added, makeListItemKey(BookKind::PcFaxGroup, 1));
     if (test.refusal == StringId(0)) {
         EXPECT_TRUE(messages.shownTexts().isEmpty());
         EXPECT_NE(before, &current());
@@ -86,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DocumentMembershipTest, DeletingAPcFaxEntryLeavesThePrinterMarkAsItWas)
 {
     ASSERT_TRUE(addPcFaxEntry(*document, 1, QStringLiteral("Alice")));
-    ui.selectedKeys = {rowKey(BookKind::PcFax, 1)};
+    ui.selectedKeys = {makeListItemKey(BookKind::PcFax, 1)};
     ASSERT_TRUE(document->isCommandEnabled(kCmdDelete));
     messages.queueAnswer(MessageAnswer::Ok);
     ASSERT_TRUE(document->runCommand(kCmdDelete));
@@ -98,11 +105,11 @@ TEST_F(DocumentMembershipTest, DeletingAPcFaxEntryLeavesThePrinterMarkAsItWas)
     EditSteps edit;
     edit.put(fax);
     ASSERT_TRUE(document->applyEdit(edit));
-    ASSERT_TRUE(document->onSavePcFax() == ResultCode::Ok);
+    ASSERT_TRUE(document->runCommand(kCmdSavePcFax));
     ASSERT_FALSE(document->isPcFaxModified());
     ASSERT_TRUE(addPcFaxEntry(*document, 2, QStringLiteral("Bob")));
-    ASSERT_TRUE(document->onSavePcFax() == ResultCode::Ok);
-    ui.selectedKeys = {rowKey(BookKind::PcFax, 2)};
+    ASSERT_TRUE(document->runCommand(kCmdSavePcFax));
+    ui.selectedKeys = {makeListItemKey(BookKind::PcFax, 2)};
     messages.queueAnswer(MessageAnswer::Ok);
     ASSERT_TRUE(document->runCommand(kCmdDelete));
     EXPECT_TRUE(document->isPrinterModified()) << "the unsaved printer change stays marked";
@@ -115,7 +122,7 @@ TEST_F(DocumentMembershipTest, DeletingAPcFaxEntryLeavesThePrinterMarkAsItWas)
 
 TEST_F(DocumentMembershipTest, DeleteTakesEntriesOutOfTheirGroupsAndCancelKeepsThem)
 {
-    ui.selectedKeys = {rowKey(BookKind::Fax, 2), rowKey(BookKind::Fax, 10)};
+    ui.selectedKeys = {makeListItemKey(BookKind::Fax, 2), makeListItemKey(BookKind::Fax, 10)};
     const CAdrData* before = &current();
     messages.queueAnswer(MessageAnswer::Cancel);
     ASSERT_TRUE(document->runCommand(kCmdDelete));
@@ -129,7 +136,7 @@ TEST_F(DocumentMembershipTest, DeleteTakesEntriesOutOfTheirGroupsAndCancelKeepsT
     EXPECT_EQ(QList<quint16>{11}, current().faxGroupMap().Lookup(2)->getMemberIds());
     EXPECT_TRUE(document->isPrinterModified());
     EXPECT_FALSE(document->isPcFaxModified());
-    document->onUndo();
+    ASSERT_TRUE(document->runCommand(kCmdUndo));
     EXPECT_NE(nullptr, current().faxEntryMap().Lookup(2)) << "one undo step";
     EXPECT_EQ((QList<quint16>{2, 3}), current().faxGroupMap().Lookup(1)->getMemberIds());
 }

@@ -28,11 +28,6 @@ public:
     }
 };
 
-inline quint32 rowKey(BookKind kind, quint16 id)
-{
-    return (static_cast<quint32>(kindBit(kind)) << 16) | id;
-}
-
 // The document started on a simulated device with the demo book (fax entries 1-6, 10 and 11,
 // fax groups 1 {2, 3} and 2 {10, 11}, e-mail entries 1-5, e-mail groups 1 {1, 2} and 2 {4, 5},
 // servers 1 and 2) and an empty PC Fax book, its clock set, its dialogs and views scripted.
@@ -78,12 +73,12 @@ protected:
     }
 
     // Copies the rows from the list, then pastes onto the node from the tree.
-    void copyAndPaste(const QList<quint32>& rows, TreeNodeKind node)
+    void copyAndPaste(const QList<ListItemKey>& rows, TreeNodeKind node)
     {
         copy(rows);
         paste(node);
     }
-    void copy(const QList<quint32>& rows)
+    void copy(const QList<ListItemKey>& rows)
     {
         ui.listActive = true;
         ui.selectedKeys = rows;

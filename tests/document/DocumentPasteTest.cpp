@@ -2,6 +2,7 @@
 #include "document/CommandIds.h"
 #include "document/DocumentEdits.h"
 #include "document/EditSteps.h"
+#include "resources/StringIds.h"
 #include "resources/StringTable.h"
 
 #include <QClipboard>
@@ -15,7 +16,7 @@ using DocumentPasteTest = DocumentOnDevice;
 TEST_F(DocumentPasteTest, APcFaxEntryPastedTwiceGetsTheTwoCopyNames)
 {
     ASSERT_TRUE(addPcFaxEntry(*document, 1, QStringLiteral("Alice")));
-    copyAndPaste({rowKey(BookKind::PcFax, 1)}, TreeNodeKind::NODE_PCFAX_BOOK);
+    copyAndPaste({makeListItemKey(BookKind::PcFax, 1)}, TreeNodeKind::NODE_PCFAX_BOOK);
     paste(TreeNodeKind::NODE_PCFAX_BOOK);
     ASSERT_EQ(3, current().pcFaxEntryMap().getCount());
     EXPECT_EQ(QStringLiteral("Copy - Alice"), current().pcFaxEntryMap().Lookup(2)->GetName());
@@ -28,7 +29,7 @@ TEST_F(DocumentPasteTest, CopyNamesAreCutToTheFieldBeforeTheyAreCompared)
 {
     const QString longName(32, QLatin1Char('x'));
     ASSERT_TRUE(addPcFaxEntry(*document, 1, longName));
-    copyAndPaste({rowKey(BookKind::PcFax, 1)}, TreeNodeKind::NODE_PCFAX_BOOK);
+    copyAndPaste({makeListItemKey(BookKind::PcFax, 1)}, TreeNodeKind::NODE_PCFAX_BOOK);
     paste(TreeNodeKind::NODE_PCFAX_BOOK);
     EXPECT_EQ((QStringLiteral("Copy - ") + longName).left(32),
               current().pcFaxEntryMap().Lookup(2)->GetName());
@@ -40,7 +41,7 @@ TEST_F(DocumentPasteTest, CopyNamesAreCutToTheFieldBeforeTheyAreCompared)
 // group keeps 2, which still names what was copied, and neither the changed 3 nor the copies.
 TEST_F(DocumentPasteTest, APastedGroupKeepsOnlyTheMembersThatAreAsCopied)
 {
-    copy({rowKey(BookKind::Fax, 2), rowKey(BookKind::Fax, 3), rowKey(BookKind::FaxGroup, 1)});
+    copy({makeListItemKey(BookKind::Fax, 2), makeListItemKey(BookKind::Fax, 3), makeListItemKey(BookKind::FaxGroup, 1)});
     CAdrMemberAioFax changed(*current().faxEntryMap().Lookup(3));
     changed.SetName(QStringLiteral("Branch South (moved)"));
     EditSteps edit;
@@ -58,14 +59,14 @@ TEST_F(DocumentPasteTest, APastedGroupKeepsOnlyTheMembersThatAreAsCopied)
     EXPECT_TRUE(document->isPrinterModified());
     EXPECT_FALSE(document->isPcFaxModified());
     EXPECT_EQ(statesBefore + 1, document->history().stateCount()) << "one undo step";
-    document->onUndo();
+    ASSERT_TRUE(document->runCommand(kCmdUndo));
     EXPECT_EQ(nullptr, current().faxGroupMap().Lookup(3));
     EXPECT_EQ(nullptr, current().faxEntryMap().Lookup(7));
 }
 
 TEST_F(DocumentPasteTest, FaxEntriesPastedOnThePcFaxBookBecomeStampedPcFaxEntries)
 {
-    copyAndPaste({rowKey(BookKind::Fax, 1), rowKey(BookKind::Fax, 4)}, TreeNodeKind::NODE_PCFAX_BOOK);
+    copyAndPaste({makeListItemKey(BookKind::Fax, 1), makeListItemKey(BookKind::Fax, 4)}, TreeNodeKind::NODE_PCFAX_BOOK);
     ASSERT_EQ(2, current().pcFaxEntryMap().getCount());
     const CAdrMemberPcFax* first = current().pcFaxEntryMap().Lookup(1);
     ASSERT_NE(nullptr, first);
@@ -82,7 +83,7 @@ TEST_F(DocumentPasteTest, PcFaxEntriesPastedOnTheFaxNodeBecomeFaxEntriesAfterThe
 {
     useIdsFromLargest();
     ASSERT_TRUE(addPcFaxEntry(*document, 3, QStringLiteral("Carol")));
-    copyAndPaste({rowKey(BookKind::PcFax, 3)}, TreeNodeKind::NODE_FAX);
+    copyAndPaste({makeListItemKey(BookKind::PcFax, 3)}, TreeNodeKind::NODE_FAX);
     ASSERT_NE(nullptr, current().faxEntryMap().Lookup(12));
     EXPECT_EQ(QStringLiteral("Carol"), current().faxEntryMap().Lookup(12)->GetName());
     EXPECT_EQ(QList<BookKind>{BookKind::Fax}, ui.shownKinds);
@@ -92,10 +93,16 @@ TEST_F(DocumentPasteTest, PcFaxEntriesPastedOnTheFaxNodeBecomeFaxEntriesAfterThe
 struct PasteTestCase
 {
     const char* name;
-    QList<quint32> copied;
+    QList<ListItemKey> copied;
     TreeNodeKind node;
     bool enabled;
 };
+
+// A case by its name in test output.
+void PrintTo(const PasteTestCase& testCase, std::ostream* out)
+{
+    *out << testCase.name;
+}
 
 class PasteTestTable : public DocumentOnDevice, public ::testing::WithParamInterface<PasteTestCase>
 {};
@@ -109,10 +116,10 @@ TEST_P(PasteTestTable, PasteIsEnabledForWhatTheNodeTakes)
     EXPECT_EQ(test.enabled, document->isCommandEnabled(kCmdPaste));
 }
 
-const quint32 kMail = rowKey(BookKind::Mail, 1);
-const quint32 kMailGroup = rowKey(BookKind::MailGroup, 1);
-const quint32 kFax = rowKey(BookKind::Fax, 1);
-const quint32 kServer = rowKey(BookKind::Server, 2);
+constexpr ListItemKey kMail = makeListItemKey(BookKind::Mail, 1);
+constexpr ListItemKey kMailGroup = makeListItemKey(BookKind::MailGroup, 1);
+constexpr ListItemKey kFax = makeListItemKey(BookKind::Fax, 1);
+constexpr ListItemKey kServer = makeListItemKey(BookKind::Server, 2);
 
 INSTANTIATE_TEST_SUITE_P(
     Nodes, PasteTestTable,
@@ -137,18 +144,51 @@ TEST_F(DocumentPasteTest, PasteNeedsTheListOrTheTreeActive)
     EXPECT_TRUE(document->isCommandEnabled(kCmdPaste));
 }
 
-TEST_F(DocumentPasteTest, CopyTakesRowsOfOneFamilyFromTheActiveList)
+// Copy is one rule asked from two places: the window (Ctrl+C, Edit > Copy, the tool bar) copies
+// rows of one family, groups with their book's entries; the list's context menu rows of one
+// kind. Printer fax and PC Fax entries go together from both.
+TEST_F(DocumentPasteTest, CopyFromTheWindowTakesAFamilyAndFromTheListMenuAKind)
 {
-    ui.selectedKeys = {kFax, rowKey(BookKind::FaxGroup, 1)};
-    EXPECT_TRUE(document->isCommandEnabled(kCmdCopy));
     ASSERT_TRUE(addPcFaxEntry(*document, 1, QStringLiteral("Alice")));
-    ui.selectedKeys = {kFax, rowKey(BookKind::PcFax, 1)};
-    EXPECT_TRUE(document->isCommandEnabled(kCmdCopy)) << "printer fax and PC Fax rows go together";
-    ui.selectedKeys = {kFax, kMail};
-    EXPECT_FALSE(document->isCommandEnabled(kCmdCopy));
+    const ListItemKey faxGroup = makeListItemKey(BookKind::FaxGroup, 1);
+    const ListItemKey pcFax = makeListItemKey(BookKind::PcFax, 1);
+    struct Case
+    {
+        const char* name;
+        QList<ListItemKey> selection;
+        bool fromWindow;
+        bool fromListMenu;
+    };
+    const Case cases[] = {
+        {"fax entries and a fax group", {kFax, faxGroup}, true, false},
+        {"printer fax and PC Fax entries", {kFax, pcFax}, true, true},
+        {"a fax and an e-mail entry", {kFax, kMail}, false, false},
+        {"e-mail entries", {kMail, makeListItemKey(BookKind::Mail, 2)}, true, true},
+        {"nothing", {}, false, false},
+    };
+    const CommandSource listMenu{CommandOrigin::ListMenu, TreeNodeKind::NODE_ROOT};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui.selectedKeys = c.selection;
+        EXPECT_EQ(c.fromWindow, document->isCommandEnabled(kCmdCopy));
+        EXPECT_EQ(c.fromListMenu, document->isCommandEnabled(kCmdCopy, listMenu));
+    }
     ui.selectedKeys = {kFax};
     ui.listActive = false;
-    EXPECT_FALSE(document->isCommandEnabled(kCmdCopy));
+    EXPECT_FALSE(document->isCommandEnabled(kCmdCopy)) << "rows are copied from the active list only";
+    EXPECT_FALSE(document->isCommandEnabled(kCmdCopy, listMenu));
+}
+
+// A context menu pastes into the node it opened on, whatever the tree has selected.
+TEST_F(DocumentPasteTest, AContextMenuPastesIntoItsOwnNode)
+{
+    copy({kMail});
+    ui.selectedNode = TreeNodeKind::NODE_FAX;
+    EXPECT_FALSE(document->isCommandEnabled(kCmdPaste));
+    for (const CommandOrigin origin : {CommandOrigin::ListMenu, CommandOrigin::TreeMenu}) {
+        EXPECT_TRUE(document->isCommandEnabled(kCmdPaste, {origin, TreeNodeKind::NODE_EMAIL}));
+        EXPECT_FALSE(document->isCommandEnabled(kCmdPaste, {origin, TreeNodeKind::NODE_SERVER}));
+    }
 }
 
 // New fax entries after the largest id: 200 while it is free, then the kind is full for New and
@@ -192,7 +232,7 @@ TEST_F(DocumentPasteTest, ACopyReachesASecondDocumentThroughTheSystemClipboard)
     EditSteps edit;
     edit.putServer(server, nullptr);
     ASSERT_TRUE(document->applyEdit(edit));
-    copy({rowKey(BookKind::Server, 2)});
+    copy({makeListItemKey(BookKind::Server, 2)});
     const QMimeData* placed = QGuiApplication::clipboard()->mimeData();
     ASSERT_NE(nullptr, placed);
     for (const QString& format : placed->formats()) {

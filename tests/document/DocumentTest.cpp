@@ -6,6 +6,7 @@
 #include "document/CommandIds.h"
 #include "document/DocumentEdits.h"
 #include "document/EditSteps.h"
+#include "resources/StringIds.h"
 #include "resources/StringTable.h"
 #include "support/DeviceTestSupport.h"
 #include "support/ScriptedMessageBox.h"
@@ -225,12 +226,12 @@ TEST_F(DocumentTest, SaveAllOfflineSavesOnlyThePcFaxBookAskingForAName)
 {
     ui.connectionChoices = {choice(kOffline)};
     ASSERT_TRUE(startDocument());
-    document->onNewPcFaxFile();
+    ASSERT_TRUE(document->runCommand(kCmdNewPcFaxFile));
     EXPECT_TRUE(document->pcFaxFileName().isEmpty());
     addPcFax(1, QStringLiteral("new entry"));
     const QString chosen = home.filePath(QStringLiteral("saved.abd"));
     ui.exchange.m_fileToSave = chosen;
-    EXPECT_EQ(ResultCode::Ok, document->onSaveAll());
+    ASSERT_TRUE(document->runCommand(kCmdSaveAll));
     EXPECT_EQ(1, ui.saveDialogs);
     EXPECT_EQ(chosen, document->pcFaxFileName());
     EXPECT_FALSE(document->isPcFaxModified());
@@ -244,7 +245,7 @@ TEST_F(DocumentTest, SaveAllWritesTheDeviceAndTheFile)
     startOnDevice();
     editFax(1, QStringLiteral("Renamed"));
     addPcFax(2, QStringLiteral("pc entry"));
-    EXPECT_EQ(ResultCode::Ok, document->onSaveAll());
+    ASSERT_TRUE(document->runCommand(kCmdSaveAll));
     EXPECT_FALSE(document->isPrinterModified());
     EXPECT_FALSE(document->isPcFaxModified());
     EXPECT_EQ(QStringLiteral("Renamed"), faxNameOnDevice(1));
@@ -262,7 +263,7 @@ TEST_F(DocumentTest, DelayedStartFaxesDuringSaveAllShowTheMessageOnceAndKeepTheM
     steps.put(mail);
     ASSERT_TRUE(document->applyEdit(steps));
 
-    EXPECT_EQ(ResultCode::FaxDelayed, document->onSaveAll());
+    ASSERT_TRUE(document->runCommand(kCmdSaveAll));
     EXPECT_EQ((QStringList{loadString(IDS_DELAYED_START_NOT_SAVED)}), messages.shownTexts());
     EXPECT_TRUE(document->isPrinterModified());
     EXPECT_EQ(0, current().mailEntryMap().Lookup(1)->getChanged()) << "the e-mail section is saved";
@@ -298,7 +299,7 @@ TEST_F(DocumentTest, CloseWithYesKeepsTheWindowWhenTheSaveFails)
 TEST_F(DocumentTest, CloseWithYesAndNoFileNamedWritesThePrinterChangesToo)
 {
     startOnDevice();
-    document->onNewPcFaxFile();
+    ASSERT_TRUE(document->runCommand(kCmdNewPcFaxFile));
     addPcFax(1, QStringLiteral("pc"));
     editFax(3, QStringLiteral("written on close"));
     ui.exchange.m_fileToSave = home.filePath(QStringLiteral("closing.abd"));
@@ -322,7 +323,7 @@ TEST_F(DocumentTest, DebugFlagReadsAndWritesWithoutTheDevice)
     EXPECT_TRUE(document->isPrinterLoaded());
     EXPECT_TRUE(current().faxEntryMap().isEmpty()) << "nothing was read";
     addPcFax(1, QStringLiteral("pc"));
-    EXPECT_EQ(ResultCode::Ok, document->onSavePrinter());
+    ASSERT_TRUE(document->runCommand(kCmdSavePrinter));
     EXPECT_TRUE(current().faxEntryMap().isEmpty()) << "nothing was written or read back";
     EXPECT_EQ(QStringLiteral("pc"), current().pcFaxEntryMap().Lookup(1)->GetName());
     EXPECT_TRUE(messages.shownTexts().isEmpty());
@@ -336,7 +337,7 @@ TEST_F(DocumentTest, OpeningAFileWithUnsavedChangesAndNoChangesNothing)
     const QString before = document->pcFaxFileName();
     messages.queueAnswer(MessageAnswer::No);
     ui.exchange.m_fileToOpen = home.filePath(QStringLiteral("other.abd"));
-    document->onOpenPcFaxFile();
+    ASSERT_TRUE(document->runCommand(kCmdOpenPcFaxFile));
     EXPECT_EQ(before, document->pcFaxFileName());
     EXPECT_TRUE(document->isPcFaxModified());
     EXPECT_EQ(QStringLiteral("unsaved"), current().pcFaxEntryMap().Lookup(1)->GetName());
@@ -352,7 +353,7 @@ TEST_F(DocumentTest, OpeningAnUnreadableFileReportsIt)
     damaged.write("no address book");
     damaged.close();
     ui.exchange.m_fileToOpen = damaged.fileName();
-    document->onOpenPcFaxFile();
+    ASSERT_TRUE(document->runCommand(kCmdOpenPcFaxFile));
     EXPECT_EQ((QStringList{loadString(IDS_CANNOT_READ_FILE)}), messages.shownTexts());
     EXPECT_NE(damaged.fileName(), document->pcFaxFileName());
 }
@@ -362,11 +363,11 @@ TEST_F(DocumentTest, ADeviceNotReadyAfterStartShowsTheCautionUntilTicked)
     startOnDevice();
     ASSERT_TRUE(device.setFaults(R"({"notReady": true})"));
     ui.tickDoNotShow = true;
-    document->onCheckForUpdate();
+    ASSERT_TRUE(document->runCommand(kCmdCheckForUpdate));
     EXPECT_EQ(1, ui.cautions);
     EXPECT_FALSE(document->isDeviceOnline());
     EXPECT_TRUE(userInfo.GetConfig().flags & ConfigRecord::kFlagNoConnectCaution);
-    document->onCheckForUpdate();
+    ASSERT_TRUE(document->runCommand(kCmdCheckForUpdate));
     EXPECT_EQ(1, ui.cautions) << "not shown again";
 }
 
@@ -374,7 +375,7 @@ TEST_F(DocumentTest, ABusyScannerIsReportedTwiceOnCheckForUpdate)
 {
     startOnDevice();
     ASSERT_TRUE(device.setFaults(R"({"scannerBusy": true})"));
-    document->onCheckForUpdate();
+    ASSERT_TRUE(document->runCommand(kCmdCheckForUpdate));
     EXPECT_EQ((QStringList{loadString(IDS_SCANNER_IN_USE), loadString(IDS_SCANNER_IN_USE)}),
               messages.shownTexts());
 }
@@ -388,7 +389,7 @@ TEST_F(DocumentTest, ASaveDuringTheLockOutTellsTheLockOut)
     editFax(1, QStringLiteral("waits for the panel"));
     ui.exchange.m_panelPasswords = {QStringLiteral("1234")};
 
-    EXPECT_EQ(ResultCode::PanelLocked, document->onSavePrinter());
+    ASSERT_TRUE(document->runCommand(kCmdSavePrinter));
     EXPECT_EQ((QStringList{loadString(IDS_PANEL_LOCKED)}), messages.shownTexts());
     EXPECT_TRUE(document->isPrinterModified());
     EXPECT_EQ(1, ui.exchange.m_panelPasswords.size()) << "no password asked for";
@@ -400,7 +401,7 @@ TEST_F(DocumentTest, ConnectingToAnotherDeviceOfflineDropsThePrinterBookAndTheUn
     editFax(1, QStringLiteral("edited"));
     messages.queueAnswer(MessageAnswer::Yes);
     ui.connectionChoices = {choice(kOffline)};
-    document->onConnectToAnotherDevice();
+    ASSERT_TRUE(document->runCommand(kCmdConnectToAnotherDevice));
     EXPECT_EQ((QStringList{loadString(IDS_CONFIRM_RETRIEVE)}), messages.shownTexts());
     EXPECT_EQ(1, document->history().stateCount());
     EXPECT_TRUE(current().faxEntryMap().isEmpty());
@@ -411,7 +412,7 @@ TEST_F(DocumentTest, ConnectingToAnotherDeviceOfflineDropsThePrinterBookAndTheUn
 TEST_F(DocumentTest, CancellingConnectToAnotherDeviceKeepsTheConnection)
 {
     startOnDevice();
-    document->onConnectToAnotherDevice();
+    ASSERT_TRUE(document->runCommand(kCmdConnectToAnotherDevice));
     EXPECT_EQ(kNetwork, document->destType());
     EXPECT_EQ(device.address(), document->deviceUri());
     EXPECT_TRUE(document->isDeviceOnline());
@@ -469,7 +470,7 @@ TEST_F(DocumentTest, DeviceWorkIsShownAndTheViewsFollowTheSave)
     editFax(1, QStringLiteral("Renamed"));
     const int fills = ui.fills;
     const int connectionUpdates = ui.connectionUpdates;
-    EXPECT_EQ(ResultCode::Ok, document->onSavePrinter());
+    ASSERT_TRUE(document->runCommand(kCmdSavePrinter));
     EXPECT_EQ(loadString(IDS_BUSY_WRITING_DEVICE), ui.deviceActivities.last());
     EXPECT_EQ(fills + 1, ui.fills);
     EXPECT_EQ(connectionUpdates + 1, ui.connectionUpdates);
@@ -500,12 +501,12 @@ TEST_F(DocumentTest, NothingChangesTheBooksWhileTheDeviceWorks)
     bool closable = true;
     ui.duringDeviceWork = [&] {
         EXPECT_TRUE(document->isBusy());
-        EXPECT_TRUE(document->runCommand(kCmdUndo)) << "taken, and dropped";
+        EXPECT_FALSE(document->runCommand(kCmdUndo)) << "dropped";
         EXPECT_FALSE(document->isCommandEnabled(kCmdSaveAll));
         addPcFaxRefused();
         closable = document->canClose();
     };
-    EXPECT_EQ(ResultCode::Ok, document->onSavePrinter());
+    ASSERT_TRUE(document->runCommand(kCmdSavePrinter));
     EXPECT_FALSE(closable);
     EXPECT_FALSE(document->isBusy());
     EXPECT_EQ(QStringLiteral("pending"), current().faxEntryMap().Lookup(1)->GetName()) << "no undo ran";
@@ -518,11 +519,11 @@ TEST_F(DocumentTest, TheViewsFollowConfirmedEnvironmentalSettings)
     ui.connectionChoices = {choice(kOffline)};
     ASSERT_TRUE(startDocument());
     const int fills = ui.fills;
-    document->onEnvironmentalSettings();
+    ASSERT_TRUE(document->runCommand(kCmdEnvironmentalSettings));
     EXPECT_EQ(fills, ui.fills) << "cancelled: nothing to show anew";
     ui.configurationAccepted = true;
     ui.configuration.fromLargest = true;
-    document->onEnvironmentalSettings();
+    ASSERT_TRUE(document->runCommand(kCmdEnvironmentalSettings));
     EXPECT_EQ(fills + 1, ui.fills);
 }
 
@@ -562,4 +563,38 @@ TEST_F(DocumentTest, DistributeOffersToSaveAChangedBookFirst)
     EXPECT_TRUE(messages.shownTexts().isEmpty()) << "nothing unsaved: no question";
     EXPECT_EQ(3, ui.distributedBooks.size());
 }
+TEST_F(DocumentTest, NoFreeIdEndsTheCommandWithItsMessage)
+{
+    startOnDevice();
+    EditSteps full;
+    for (quint16 id = 1; id <= CAdrGroupAioFax::kMaxId; ++id) {
+        CAdrGroupAioFax group;
+        group.SetId(id);
+        group.SetName(QStringLiteral("G%1").arg(id));
+        full.put(group);
+    }
+    ASSERT_TRUE(document->applyEdit(full));
+    ASSERT_TRUE(document->runCommand(kCmdNewFaxGroup));
+    EXPECT_EQ(QStringList{loadString(IDS_MAXIMUM_DATA_EXCEEDED)}, messages.shownTexts());
+    EXPECT_EQ(0, ui.editorsShown);
+}
+
+TEST_F(DocumentTest, SubjectAndBodyAreOneStepWhenChanged)
+{
+    startOnDevice();
+    const CAdrData* before = &current();
+    ui.subjectAndBodyEdit = [](CAdrSubComm&) { return true; };
+    ASSERT_TRUE(document->runCommand(kCmdEmailMessageSettings));
+    EXPECT_EQ(before, &current()) << "unchanged: nothing recorded";
+    ui.subjectAndBodyEdit = [](CAdrSubComm& subjectAndBody) {
+        subjectAndBody.subject = QStringLiteral("Scan from the office");
+        return true;
+    };
+    ASSERT_TRUE(document->runCommand(kCmdEmailMessageSettings));
+    CAdrSubComm stored;
+    current().GetSubComm(&stored);
+    EXPECT_EQ(QStringLiteral("Scan from the office"), stored.subject);
+    EXPECT_TRUE(document->isPrinterModified());
+}
+
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "app/MessageBox.h"
 #include "document/DocumentUi.h"
+#include "document/ColumnLayout.h"
+#include "document/CommandIds.h"
 #include "document/DocumentViews.h"
 #include "exchange/BookDifference.h"
 #include "model/AdrData.h"
@@ -117,7 +119,7 @@ public:
     }
     void ApplyColumns() override { ++columnRebuilds; }
     int CurrentSortKey() const override { return sortKey; }
-    QList<quint32> SelectedKeys() const override { return selectedKeys; }
+    QList<ListItemKey> SelectedKeys() const override { return selectedKeys; }
     bool IsListActive() const override { return listActive; }
     bool IsTreeActive() const override { return treeActive; }
     TreeNodeKind SelectedNode() const override { return selectedNode; }
@@ -127,6 +129,11 @@ public:
         ++nodeSelections;
     }
     void ShowKind(BookKind kind) override { shownKinds.append(kind); }
+    int ShownRowCount() const override { return shownRows; }
+    bool IsColumnShown(ColumnKey column) const override { return shownColumns.contains(column); }
+    void SelectAllRows() override { listCommands.append(kCmdSelectAll); }
+    void OpenSearch() override { listCommands.append(kCmdSearch); }
+    void SortByColumn(ColumnKey column) override { sortedBy.append(column); }
 
     // The editors: each takes the next scripted edit, which changes the record and the chosen
     // groups and answers OK; none left cancels. The snapshots they were given are counted.
@@ -206,12 +213,17 @@ public:
     QList<BookDifference> shownChanges;
     int columnRebuilds = 0;
     int sortKey = -1;
-    QList<quint32> selectedKeys;
+    QList<ListItemKey> selectedKeys;
     bool listActive = true;
     bool treeActive = false;
     TreeNodeKind selectedNode = TreeNodeKind::NODE_NONE;
     int nodeSelections = 0;
     QList<BookKind> shownKinds;
+    // The entry list: its rows and columns, and the list commands the document forwarded.
+    int shownRows = 0;
+    QList<ColumnKey> shownColumns{COL_TYPE, COL_REGISTER_GROUP, COL_ID, COL_NAME};
+    QList<int> listCommands;
+    QList<ColumnKey> sortedBy;
     QByteArray clipboardRecords;
     QByteArray clipboardSource;
     int editorsShown = 0;

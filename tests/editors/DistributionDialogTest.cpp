@@ -1,6 +1,7 @@
 #include "editors/DlgDistribution.h"
 #include "exchange/PrinterBookSend.h"
 #include "model/AdrData.h"
+#include "resources/StringIds.h"
 #include "resources/StringTable.h"
 #include "support/DistributionDevices.h"
 #include "support/FullBooks.h"

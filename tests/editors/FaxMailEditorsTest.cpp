@@ -8,8 +8,9 @@
 #include "editors/DlgAioFaxEditGroup.h"
 #include "editors/DlgAioFaxMember.h"
 #include "editors/GroupConfirmation.h"
-#include "editors/IdNameList.h"
+#include "editors/MemberList.h"
 #include "model/AdrData.h"
+#include "resources/StringIds.h"
 #include "resources/StringTable.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/WidgetDriver.h"
@@ -144,7 +145,7 @@ protected:
 
     QLineEdit* edit(const char* name) const { return child<QLineEdit>(*dialog, name); }
     QCheckBox* specifyId() const { return child<QCheckBox>(*dialog, "specifyId"); }
-    CIdNameList* list() const { return child<CIdNameList>(*dialog, "memberList"); }
+    CMemberList* list() const { return child<CMemberList>(*dialog, "memberList"); }
     QPushButton* button(const char* name) const { return child<QPushButton>(*dialog, name); }
     QString focusName() const
     {
@@ -161,7 +162,7 @@ protected:
     void runMembership(const std::function<void(QWidget&)>& choose, const char* closeWith);
     bool accepted() const { return !dialog->isVisible() && dialog->result() == QDialog::Accepted; }
 
-    static QStringList namesOf(const CIdNameList* list)
+    static QStringList namesOf(const CMemberList* list)
     {
         QStringList names;
         for (const IdMember& item : list->items())

@@ -1,5 +1,6 @@
 // The messages of the field rules the entry editors show when OK is pressed.
 #include "editors/FieldRules.h"
+#include "resources/StringIds.h"
 #include "resources/StringTable.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/WidgetDriver.h"

@@ -2,6 +2,7 @@
 
 #include "editors/GroupConfirmation.h"
 #include "editors/MemberList.h"
+#include "resources/StringIds.h"
 #include "resources/StringTable.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/WidgetDriver.h"

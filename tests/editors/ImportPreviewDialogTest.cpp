@@ -4,6 +4,7 @@
 #include "app/HelpWindow.h"
 #include "exchange/AdrInputOutput.h"
 #include "model/AdrData.h"
+#include "resources/StringIds.h"
 #include "resources/StringTable.h"
 #include "support/ScriptedExchangeUi.h"
 #include "support/WidgetDriver.h"

@@ -5,6 +5,7 @@
 
 #include "app/HelpWindow.h"
 #include "model/AdrSubComm.h"
+#include "resources/StringIds.h"
 #include "resources/StringTable.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/WidgetDriver.h"

@@ -220,7 +220,6 @@ TEST_F(PcFaxEditorsTest, EntryOkWritesEveryFieldModeZeroAndTheTime)
     note->insertPlainText(QStringLiteral("K\u00f6ln"));
     QTest::keyClick(note, Qt::Key_Return);
     QTest::keyClicks(note, QStringLiteral("2F"));
-    const qint64 start = QDateTime::currentSecsSinceEpoch();
     pressOkFrom(*dialog, "nameEdit");
     ASSERT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_TRUE(messages.shownBoxes().isEmpty());
@@ -230,8 +229,7 @@ TEST_F(PcFaxEditorsTest, EntryOkWritesEveryFieldModeZeroAndTheTime)
     EXPECT_EQ(entry.getCompany(), QStringLiteral("Quillon \u00e9\u00df & Co"));
     EXPECT_EQ(entry.getNote(), QStringLiteral("K\u00f6ln\r\n2F"));
     EXPECT_EQ(entry.getCommMode(), 0);
-    EXPECT_GE(entry.getUpdatedOn(), start);
-    EXPECT_LE(entry.getUpdatedOn(), QDateTime::currentSecsSinceEpoch());
+    EXPECT_EQ(entry.getUpdatedOn(), 1000) << "the document stamps what it records, with its own clock";
     // The member-of list's order, by group name: Board (2), Sales (1).
     EXPECT_EQ(dialog->GetGroupIds(), (QList<quint16>{2, 1}));
 }
@@ -434,13 +432,12 @@ TEST_F(PcFaxEditorsTest, GroupOkChecksTheNameThenConfirmsChangedMembers)
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_TRUE(group.IsEqual(&groupBefore));
     confirm = true;
-    const qint64 start = QDateTime::currentSecsSinceEpoch();
     pressOkFrom(*dialog, "groupNameEdit");
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_EQ(group.GetName(), QStringLiteral("Sales East"));
     EXPECT_EQ(group.GetId(), 1);
     EXPECT_EQ(group.getMemberIds(), (QList<quint16>{1, 2}));
-    EXPECT_GE(group.getUpdatedOn(), start);
+    EXPECT_EQ(group.getUpdatedOn(), 1000) << "the document stamps what it records, with its own clock";
     setGroupConfirmationDialog(previous);
 }
 
@@ -485,7 +482,7 @@ TEST_F(PcFaxEditorsTest, AnUnchangedGroupClosesWithoutConfirmation)
     EXPECT_FALSE(confirmShown);
     EXPECT_TRUE(messages.shownBoxes().isEmpty());
     EXPECT_TRUE(group.IsEqual(&groupBefore));
-    EXPECT_GT(group.getUpdatedOn(), 1000);
+    EXPECT_EQ(group.getUpdatedOn(), 1000);
     setGroupConfirmationDialog(previous);
 }
 

@@ -4,6 +4,7 @@
 #include "document/ScanFolderUpkeep.h"
 #include "editors/DlgSMBEasySettingWizard.h"
 #include "model/AdrShareData.h"
+#include "resources/StringIds.h"
 #include "resources/StringTable.h"
 #include "scanfolder/SharingOperations.h"
 #include "support/HelpDriver.h"

@@ -4,6 +4,7 @@
 #include "document/DocumentOnDevice.h"
 #include "document/EditSteps.h"
 #include "editors/DlgShowChanges.h"
+#include "resources/StringIds.h"
 #include "resources/StringTable.h"
 #include "support/HelpDriver.h"
 #include "support/QtPrinters.h"

@@ -1,6 +1,7 @@
 #include "exchange/AdrInputOutput.h"
 #include "exchange/ImportPreviewSession.h"
 #include "model/AdrData.h"
+#include "resources/StringIds.h"
 #include "resources/StringTable.h"
 #include "support/ScriptedExchangeUi.h"
 

@@ -4,6 +4,7 @@
 #include "document/AddressEditorDoc.h"
 #include "document/CommandIds.h"
 #include "program/QtDocumentUi.h"
+#include "resources/StringIds.h"
 #include "resources/StringTable.h"
 #include "support/DeviceTestSupport.h"
 #include "support/DragDriver.h"

@@ -1,3 +1,4 @@
+#include "resources/StringIds.h"
 #include "resources/StringTable.h"
 #include "resources/StringTexts.h"
 

@@ -70,7 +70,7 @@ protected:
 TEST_F(ScanFolderDocumentTest, SavingAWizardEntrySharesTheFolderAndKeepsTheAccount)
 {
     addWizardEntry();
-    ASSERT_EQ(ResultCode::Ok, document->onSavePrinter());
+    ASSERT_TRUE(document->runCommand(kCmdSavePrinter));
 
     EXPECT_TRUE(computer.accounts.contains(kWizardAccount.loginName));
     EXPECT_EQ(kWizardAccount.loginName, computer.grantedAccount.value(QStringLiteral("SCAN_ABCD1234$")));
@@ -92,10 +92,10 @@ TEST_F(ScanFolderDocumentTest, SavingAWizardEntrySharesTheFolderAndKeepsTheAccou
 TEST_F(ScanFolderDocumentTest, DeletingTheLastWizardEntryDisablesTheAccountAndKeepsTheShare)
 {
     addWizardEntry();
-    ASSERT_EQ(ResultCode::Ok, document->onSavePrinter());
+    ASSERT_TRUE(document->runCommand(kCmdSavePrinter));
     ASSERT_TRUE(computer.accounts.value(kWizardAccount.loginName).enabled);
 
-    ui.selectedKeys = {rowKey(BookKind::Server, kNewServerId)};
+    ui.selectedKeys = {makeListItemKey(BookKind::Server, kNewServerId)};
     ui.sharingAnswer = SharingAnswer::Yes;
     messages.queueAnswer(MessageAnswer::Ok);
     ASSERT_TRUE(document->runCommand(kCmdDelete));
@@ -103,7 +103,7 @@ TEST_F(ScanFolderDocumentTest, DeletingTheLastWizardEntryDisablesTheAccountAndKe
                   {QStringLiteral("/home/office/Scans"), QStringLiteral("SCAN_ABCD1234$")}}),
               ui.sharingQuestions);
     ASSERT_EQ(nullptr, current().serverEntryMap().Lookup(kNewServerId));
-    ASSERT_EQ(ResultCode::Ok, document->onSavePrinter());
+    ASSERT_TRUE(document->runCommand(kCmdSavePrinter));
 
     ASSERT_TRUE(computer.accounts.contains(kWizardAccount.loginName)) << "the account is never deleted";
     EXPECT_FALSE(computer.accounts.value(kWizardAccount.loginName).enabled);

@@ -1,6 +1,7 @@
 #include "scanfolder/ScanFolderUpkeep.h"
 #include "model/AdrData.h"
 #include "model/AdrHistory.h"
+#include "resources/StringIds.h"
 #include "resources/StringTable.h"
 #include "scanfolder/ScanAccountFile.h"
 #include "scanfolder/SharingOperations.h"

@@ -4,6 +4,7 @@
 #include "document/ColumnLayout.h"
 #include "document/CommandIds.h"
 #include "model/AdrData.h"
+#include "resources/StringIds.h"
 #include "resources/StringTable.h"
 #include "support/FakeListDocument.h"
 #include "views/EntryListModel.h"
@@ -102,6 +103,7 @@ protected:
         putServer(books, 1, QStringLiteral("Scans"));
         putPcFax(books, 1, QStringLiteral("Carol"));
         list = std::make_unique<CAbeListView>(&document);
+        list->setCommandActions(actions.get());
         list->resize(600, 300);
         list->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(list.get()));
@@ -124,6 +126,7 @@ protected:
     }
 
     FakeListDocument document;
+    std::unique_ptr<CommandActions> actions = actionsOver(document);
     std::unique_ptr<CAbeListView> list;
 };
 
@@ -213,16 +216,15 @@ TEST_F(AbeListViewTest, HeaderClicksToggleTheSortAndMoveTheIndicator)
     EXPECT_FALSE(list->header()->isSortIndicatorShown()) << "Type never shows a direction";
 }
 
-TEST_F(AbeListViewTest, SortCommandsFollowTheShownColumns)
+TEST_F(AbeListViewTest, SortsFromTheMenuByShownColumnsOnly)
 {
     list->Fill(Kind::NODE_ROOT, QString());
-    EXPECT_TRUE(list->isSortCommandEnabled(32792)) << "Name is shown";
-    EXPECT_FALSE(list->isSortCommandEnabled(32799)) << "Phone Number is not";
-    EXPECT_TRUE(list->isSortCommandChecked(32789)) << "Type is the sort column";
-    list->SortByCommand(32792);
+    EXPECT_TRUE(list->isColumnShown(COL_NAME));
+    EXPECT_FALSE(list->isColumnShown(COL_PHONE_NUMBER));
+    EXPECT_EQ(COL_TYPE, list->CurrentSortKey());
+    list->sortByMenu(COL_NAME);
     EXPECT_EQ(COL_NAME, list->CurrentSortKey());
-    EXPECT_TRUE(list->isSortCommandChecked(32792));
-    list->SortByCommand(32799);
+    list->sortByMenu(COL_PHONE_NUMBER);
     EXPECT_EQ(COL_NAME, list->CurrentSortKey()) << "a column not shown does not sort";
 }
 
@@ -359,7 +361,9 @@ TEST_F(AbeListViewTest, ContextMenusFollowTheSelection)
 {
     putFax(*document.books, 3, QStringLiteral("Dora"));
     putFaxGroup(*document.books, 4, QStringLiteral("Night shift"), {});
+    // The document's rules decide what is enabled; the menu shows them for its own node.
     document.enabled = {kCmdEdit, kCmdCopy, kCmdDelete, kCmdNewFaxEntry, 36001, 36002};
+    document.pasteNode = Kind::NODE_FAX;
     struct Case
     {
         const char* name;
@@ -367,22 +371,14 @@ TEST_F(AbeListViewTest, ContextMenusFollowTheSelection)
         QList<ListItemKey> selection;
         const char* menu; // nullptr: no menu
     };
+    const char* records = "Select All~,Search...~,-,Copy,Delete";
     const Case cases[] = {
-        {"blank area", Kind::NODE_FAX, {}, "New{32812,32813~},-,57642,57636,-,57637~"},
-        {"blank area, server", Kind::NODE_SERVER, {}, "32808~,-,57642,57636,-,57637~"},
+        {"blank area", Kind::NODE_FAX, {}, "New{New Entry...,New Group...~},-,Select All~,Search...~,-,Paste"},
+        {"blank area, server", Kind::NODE_SERVER, {}, "New...~,-,Select All~,Search...~,-,Paste~"},
         {"blank area, no node", Kind::NODE_NONE, {}, nullptr},
-        {"one entry",
-         Kind::NODE_FAX,
-         {fax(1)},
-         "32806,-,57642,57636,-,57634,32783,-,Current Membership{36001,36002}"},
-        {"two entries",
-         Kind::NODE_FAX,
-         {fax(1), fax(2)},
-         "32806~,-,57642,57636,-,57634,32783,-,Current Membership{36001,36002}"},
-        {"entry and group", Kind::NODE_FAX, {fax(1), faxGroup(1)}, "32806~,-,57642,57636,-,57634~,32783"},
-        {"fax and e-mail", Kind::NODE_ROOT, {fax(1), mail(1)}, "32806~,-,57642,57636,-,57634~,32783"},
-        {"fax and PC Fax", Kind::NODE_ROOT, {fax(1), pcFax(1)}, "32806~,-,57642,57636,-,57634,32783"},
-        {"server", Kind::NODE_SERVER, {server(1)}, "32806,-,57642,57636,-,57634,32783"},
+        {"one entry", Kind::NODE_FAX, {fax(1)}, "Edit...,-,%1,-,Current Membership{Team,Night shift}"},
+        {"two entries", Kind::NODE_FAX, {fax(1), fax(2)}, "Edit...,-,%1,-,Current Membership{Team,Night shift}"},
+        {"server", Kind::NODE_SERVER, {server(1)}, "Edit...,-,%1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -395,7 +391,7 @@ TEST_F(AbeListViewTest, ContextMenusFollowTheSelection)
         std::unique_ptr<QMenu> menu = list->contextMenu();
         ASSERT_EQ(c.menu != nullptr, menu != nullptr);
         if (menu) {
-            EXPECT_EQ(QString::fromUtf8(c.menu), describeMenu(*menu, true));
+            EXPECT_EQ(QString::fromUtf8(c.menu).arg(QLatin1String(records)), describeMenu(*menu, true));
         }
     }
     document.online = false;

@@ -4,6 +4,7 @@
 #include "document/AddressEditorDoc.h"
 #include "document/CommandIds.h"
 #include "document/ScriptedDocumentUi.h"
+#include "resources/StringIds.h"
 #include "resources/StringTable.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/SettingsSandbox.h"
@@ -37,10 +38,12 @@ public:
     bool isDeviceOnline() const override { return online; }
     ConnectionType destType() const override { return type; }
     QString deviceUri() const override { return uri; }
-    bool isCommandEnabled(int commandId) const override { return enabled.count(commandId) != 0; }
-    bool canPasteInto(TreeNodeKind node) const override { return node == pasteNode; }
     void runCommand(int commandId) override { commands.push_back(commandId); }
-    void dropRows(TreeNodeKind, const QList<quint32>&) override {}
+    bool isEnabled(int commandId, const CommandSource& source) const
+    {
+        return commandId == kCmdPaste ? source.node == pasteNode : enabled.count(commandId) != 0;
+    }
+    void dropRows(TreeNodeKind, const QList<ListItemKey>&) override {}
 
     bool online = true;
     std::set<int> enabled;
@@ -73,6 +76,7 @@ protected:
     void createTree()
     {
         tree = std::make_unique<CAbeTreeView>(&document);
+        tree->setCommandActions(actions.get());
         tree->resize(250, 300);
         tree->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(tree.get()));
@@ -87,6 +91,7 @@ protected:
     }
 
     FakeTreeDocument document;
+    std::unique_ptr<CommandActions> actions = actionsOver(document);
     std::unique_ptr<CAbeTreeView> tree;
 };
 
@@ -283,24 +288,29 @@ TEST_F(AbeTreeViewTest, ContextMenusFollowTheNodeAndTheDeviceState)
         Kind kind;
         bool online;
         Kind pasteNode;
-        const char* menu; // nullptr: no menu
+        QString menu; // empty: no menu
     };
-    const char* rootOnline = "New{New (Printer Address Book){Fax{32812~,32813~},EMail{32814~,32815~},32808~},"
-                             "New (PC Fax Address Book){32809,32810}},-,57637~";
+    const char* printerNew = "Fax{New Entry...~,New Group...~},EMail{New Entry...~,New Group...~},Server...~";
+    const QString rootOnline = QStringLiteral("New{New (Printer Address Book){%1},"
+                                              "New (PC Fax Address Book){New Entry...,New Group...}},-,Paste~")
+                                   .arg(QLatin1String(printerNew));
+    const QString printerBook = QStringLiteral("New{%1},-,Paste").arg(QLatin1String(printerNew));
     const Case cases[] = {
         {Kind::NODE_ROOT, true, Kind::NODE_NONE, rootOnline},
-        {Kind::NODE_ROOT, false, Kind::NODE_NONE, "New{New (PC Fax Address Book){32809,32810}}"},
-        {Kind::NODE_PRINTER_BOOK, true, Kind::NODE_PRINTER_BOOK,
-         "New{Fax{32812~,32813~},EMail{32814~,32815~},32808~},-,57637"},
-        {Kind::NODE_PRINTER_BOOK, false, Kind::NODE_NONE, nullptr},
-        {Kind::NODE_FAX, true, Kind::NODE_NONE, "New{32812~,32813~},-,57637~"},
-        {Kind::NODE_FAX, false, Kind::NODE_FAX, nullptr},
-        {Kind::NODE_EMAIL, true, Kind::NODE_EMAIL, "New{32814~,32815~},-,32807~,-,57637"},
-        {Kind::NODE_EMAIL, false, Kind::NODE_NONE, nullptr},
-        {Kind::NODE_SERVER, true, Kind::NODE_NONE, "32808~,-,57637~"},
-        {Kind::NODE_SERVER, false, Kind::NODE_NONE, nullptr},
-        {Kind::NODE_PCFAX_BOOK, true, Kind::NODE_NONE, "New{32809,32810},-,57637~"},
-        {Kind::NODE_PCFAX_BOOK, false, Kind::NODE_NONE, "New{32809,32810},-,57637"},
+        {Kind::NODE_ROOT, false, Kind::NODE_NONE,
+         QStringLiteral("New{New (PC Fax Address Book){New Entry...,New Group...}}")},
+        {Kind::NODE_PRINTER_BOOK, true, Kind::NODE_PRINTER_BOOK, printerBook},
+        {Kind::NODE_PRINTER_BOOK, false, Kind::NODE_NONE, {}},
+        {Kind::NODE_FAX, true, Kind::NODE_NONE, QStringLiteral("New{New Entry...~,New Group...~},-,Paste~")},
+        {Kind::NODE_FAX, false, Kind::NODE_FAX, {}},
+        {Kind::NODE_EMAIL, true, Kind::NODE_EMAIL,
+         QStringLiteral("New{New Entry...~,New Group...~},-,EMail Message Settings...~,-,Paste")},
+        {Kind::NODE_EMAIL, false, Kind::NODE_NONE, {}},
+        {Kind::NODE_SERVER, true, Kind::NODE_NONE, QStringLiteral("New...~,-,Paste~")},
+        {Kind::NODE_SERVER, false, Kind::NODE_NONE, {}},
+        {Kind::NODE_PCFAX_BOOK, true, Kind::NODE_NONE, QStringLiteral("New{New Entry...,New Group...},-,Paste~")},
+        {Kind::NODE_PCFAX_BOOK, false, Kind::NODE_PCFAX_BOOK,
+         QStringLiteral("New{New Entry...,New Group...},-,Paste")},
     };
     // The PC Fax book's New commands are the ones the document allows here.
     document.enabled = {kCmdNewPcFaxEntry, kCmdNewPcFaxGroup};
@@ -309,9 +319,9 @@ TEST_F(AbeTreeViewTest, ContextMenusFollowTheNodeAndTheDeviceState)
         document.online = c.online;
         document.pasteNode = c.pasteNode;
         std::unique_ptr<QMenu> menu = tree->contextMenu(c.kind);
-        ASSERT_EQ(c.menu != nullptr, menu != nullptr);
+        ASSERT_EQ(!c.menu.isEmpty(), menu != nullptr);
         if (menu) {
-            EXPECT_EQ(QString::fromUtf8(c.menu), describeMenu(*menu, true));
+            EXPECT_EQ(c.menu, describeMenu(*menu, true));
         }
     }
 }
@@ -352,7 +362,8 @@ TEST_F(AbeTreeViewTest, RightClickSelectsTheNodeAndSendsTheChosenCommand)
     ASSERT_EQ(nullptr, tree->itemAt(empty));
     openContextMenu(*tree, QContextMenuEvent::Mouse, empty, [](QMenu* menu) {
         ASSERT_NE(nullptr, menu);
-        EXPECT_TRUE(describeMenu(*menu).contains(QStringLiteral("32807"))) << "the EMail node's menu";
+        EXPECT_TRUE(describeMenu(*menu).contains(QStringLiteral("EMail Message Settings...")))
+            << "the EMail node's menu";
         menu->close();
     });
     EXPECT_EQ(Kind::NODE_EMAIL, tree->CurrentNodeKind());

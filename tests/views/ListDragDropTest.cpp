@@ -168,7 +168,7 @@ TEST_F(ListDragDropTest, NodesTakeTheKindsTheyHoldAndTheDeviceNodesNoneOffline)
         EXPECT_EQ(test.accepted ? test.node : Kind::NODE_NONE, tree->dropTargetNode());
         release(*tree, nodePoint(test.node), *data);
         list->endDrag();
-        using Drop = std::pair<Kind, QList<quint32>>;
+        using Drop = std::pair<Kind, QList<ListItemKey>>;
         const std::vector<Drop> expected =
             test.accepted ? std::vector<Drop>{{test.node, test.dragged}} : std::vector<Drop>();
         EXPECT_EQ(expected, document.droppedRows);

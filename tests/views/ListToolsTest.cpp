@@ -3,7 +3,7 @@
 #include "document/ColumnLayout.h"
 #include "model/AdrData.h"
 #include "views/ListCellText.h"
-#include "views/ListItemKey.h"
+#include "model/ListItemKey.h"
 #include "views/ListRowSorter.h"
 #include "views/MatchWords.h"
 

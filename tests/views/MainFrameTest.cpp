@@ -2,6 +2,8 @@
 
 #include "views/AbeDetailView.h"
 
+#include "MenuText.h"
+
 #include "app/AboutDlg.h"
 #include "app/HelpWindow.h"
 #include "app/UserInfo.h"
@@ -9,6 +11,7 @@
 #include "document/CommandIds.h"
 #include "document/DocumentEdits.h"
 #include "document/ScriptedDocumentUi.h"
+#include "resources/StringIds.h"
 #include "resources/StringTable.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/SettingsSandbox.h"
@@ -303,7 +306,7 @@ TEST_F(MainFrameTest, ShortcutsActOnlyWhileTheirCommandIsEnabled)
     QTest::keyClick(window.treeView(), Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(edited->pcFaxEntryMap().Lookup(3)->GetName(),
               document->history().GetCurrent()->pcFaxEntryMap().Lookup(3)->GetName());
-    EXPECT_FALSE(window.isCommandEnabled(kCmdRedo));
+    EXPECT_FALSE(window.commandActions()->action(kCmdRedo)->isEnabled());
 }
 
 TEST_F(MainFrameTest, CtrlFOpensTheOneSearchDialogOnceTheListHasRows)
@@ -329,7 +332,7 @@ TEST_F(MainFrameTest, SearchBoxKeepsItsKeysFromTheShortcuts)
 {
     CMainFrame& window = openFrame();
     addPcFax(4, QStringLiteral("Dave"));
-    ASSERT_TRUE(window.isCommandEnabled(kCmdUndo));
+    ASSERT_TRUE(window.commandActions()->action(kCmdUndo)->isEnabled());
     const CAdrData* edited = document->history().GetCurrent();
     QLineEdit* search = window.searchBar()->searchEdit();
     search->setFocus();
@@ -351,53 +354,38 @@ TEST_F(MainFrameTest, SearchBoxKeepsItsKeysFromTheShortcuts)
     EXPECT_FALSE(document->isPcFaxModified()) << "Ctrl+S saves outside the search box";
 }
 
-// The command ids of a menu and its submenus.
-void collectCommands(const QMenu& menu, std::set<int>& commands)
-{
-    for (QAction* action : menu.actions()) {
-        if (action->menu())
-            collectCommands(*action->menu(), commands);
-        else if (!action->isSeparator())
-            commands.insert(action->data().toInt());
-    }
-}
-
-QAction* findCommand(const QMenu& menu, int command)
-{
-    for (QAction* action : menu.actions()) {
-        if (action->menu()) {
-            if (QAction* found = findCommand(*action->menu(), command))
-                return found;
-        } else if (!action->isSeparator() && action->data().toInt() == command) {
-            return action;
-        }
-    }
-    return nullptr;
-}
-
-TEST_F(MainFrameTest, MenusHoldEveryCommandEnabledByTheDocument)
+TEST_F(MainFrameTest, MenusShowEveryCommandEnabledByTheDocumentBeforeTheyOpen)
 {
     CMainFrame& window = openFrame();
-    const QList<QAction*> menus = window.menuBar()->actions();
-    ASSERT_EQ(5, menus.size());
-    std::set<int> commands;
-    for (QAction* menu : menus) {
-        emit menu->menu()->aboutToShow();
-        collectCommands(*menu->menu(), commands);
-    }
-    const std::set<int> expected{32771, 32865, 32772, 32773, 32774, 32848, 32861, 32862, 32867, 32868, 32777,
-                                 32779, 32778, 32780, 32781, 57665, 57643, 57644, 57634, 57637, 32783, 57642,
-                                 57636, 32785, 32786, 59393, 32789, 32790, 32791, 32792, 32793, 32798, 32799,
-                                 32800, 32801, 32796, 32797, 32802, 32803, 32804, 32794, 32795, 32788, 32812,
-                                 32813, 32814, 32815, 32808, 32809, 32810, 32806, 32807, 57670, 57664};
-    EXPECT_EQ(expected, commands);
+    QStringList menus;
+    for (QAction* menu : window.menuBar()->actions())
+        menus.append(menu->text().remove(u'&') + u'{' + describeMenu(*menu->menu()) + u'}');
+    const QStringList expected{
+        QStringLiteral("File{Check for Updated Information,Connect to Another Device...,-,"
+                       "New PC Fax Address Book File...,Open PC Fax Address Book File...,-,Import...,Export...,-,"
+                       "Backup Printer Address Book...,Restore Printer Address Book...,Distribute Address Book...,"
+                       "-,Show Changes...,Save All,Save{Save Printer Address Book,Save PC Fax Address Book},"
+                       "Save PC Fax Address Book as...,-,Environmental Settings...,-,Exit}"),
+        QStringLiteral("Edit{Undo,Redo,-,Copy,Paste,-,Delete,-,Select All,-,Search...}"),
+        QStringLiteral("View{Toolbar{Standard,Search},Status Bar,-,Sort{Type,Register / Group,ID,Name,"
+                       "Register / Group Information,Updated On,Phone Number,EMail Address,"
+                       "Server Name / IP Address,Server Type,Share Name,Path,Login Name,Port Number,Company,Note},"
+                       "Customize View...}"),
+        QStringLiteral("Tool{New (Printer Address Book){Fax{New Entry...,New Group...},"
+                       "EMail{New Entry...,New Group...},Server...},"
+                       "New (PC Fax Address Book){New Entry...,New Group...},-,Edit...,-,"
+                       "EMail Message Settings...}"),
+        QStringLiteral("Help{Help,-,About}"),
+    };
+    EXPECT_EQ(expected, menus);
 
     struct Case
     {
         int command;
         bool enabled;
     };
-    // Offline, with nothing edited: the printer's commands and those of later work are greyed.
+    // Offline, with nothing edited: the printer's commands and those of later work are greyed,
+    // and read so while every menu is still closed.
     const Case cases[] = {
         {kCmdCheckForUpdate, false},
         {kCmdConnectToAnotherDevice, true},
@@ -416,16 +404,13 @@ TEST_F(MainFrameTest, MenusHoldEveryCommandEnabledByTheDocument)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
-        QAction* item = nullptr;
-        for (QAction* menu : menus)
-            item = item ? item : findCommand(*menu->menu(), c.command);
-        ASSERT_NE(nullptr, item);
-        EXPECT_EQ(c.enabled, item->isEnabled());
+        EXPECT_EQ(c.enabled, window.commandActions()->action(c.command)->isEnabled());
     }
-    QAction* searchToggle = findCommand(*menus.at(2)->menu(), kCmdToggleSearchBar);
+    addPcFax(3, QStringLiteral("Carol"));
+    EXPECT_TRUE(window.commandActions()->action(kCmdUndo)->isEnabled()) << "an edit enables Undo at once";
+    QAction* searchToggle = window.commandActions()->action(kCmdToggleSearchBar);
     EXPECT_TRUE(searchToggle->isChecked());
     window.runCommand(kCmdToggleSearchBar);
-    emit menus.at(2)->menu()->aboutToShow();
     EXPECT_FALSE(searchToggle->isChecked());
 }
 
@@ -437,16 +422,18 @@ TEST_F(MainFrameTest, ToolBarButtonsAndTheirDropDownMenus)
     {
         int command;
         QToolButton::ToolButtonPopupMode mode;
-        std::set<int> menu;
+        const char* menu;
         bool enabled;
     };
     const Case cases[] = {
-        {kCmdNewPrinterMenu, QToolButton::InstantPopup, {32812, 32813, 32814, 32815, 32808}, false},
-        {kCmdNewPcFaxMenu, QToolButton::InstantPopup, {32809, 32810}, true},
-        {kCmdSaveAll, QToolButton::MenuButtonPopup, {32777, 32778, 32779, 32868}, true},
-        {kCmdEdit, QToolButton::DelayedPopup, {}, false},
-        {kCmdUndo, QToolButton::DelayedPopup, {}, false},
-        {kCmdSearch, QToolButton::DelayedPopup, {}, false},
+        {kCmdNewPrinterMenu, QToolButton::InstantPopup,
+         "Fax{New Entry...,New Group...},EMail{New Entry...,New Group...},Server...", false},
+        {kCmdNewPcFaxMenu, QToolButton::InstantPopup, "New Entry...,New Group...", true},
+        {kCmdSaveAll, QToolButton::MenuButtonPopup,
+         "Save All,Save PC Fax Address Book,Save Printer Address Book,-,Show Changes...", true},
+        {kCmdEdit, QToolButton::DelayedPopup, "", false},
+        {kCmdUndo, QToolButton::DelayedPopup, "", false},
+        {kCmdSearch, QToolButton::DelayedPopup, "", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
@@ -457,10 +444,7 @@ TEST_F(MainFrameTest, ToolBarButtonsAndTheirDropDownMenus)
         auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action));
         ASSERT_NE(nullptr, button);
         EXPECT_EQ(c.mode, button->popupMode());
-        std::set<int> items;
-        if (button->menu())
-            collectCommands(*button->menu(), items);
-        EXPECT_EQ(c.menu, items);
+        EXPECT_EQ(QString::fromUtf8(c.menu), button->menu() ? describeMenu(*button->menu()) : QString());
     }
     addPcFax(5, QStringLiteral("Eve"));
     EXPECT_TRUE(bar->commandAction(kCmdUndo)->isEnabled()) << "the buttons follow the document";

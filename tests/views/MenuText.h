@@ -1,10 +1,15 @@
 #pragma once
 
+#include "document/CommandIds.h"
+#include "views/CommandActions.h"
+
 #include <QMenu>
 #include <QStringList>
 
-// A menu as text for comparisons: command ids, "-" for separators, submenus as title{items},
-// with the accelerator marks left out of the titles; a greyed command ends in "~".
+#include <memory>
+
+// A menu as the user reads it: item texts without their accelerator marks, "-" for separators,
+// submenus as title{items}; a greyed item ends in "~".
 inline QString describeMenu(const QMenu& menu, bool showGreyed = false)
 {
     QStringList items;
@@ -14,8 +19,17 @@ inline QString describeMenu(const QMenu& menu, bool showGreyed = false)
         else if (action->isSeparator())
             items.append(QStringLiteral("-"));
         else
-            items.append(QString::number(action->data().toInt())
+            items.append(action->text().remove(u'&')
                          + (showGreyed && !action->isEnabled() ? QStringLiteral("~") : QString()));
     }
     return items.join(u',');
+}
+
+// The commands' actions over a fake document: enabled by the fake's isEnabled for the source
+// they are read for, and recording in its commands what they run.
+template <class FakeDocument> std::unique_ptr<CommandActions> actionsOver(FakeDocument& document)
+{
+    return std::make_unique<CommandActions>(
+        [&document](int command, const CommandSource&) { document.commands.push_back(command); },
+        [&document](int command, const CommandSource& source) { return document.isEnabled(command, source); });
 }

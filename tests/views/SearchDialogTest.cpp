@@ -2,6 +2,7 @@
 
 #include "app/MessageBox.h"
 #include "model/AdrData.h"
+#include "resources/StringIds.h"
 #include "resources/StringTable.h"
 #include "support/FakeListDocument.h"
 #include "support/HelpDriver.h"
