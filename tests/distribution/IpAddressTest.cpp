@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
+
 namespace
 {
 struct AddressCase
@@ -14,6 +17,29 @@ struct AddressCase
 void PrintTo(const AddressCase& test, std::ostream* out)
 {
     *out << '"' << test.text << '"';
+}
+
+// A case's name: its address, separators as "_" and the other characters named.
+std::string caseName(const ::testing::TestParamInfo<AddressCase>& info)
+{
+    std::string name;
+    for (const char character : std::string(info.param.text)) {
+        if (std::isalnum(static_cast<unsigned char>(character)))
+            name += character;
+        else if (character == '.' || character == ':')
+            name += '_';
+        else if (character == ' ')
+            name += "Space";
+        else if (character == '+')
+            name += "Plus";
+        else if (character == '%')
+            name += "Zone";
+        else if (character == '[' || character == ']')
+            name += "Bracket";
+        else
+            name += "X";
+    }
+    return name.empty() ? "Empty" : name;
 }
 
 class IpAddressTest : public ::testing::TestWithParam<AddressCase>
@@ -39,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
                       AddressCase{"1.2.3.4 ", false, true}, AddressCase{" 1.2.3.4", false, true},
                       AddressCase{"+1.2.3.4", false, true}, AddressCase{"1.2.3.a", false, true},
                       AddressCase{"\xd9\xa1.2.3.4", false, true}, // an Arabic-Indic digit one
-                      AddressCase{"", false, false}));
+                      AddressCase{"", false, false}),
+    caseName);
 
 INSTANTIATE_TEST_SUITE_P(
     IPv6, IpAddressTest,
@@ -56,5 +83,6 @@ INSTANTIATE_TEST_SUITE_P(
                       AddressCase{":123:4:5:6:7:8:9", false, true}, AddressCase{"12345::1", false, true},
                       AddressCase{"g::1", false, true}, AddressCase{"fe80%4::1", false, true},
                       AddressCase{"%4", false, true}, AddressCase{"::ffff:1.2.3.4", false, true},
-                      AddressCase{"[fe80::1]", false, true}, AddressCase{"1:2:3:4:5:6:7:", false, true}));
+                      AddressCase{"[fe80::1]", false, true}, AddressCase{"1:2:3:4:5:6:7:", false, true}),
+    caseName);
 } // namespace

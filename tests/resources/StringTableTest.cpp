@@ -74,7 +74,8 @@ TEST_P(TranslationTest, NamesOfSettingsAndFilesAreNeverTranslated)
     EXPECT_EQ(loadString(IDS_REGISTRY_KEY), QStringLiteral("Pelmora\\Quillon518"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TranslationTest, ::testing::Values("sch", "tch", "kor"));
+INSTANTIATE_TEST_SUITE_P(Languages, TranslationTest, ::testing::Values("sch", "tch", "kor"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 TEST(StringTableTest, TextsKeepTheirIds)
 {
