@@ -80,20 +80,21 @@ CAdrInputOutput* registeredExchange = nullptr;
 CAdrInputOutput::CAdrInputOutput(quint32 languageId, IExchangeUi* ui) : m_ui(ui)
 {
     Abif_Initialize(languageId);
-    AbifUiHooks hooks{};
+    AbifUiHooksEx hooks{};
+    hooks.size = sizeof hooks;
     hooks.userData = this;
     hooks.chooseImportFile = &chooseImportFile;
     hooks.reportImport = &reportImport;
     hooks.askPanelPassword = &askPanelPassword;
     hooks.reviewImport = &reviewImport;
-    Abif_SetUiHooks(&hooks);
+    Abif_SetUiHooksEx(&hooks);
     registeredExchange = this;
 }
 
 CAdrInputOutput::~CAdrInputOutput()
 {
     if (registeredExchange == this) {
-        Abif_SetUiHooks(nullptr);
+        Abif_SetUiHooksEx(nullptr);
         registeredExchange = nullptr;
     }
     replaceLibrarySet(pcFaxSet, 0);
