@@ -48,6 +48,8 @@ typedef uint32_t AbifDataHandle;
 #define ABIF_E_CORRUPT 0x20000011          /* damaged data or a file of another format */
 #define ABIF_E_FAX_DELAYED 0x20000012      /* fax changes held back by delayed-start faxes */
 #define ABIF_E_PANEL_LOCKED 0x20000013     /* every password refused for a while: too many wrong ones */
+#define ABIF_E_FOREIGN_LISTENER 0x20000014 /* another user's program listens at the device's loopback
+                                              address: nothing was sent to it */
 #define ABIF_E_CONNECTION 0x22010002       /* the device could not be reached or stopped answering */
 
 /* Device status words (AbifDevice_GetStatus): ready when the top byte is 0x21. A busy scanner is
@@ -495,6 +497,12 @@ ABIF_API int32_t Abif_Decode(const uint8_t* key, int32_t keyLength, uint8_t* out
  * limits (status line and each header 4 KB, all headers 16 KB, body 1 MiB) or a book the device
  * could not hold gives ABIF_E_CORRUPT. A set is changed only when the device's whole answer
  * arrived and was sound.
+ *
+ * Any local user may listen on a loopback port first, the USB proxy's among them. A request to a
+ * loopback address goes out only when the program that accepted the connection, and every
+ * listener that could have, belongs to root, a system account or the user running the program;
+ * otherwise nothing is sent (neither the request nor the password) and the call answers
+ * ABIF_E_FOREIGN_LISTENER.
  *
  * device and password are ABIF_TEXT_BUFFER_CHARS buffers; password holds the panel password
  * (empty: none). The options arguments are taken as the program passes them (8, 31, 40).

@@ -119,6 +119,8 @@ ResultCode CAdrInputOutput::MapLibraryResult(ResultCode defaultCode, quint32 lib
         return ResultCode::PasswordRefused;
     case ABIF_E_PANEL_LOCKED:
         return ResultCode::PanelLocked;
+    case ABIF_E_FOREIGN_LISTENER:
+        return ResultCode::ForeignListener;
     default:
         return defaultCode;
     }
