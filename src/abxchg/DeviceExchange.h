@@ -26,7 +26,8 @@ struct DeviceReply
 // damaged: ABIF_E_CORRUPT); an answer slower than kMinBytesPerSecond over the read timeout, or
 // not done by the deadline (the connect timeout and twice the read timeout), ends with
 // ABIF_E_CONNECTION. On a loopback address nothing is sent until the connection is known to be
-// answered by a trusted program (ListenerOwner): ABIF_E_FOREIGN_LISTENER otherwise. The timeouts are DeviceConfig's when the exchange is made.
+// answered by a trusted program (ListenerOwner): ABIF_E_FOREIGN_LISTENER otherwise. The timeouts are
+// DeviceConfig's when the exchange is made.
 //
 // Run it with perform(), or add handle() to a multi handle and hand its outcome to finish().
 class DeviceExchange
@@ -60,7 +61,8 @@ public:
 private:
     static size_t onHeader(char* data, size_t size, size_t count, void* exchange);
     static size_t onBody(char* data, size_t size, size_t count, void* exchange);
-    static int onConnected(void* exchange, char* peerAddress, char* localAddress, int peerPort, int localPort);
+    static int onConnected(void* exchange, char* peerAddress, char* localAddress, int peerPort,
+                           int localPort);
     bool takeHeaderLine(const std::string& line);
     bool takeBody(const char* data, size_t length);
     void setUp(const DeviceEndpoint& device, const char* method, const char* path, const QString& password);

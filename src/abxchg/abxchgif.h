@@ -48,8 +48,7 @@ typedef uint32_t AbifDataHandle;
 #define ABIF_E_CORRUPT 0x20000011          /* damaged data or a file of another format */
 #define ABIF_E_FAX_DELAYED 0x20000012      /* fax changes held back by delayed-start faxes */
 #define ABIF_E_PANEL_LOCKED 0x20000013     /* every password refused for a while: too many wrong ones */
-#define ABIF_E_FOREIGN_LISTENER 0x20000014 /* another user's program listens at the device's loopback
-                                              address: nothing was sent to it */
+#define ABIF_E_FOREIGN_LISTENER 0x20000014 /* another user listens where the device should: nothing sent */
 #define ABIF_E_CONNECTION 0x22010002       /* the device could not be reached or stopped answering */
 
 /* Device status words (AbifDevice_GetStatus): ready when the top byte is 0x21. A busy scanner is
@@ -443,7 +442,8 @@ ABIF_API int32_t ABIFData_SetInternationalPrefix(AbifDataHandle set, const AbifC
    A save interrupted before its final rename leaves "<path>.saving", which the next save
    replaces. Where such a name would pass the file-name limit (255 bytes), the lock and the
    temporary file beside the book are named "<digest>.lock" and "<digest>.saving" instead, the
-   digest being the first 16 hexadecimal digits of the SHA-256 of the book's file name. options: pass 0 (Update: 32). */
+   digest being the first 16 hexadecimal digits of the SHA-256 of the book's file name.
+   options: pass 0 (Update: 32). */
 ABIF_API int32_t AbifGADFile_Read(const AbifChar* path, AbifDataHandle set, uint32_t options);
 ABIF_API int32_t AbifGADFile_Write(const AbifChar* path, AbifDataHandle set, uint32_t options);
 ABIF_API int32_t AbifGADFile_Update(const AbifChar* path, AbifDataHandle lastRead, AbifDataHandle newSet,

@@ -60,7 +60,6 @@ public:
     std::optional<ScanAccount> decode(const QByteArray& bytes, QByteArray& version) const;
 
 private:
-
     QString m_path;
     QByteArray m_key;
 };

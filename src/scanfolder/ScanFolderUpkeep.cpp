@@ -66,9 +66,9 @@ void ScanFolderUpkeep::WriteScanAccountFile(const ScanAccount& account)
     if (m_storage.write(account) != ScanAccountStorage::Written::PasswordInFile || m_toldPasswordInFile)
         return;
     m_toldPasswordInFile = true;
-    ShowMessageBox(formatResource(loadString(IDS_SCAN_PASSWORD_IN_FILE),
-                                  {QDir::toNativeSeparators(m_storage.path())}),
-                   MessageButtons::Ok, MessageIcon::Information);
+    ShowMessageBox(
+        formatResource(loadString(IDS_SCAN_PASSWORD_IN_FILE), {QDir::toNativeSeparators(m_storage.path())}),
+        MessageButtons::Ok, MessageIcon::Information);
 }
 
 void ScanFolderUpkeep::RunSharingUpkeep(CAdrHistory& history, const CAdrData& before, CAdrData& saved,

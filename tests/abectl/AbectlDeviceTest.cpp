@@ -393,7 +393,8 @@ TEST_F(AbectlDeviceTest, AListenerOfAnotherUserGetsNothingAndTheUserHearsWhy)
     impostor.runAs(other.uid(), other.gid());
     ASSERT_TRUE(startSimulator(impostor, {QStringLiteral("--demo")}, 1));
 
-    const AbectlResult read = abectl.run({QStringLiteral("read"), QStringLiteral("--net"), deviceOption(impostor)});
+    const AbectlResult read =
+        abectl.run({QStringLiteral("read"), QStringLiteral("--net"), deviceOption(impostor)});
     EXPECT_EQ(2, read.exitCode);
     EXPECT_TRUE(read.out.isEmpty()) << read.out.toStdString();
     EXPECT_TRUE(read.err.contains("another user")) << read.err.toStdString();

@@ -398,12 +398,14 @@ TEST_F(PcFaxFileTest, LongestFileNamesWriteAndReadWithTheirLock)
         if (c.usualLockName)
             EXPECT_EQ(c.name + QStringLiteral(".lock"), lockName);
         else
-            EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9a-f]{16}\\.lock$")).match(lockName).hasMatch())
+            EXPECT_TRUE(
+                QRegularExpression(QStringLiteral("^[0-9a-f]{16}\\.lock$")).match(lockName).hasMatch())
                 << qPrintable(lockName);
 
         // Another writer holding that lock keeps this save out, the book untouched.
         const QByteArray before = fileBytes(file);
-        const int holder = ::open(QFile::encodeName(folder.filePath(lockName)).constData(), O_RDWR | O_CLOEXEC);
+        const int holder =
+            ::open(QFile::encodeName(folder.filePath(lockName)).constData(), O_RDWR | O_CLOEXEC);
         ASSERT_LE(0, holder);
         ASSERT_EQ(0, ::flock(holder, LOCK_EX | LOCK_NB));
         ScopedSet empty;

@@ -25,8 +25,8 @@ constexpr int kRunTimeoutMs = 120000;
 QString currentTestFilter()
 {
     const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-    return QStringLiteral("--gtest_filter=%1.%2").arg(QString::fromUtf8(test->test_suite_name()),
-                                                      QString::fromUtf8(test->name()));
+    return QStringLiteral("--gtest_filter=%1.%2")
+        .arg(QString::fromUtf8(test->test_suite_name()), QString::fromUtf8(test->name()));
 }
 
 // What the run of the test in its own session printed, and how it ended.
@@ -57,7 +57,8 @@ SessionRun runInSession(const QString& session, const QStringList& wrapper, cons
     QProcess process;
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::MergedChannels);
-    const QStringList command = wrapper + QStringList{QCoreApplication::applicationFilePath(), currentTestFilter()};
+    const QStringList command =
+        wrapper + QStringList{QCoreApplication::applicationFilePath(), currentTestFilter()};
     process.start(command.first(), command.mid(1));
     SessionRun run;
     const bool finished = process.waitForFinished(kRunTimeoutMs);
@@ -78,7 +79,8 @@ bool startKeyring(QString& reason)
 {
     const QString daemon = QStandardPaths::findExecutable(QStringLiteral("gnome-keyring-daemon"));
     if (daemon.isEmpty()) {
-        reason = QStringLiteral("gnome-keyring-daemon is missing (bash scripts/install-deps.sh test installs it)");
+        reason =
+            QStringLiteral("gnome-keyring-daemon is missing (bash scripts/install-deps.sh test installs it)");
         return false;
     }
     QProcess process;
@@ -88,7 +90,8 @@ bool startKeyring(QString& reason)
     process.write("keyring-of-the-test");
     process.closeWriteChannel();
     if (!process.waitForFinished(kRunTimeoutMs) || process.exitCode() != 0) {
-        reason = QStringLiteral("gnome-keyring-daemon did not start: ") + QString::fromLocal8Bit(process.readAll());
+        reason = QStringLiteral("gnome-keyring-daemon did not start: ")
+                 + QString::fromLocal8Bit(process.readAll());
         return false;
     }
     return true;
@@ -129,7 +132,8 @@ TEST(KeychainSecretStore, KeepsThePasswordInASecretServiceOfAPrivateSession)
         GTEST_SKIP() << "dbus-run-session is missing (bash scripts/install-deps.sh test installs it)";
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    const SessionRun run = runInSession(QStringLiteral("private"), {session, QStringLiteral("--")}, folder, {});
+    const SessionRun run =
+        runInSession(QStringLiteral("private"), {session, QStringLiteral("--")}, folder, {});
     if (run.skipped)
         GTEST_SKIP() << run.output.toStdString();
     EXPECT_TRUE(run.passed) << run.output.toStdString();
@@ -140,7 +144,8 @@ TEST(KeychainSecretStore, WithoutAStoreThePasswordStaysInTheOwnerOnlyFile)
     if (qEnvironmentVariable(kSessionVariable) == QStringLiteral("none")) {
         KeychainSecretStore store;
         QString secret;
-        EXPECT_EQ(SecretStore::Outcome::Unavailable, store.store(QStringLiteral("key"), QStringLiteral("secret")));
+        EXPECT_EQ(SecretStore::Outcome::Unavailable,
+                  store.store(QStringLiteral("key"), QStringLiteral("secret")));
         EXPECT_EQ(SecretStore::Outcome::Unavailable, store.load(QStringLiteral("key"), secret));
 
         QTemporaryDir folder;

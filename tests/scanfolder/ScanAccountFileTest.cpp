@@ -199,7 +199,8 @@ TEST_F(ScanAccountFileTest, FilesWrittenBeforeTheSecretStoreStillRead)
         EXPECT_EQ(account.loginName, read.account.loginName);
         EXPECT_EQ(account.loginPassword, read.account.loginPassword);
 
-        EXPECT_EQ(storeRunning ? ScanAccountStorage::Written::Kept : ScanAccountStorage::Written::PasswordInFile,
+        EXPECT_EQ(storeRunning ? ScanAccountStorage::Written::Kept
+                               : ScanAccountStorage::Written::PasswordInFile,
                   storage.write(read.account));
         QByteArray version;
         const std::optional<ScanAccount> inFile = file.decode(contents(path()), version);

@@ -274,7 +274,8 @@ TEST_F(ScanFolderUpkeepTest, WithoutASecretStoreThePasswordStaysInTheFileAndTheU
     upkeep.WriteScanAccountFile({true, kScanUser, kScanPassword});
 
     ASSERT_EQ(1, boxes.shownTexts().size());
-    EXPECT_TRUE(boxes.shownTexts().constFirst().contains(file.path())) << boxes.shownTexts().constFirst().toStdString();
+    EXPECT_TRUE(boxes.shownTexts().constFirst().contains(file.path()))
+        << boxes.shownTexts().constFirst().toStdString();
     EXPECT_EQ(QFileDevice::ReadOwner | QFileDevice::WriteOwner,
               QFileInfo(file.path()).permissions()
                   & (QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup

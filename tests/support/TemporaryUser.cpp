@@ -13,8 +13,8 @@ constexpr int kToolTimeoutMs = 30000;
 
 bool runTool(const QString& tool, const QStringList& arguments, QString* output)
 {
-    const QString program = QStandardPaths::findExecutable(tool, {QStringLiteral("/usr/sbin"),
-                                                                  QStringLiteral("/sbin")});
+    const QString program =
+        QStandardPaths::findExecutable(tool, {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")});
     if (program.isEmpty()) {
         *output = tool + QStringLiteral(" is missing");
         return false;
@@ -28,8 +28,7 @@ bool runTool(const QString& tool, const QStringList& arguments, QString* output)
 }
 } // namespace
 
-TemporaryUser::TemporaryUser()
-    : m_name(QStringLiteral("abetest%1").arg(QCoreApplication::applicationPid()))
+TemporaryUser::TemporaryUser() : m_name(QStringLiteral("abetest%1").arg(QCoreApplication::applicationPid()))
 {
     if (::geteuid() != 0) {
         m_reason = QStringLiteral("making a local account needs root");
@@ -37,8 +36,8 @@ TemporaryUser::TemporaryUser()
     }
     // A regular account (the next free uid from UID_MIN), no home, no login.
     if (!runTool(QStringLiteral("useradd"),
-                 {QStringLiteral("--no-create-home"), QStringLiteral("--user-group"), QStringLiteral("--shell"),
-                  QStringLiteral("/usr/sbin/nologin"), m_name},
+                 {QStringLiteral("--no-create-home"), QStringLiteral("--user-group"),
+                  QStringLiteral("--shell"), QStringLiteral("/usr/sbin/nologin"), m_name},
                  &m_reason))
         return;
     m_created = true;
