@@ -1821,5 +1821,17 @@ Skipped: %d</source>
         <source>Members</source>
         <translation>멤버</translation>
     </message>
+    <message>
+        <source>A program of another user of this computer answers at the device&apos;s address, in place of the device. Nothing was sent to it, the panel password neither. Ask your administrator to check the device&apos;s USB service.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No secret store of the desktop is running, so the scanner account&apos;s password is kept in the file &quot;%s&quot;, which only you can read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The scanner account&apos;s password could not be read from the desktop&apos;s secret store. The scanner account file was kept as &quot;%s&quot; and the scanner account is not changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>
