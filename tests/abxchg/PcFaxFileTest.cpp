@@ -383,10 +383,14 @@ TEST_F(PcFaxFileTest, LongestFileNamesWriteAndReadWithTheirLock)
         {"255 bytes", QString(251, QLatin1Char('c')) + QStringLiteral(".abd"), false},
         {"255 bytes of two-byte characters", accented, false},
     };
+    // A path holds at most ABIF_TEXT_BUFFER_CHARS - 1 characters: the book is named relative to
+    // its folder.
+    const QString previousFolder = QDir::currentPath();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         QTemporaryDir folder;
-        const QString file = folder.filePath(c.name);
+        ASSERT_TRUE(QDir::setCurrent(folder.path()));
+        const QString file = c.name;
         writeBook(file);
         ScopedSet read;
         ASSERT_EQ(ABIF_OK, AbifGADFile_Read(text16(file).c_str(), read, 0));
@@ -413,5 +417,6 @@ TEST_F(PcFaxFileTest, LongestFileNamesWriteAndReadWithTheirLock)
         ::close(holder);
         EXPECT_EQ(before, fileBytes(file));
         EXPECT_EQ(ABIF_OK, AbifGADFile_Write(text16(file).c_str(), empty, 0));
+        ASSERT_TRUE(QDir::setCurrent(previousFolder));
     }
 }

@@ -17,7 +17,7 @@
 
 namespace
 {
-const QString kSessionVariable = QStringLiteral("ABE_SECRET_STORE_SESSION");
+const char* const kSessionVariable = "ABE_SECRET_STORE_SESSION";
 const QByteArray kKey("Qn518Sk\0", 8);
 const ScanAccount kAccount{true, QStringLiteral("PM_a1B2c3D4"), QStringLiteral("x9Y8z7W6v5U4t3")};
 constexpr int kRunTimeoutMs = 120000;
@@ -52,7 +52,7 @@ SessionRun runInSession(const QString& session, const QStringList& wrapper, cons
     environment.insert(QStringLiteral("XDG_DATA_HOME"), folder.filePath(QStringLiteral("data")));
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), folder.filePath(QStringLiteral("config")));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder.path());
-    environment.insert(kSessionVariable, session);
+    environment.insert(QString::fromLatin1(kSessionVariable), session);
 
     QProcess process;
     process.setProcessEnvironment(environment);
