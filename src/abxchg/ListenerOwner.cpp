@@ -1,10 +1,12 @@
 #include "abxchg/ListenerOwner.h"
 
+#include <algorithm>
 #include <array>
-#include <cstdlib>
+#include <charconv>
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
 #include <arpa/inet.h>
@@ -58,26 +60,40 @@ bool parseNumeric(const std::string& text, AddressBytes& address)
     return false;
 }
 
-bool hexNumber(const std::string& text, unsigned long& value)
+bool hexNumber(std::string_view text, unsigned long& value)
 {
     if (text.empty() || text.size() > 8)
         return false;
-    char* end = nullptr;
-    value = std::strtoul(text.c_str(), &end, 16);
-    return end == text.c_str() + text.size();
+    const std::from_chars_result parsed = std::from_chars(text.data(), text.data() + text.size(), value, 16);
+    return parsed.ec == std::errc() && parsed.ptr == text.data() + text.size();
+}
+
+// The next field of a table line, blanks around it skipped; empty at the end.
+std::string_view nextField(std::string_view& line)
+{
+    const size_t first = line.find_first_not_of(' ');
+    if (first == std::string_view::npos) {
+        line = std::string_view();
+        return line;
+    }
+    const size_t last = std::min(line.find(' ', first), line.size());
+    const std::string_view field = line.substr(first, last - first);
+    line.remove_prefix(last);
+    return field;
 }
 
 // "0100007F:EA60" (tcp) or 32 hexadecimal digits and the port (tcp6). The kernel prints each
 // 32-bit word of the address as the number its bytes make on this machine, so the bytes come
 // back by storing the number again.
-bool parseTableAddress(const std::string& text, AddressBytes& address, uint16_t& port)
+bool parseTableAddress(std::string_view text, AddressBytes& address, uint16_t& port)
 {
     const size_t colon = text.find(':');
     unsigned long portValue = 0;
-    if (colon == std::string::npos || !hexNumber(text.substr(colon + 1), portValue) || portValue > 0xFFFF)
+    if (colon == std::string_view::npos || !hexNumber(text.substr(colon + 1), portValue)
+        || portValue > 0xFFFF)
         return false;
     port = static_cast<uint16_t>(portValue);
-    const std::string hex = text.substr(0, colon);
+    const std::string_view hex = text.substr(0, colon);
     if (hex.size() != 8 && hex.size() != 32)
         return false;
     unsigned char bytes[16];
@@ -88,30 +104,39 @@ bool parseTableAddress(const std::string& text, AddressBytes& address, uint16_t&
         const auto native = static_cast<uint32_t>(value);
         std::memcpy(&bytes[word * 4], &native, 4);
     }
-    address = hex.size() == 8 ? mappedIpv4(bytes) : AddressBytes{};
-    if (hex.size() == 32)
+    if (hex.size() == 8)
+        address = mappedIpv4(bytes);
+    else
         std::memcpy(address.data(), bytes, sizeof bytes);
     return true;
 }
 
-// "sl local remote state tx:rx tr:when retransmits uid timeout inode ..."
-bool parseTableLine(const std::string& line, SocketEntry& entry)
+// "sl local remote state tx:rx tr:when retransmits uid ...": the entry, when it is one whose
+// local port is port (the others cannot take a connection to it).
+bool parseTableLine(std::string_view line, uint16_t port, SocketEntry& entry)
 {
-    std::istringstream fields(line);
-    std::string slot, local, remote, state, queues, timer, retransmits;
-    unsigned long owner = 0;
-    unsigned long stateValue = 0;
-    if (!(fields >> slot >> local >> remote >> state >> queues >> timer >> retransmits >> owner))
+    nextField(line); // the slot
+    if (!parseTableAddress(nextField(line), entry.local, entry.localPort) || entry.localPort != port)
         return false;
-    if (!parseTableAddress(local, entry.local, entry.localPort)
-        || !parseTableAddress(remote, entry.remote, entry.remotePort) || !hexNumber(state, stateValue))
+    unsigned long state = 0;
+    if (!parseTableAddress(nextField(line), entry.remote, entry.remotePort)
+        || !hexNumber(nextField(line), state))
         return false;
-    entry.listening = stateValue == kListenState;
-    entry.owner = static_cast<uid_t>(owner);
+    for (int skipped = 0; skipped < 3; ++skipped) // queues, timer, retransmits
+        nextField(line);
+    const std::string_view owner = nextField(line);
+    unsigned long ownerValue = 0;
+    const std::from_chars_result parsed =
+        std::from_chars(owner.data(), owner.data() + owner.size(), ownerValue);
+    if (owner.empty() || parsed.ec != std::errc() || parsed.ptr != owner.data() + owner.size())
+        return false;
+    entry.listening = state == kListenState;
+    entry.owner = static_cast<uid_t>(ownerValue);
     return true;
 }
 
-std::vector<SocketEntry> socketTable()
+// The sockets whose local port is port.
+std::vector<SocketEntry> socketsOnPort(uint16_t port)
 {
     std::vector<SocketEntry> entries;
     for (const char* table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
@@ -120,7 +145,7 @@ std::vector<SocketEntry> socketTable()
         std::getline(file, line); // the column titles
         while (std::getline(file, line)) {
             SocketEntry entry;
-            if (parseTableLine(line, entry))
+            if (parseTableLine(line, port, entry))
                 entries.push_back(entry);
         }
     }
@@ -179,7 +204,7 @@ ListenerOwner::Verdict ListenerOwner::checkConnection(const std::string& peerAdd
     if (!parseNumeric(peerAddress, peer) || !parseNumeric(localAddress, local))
         return Verdict::Unknown;
     bool found = false;
-    for (const SocketEntry& entry : socketTable()) {
+    for (const SocketEntry& entry : socketsOnPort(peerPort)) {
         // The socket that accepted this very connection, and every listener that could have.
         const bool acceptedUs = entry.local == peer && entry.localPort == peerPort && entry.remote == local
                                 && entry.remotePort == localPort;
