@@ -19,6 +19,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 # The dependencies are those of the libraries the installed files actually link.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Sharing a folder for the scanner runs Samba's tools, setfacl and, for the privileged steps, pkexec;
-# the rest of the program does without them.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "samba, smbclient, acl, pkexec, qt6-translations-l10n")
+# the rest of the program does without them. QtKeychain loads libsecret to keep the scanner
+# account's password in the desktop's Secret Service; without it the password stays in a file.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "samba, smbclient, acl, pkexec, qt6-translations-l10n, libsecret-1-0")
 include(CPack)

@@ -13,23 +13,27 @@ build=(
     build-essential cmake ninja-build ccache pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-svg-dev libgl-dev
     libcpp-httplib-dev libcurl4-openssl-dev libssl-dev zlib1g-dev nettle-dev libsnmp-dev libicu-dev
+    qtkeychain-qt6-dev
 )
 # Qt's own translations for the program's languages, the fonts of the Chinese and Korean ones,
-# and a virtual display where there is none.
-desktop=(qt6-translations-l10n fonts-noto-cjk xvfb xauth)
+# a virtual display where there is none, and libsecret, through which QtKeychain reaches the
+# desktop's Secret Service.
+desktop=(qt6-translations-l10n fonts-noto-cjk xvfb xauth libsecret-1-0)
 # The scan-folder set-up: Samba's server and tools, setfacl, and pkexec for the privileged helper;
 # the tests also log on to a private Samba server with smbclient.
 sharing=(samba smbclient acl pkexec)
 # The Debian package: its dependencies read from the linked libraries (dpkg-shlibdeps), and the
 # checks of its menu entry and software centre description.
 packaging=(dpkg-dev desktop-file-utils appstream)
+# The secret store tests: a private D-Bus session (dbus-run-session) with GNOME Keyring in it.
+keyring=(dbus gnome-keyring)
 
 packages=()
 [ $# -eq 0 ] && set -- run test bench
 for purpose in "$@"; do
     case "$purpose" in
     run) packages+=("${build[@]}" "${desktop[@]}" "${sharing[@]}") ;;
-    test) packages+=("${build[@]}" "${desktop[@]}" "${sharing[@]}" "${packaging[@]}" libgtest-dev libgmock-dev googletest) ;;
+    test) packages+=("${build[@]}" "${desktop[@]}" "${sharing[@]}" "${packaging[@]}" "${keyring[@]}" libgtest-dev libgmock-dev googletest) ;;
     bench) packages+=("${build[@]}" libbenchmark-dev hyperfine) ;;
     # The distribution's default clang and the runtime (libFuzzer, sanitizers) that goes with it.
     fuzz) packages+=("${build[@]}" clang libclang-rt-dev) ;;

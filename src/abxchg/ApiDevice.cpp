@@ -131,7 +131,7 @@ int32_t AbifDevice_CertificationPassword(const AbifChar* device, uint32_t, AbifC
         QString url;
         if (!textArgument(device, url) || !password)
             return ABIF_E_INVALID_ARGUMENT;
-        const AbifUiHooks hooks = UiHooks::current();
+        const AbifUiHooksEx hooks = UiHooks::current();
         if (!hooks.askPanelPassword)
             return ABIF_E_CANCELLED;
         // The hook writes into a buffer of ours, so that a cancelled or overlong answer leaves the

@@ -28,10 +28,20 @@ int32_t Abif_SetHelpFileName(const AbifChar* helpFile)
     });
 }
 
+int32_t Abif_SetUiHooksEx(const AbifUiHooksEx* hooks)
+{
+    return guardedEntry(int32_t(ABIF_E_FAILED), [&]() -> int32_t {
+        if (hooks && hooks->size < ABIF_UI_HOOKS_EX_MIN_SIZE)
+            return ABIF_E_INVALID_ARGUMENT;
+        UiHooks::set(hooks);
+        return ABIF_OK;
+    });
+}
+
 int32_t Abif_SetUiHooks(const AbifUiHooks* hooks)
 {
     return guardedEntry(int32_t(ABIF_E_FAILED), [&]() -> int32_t {
-        UiHooks::set(hooks);
+        UiHooks::setFirstForm(hooks);
         return ABIF_OK;
     });
 }

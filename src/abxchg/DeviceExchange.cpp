@@ -2,6 +2,7 @@
 
 #include "abxchg/DeviceConfig.h"
 #include "abxchg/DeviceProtocol.h"
+#include "abxchg/ListenerOwner.h"
 
 #include <algorithm>
 #include <atomic>
@@ -108,6 +109,8 @@ void DeviceExchange::setUp(const DeviceEndpoint& device, const char* method, con
     curl_easy_setopt(m_handle, CURLOPT_HEADERDATA, this);
     curl_easy_setopt(m_handle, CURLOPT_WRITEFUNCTION, &DeviceExchange::onBody);
     curl_easy_setopt(m_handle, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(m_handle, CURLOPT_PREREQFUNCTION, &DeviceExchange::onConnected);
+    curl_easy_setopt(m_handle, CURLOPT_PREREQDATA, this);
 
     // Only what the device reads goes out: no Accept, and no Expect that would wait for an
     // interim answer before the body.
@@ -139,6 +142,20 @@ size_t DeviceExchange::onBody(char* data, size_t size, size_t count, void* excha
 {
     const size_t length = size * count;
     return static_cast<DeviceExchange*>(exchange)->takeBody(data, length) ? length : 0;
+}
+
+int DeviceExchange::onConnected(void* exchange, char* peerAddress, char* localAddress, int peerPort,
+                                int localPort)
+{
+    // Called once connected, before the first byte of the request goes out.
+    if (!ListenerOwner::isLoopback(peerAddress))
+        return CURL_PREREQFUNC_OK;
+    if (ListenerOwner::checkConnection(peerAddress, static_cast<uint16_t>(peerPort), localAddress,
+                                       static_cast<uint16_t>(localPort))
+        == ListenerOwner::Verdict::Trusted)
+        return CURL_PREREQFUNC_OK;
+    static_cast<DeviceExchange*>(exchange)->m_foreignListener = true;
+    return CURL_PREREQFUNC_ABORT;
 }
 
 bool DeviceExchange::takeHeaderLine(const std::string& line)
@@ -184,6 +201,8 @@ bool DeviceExchange::takeBody(const char* data, size_t length)
 
 uint32_t DeviceExchange::resultOf(CURLcode code) const
 {
+    if (m_foreignListener)
+        return ABIF_E_FOREIGN_LISTENER;
     // libcurl's own caps (a header line beyond its buffer, a declared body beyond the maximum
     // size) report a damaged answer just as ours do.
     if (m_overLimit || code == CURLE_OUT_OF_MEMORY || code == CURLE_FILESIZE_EXCEEDED)

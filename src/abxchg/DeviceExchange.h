@@ -25,7 +25,9 @@ struct DeviceReply
 // kMaxHeaderBytes, the body DeviceProtocol::kMaxPayloadBytes (an answer beyond any of these is
 // damaged: ABIF_E_CORRUPT); an answer slower than kMinBytesPerSecond over the read timeout, or
 // not done by the deadline (the connect timeout and twice the read timeout), ends with
-// ABIF_E_CONNECTION. The timeouts are DeviceConfig's when the exchange is made.
+// ABIF_E_CONNECTION. On a loopback address nothing is sent until the connection is known to be
+// answered by a trusted program (ListenerOwner): ABIF_E_FOREIGN_LISTENER otherwise. The timeouts are
+// DeviceConfig's when the exchange is made.
 //
 // Run it with perform(), or add handle() to a multi handle and hand its outcome to finish().
 class DeviceExchange
@@ -59,6 +61,8 @@ public:
 private:
     static size_t onHeader(char* data, size_t size, size_t count, void* exchange);
     static size_t onBody(char* data, size_t size, size_t count, void* exchange);
+    static int onConnected(void* exchange, char* peerAddress, char* localAddress, int peerPort,
+                           int localPort);
     bool takeHeaderLine(const std::string& line);
     bool takeBody(const char* data, size_t length);
     void setUp(const DeviceEndpoint& device, const char* method, const char* path, const QString& password);
@@ -73,6 +77,7 @@ private:
     // The answer as it arrives; header state is that of the latest response (after any 1xx).
     size_t m_headerBytes = 0;
     bool m_overLimit = false;
+    bool m_foreignListener = false;
     int m_resultHeaders = 0;
     bool m_resultReadable = false;
     bool m_locked = false;

@@ -1,5 +1,6 @@
 #include "abxchg/FileIo.h"
 
+#include "abxchg/CompanionFile.h"
 #include "abxchg/FileLock.h"
 
 #include <QFile>
@@ -92,7 +93,7 @@ namespace
 // Where saveLockedFile writes before its rename.
 QString temporaryFileOf(const QString& file)
 {
-    return file + QLatin1String(".saving");
+    return companionFileOf(file, QStringLiteral(".saving"));
 }
 
 // Writes the temporary file completely, with the rights the file is to have, set before its first

@@ -1,5 +1,7 @@
 #include "abxchg/FileLock.h"
 
+#include "abxchg/CompanionFile.h"
+
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -69,5 +71,5 @@ FileLock::~FileLock()
 
 QString FileLock::lockFileOf(const QString& file)
 {
-    return file + QLatin1String(".lock");
+    return companionFileOf(file, QStringLiteral(".lock"));
 }

@@ -5,7 +5,8 @@
 #include <chrono>
 
 // An advisory lock on a file that several programs write, held from creation to destruction.
-// It locks "<file>.lock" beside the file (flock), never the file itself: the file is replaced by
+// It locks "<file>.lock" beside the file (flock; a shorter name where that one would be too long,
+// see companionFileOf), never the file itself: the file is replaced by
 // renames, so a lock on it would be lost with the inode it was taken on. The lock file is never
 // removed: another program may be waiting on it, and removing it would let a third lock a new
 // file of the same name while the second still holds the old one. The kernel releases the lock

@@ -50,7 +50,7 @@ int32_t runImport(void* owner, const QString& proposedFile, uint32_t targets, Ab
         return ABIF_E_INVALID_ARGUMENT;
     if (HandleRegistry::read(set, [](const DataSet&) { return ABIF_OK; }) != ABIF_OK)
         return ABIF_E_INVALID_HANDLE;
-    const AbifUiHooks hooks = UiHooks::current();
+    const AbifUiHooksEx hooks = UiHooks::current();
     if (!hooks.chooseImportFile)
         return ABIF_E_CANCELLED;
 

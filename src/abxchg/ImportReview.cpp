@@ -12,7 +12,7 @@ AbifImportPreviewHandle handleOf(ImportPreview& preview)
 }
 } // namespace
 
-int32_t ImportReview::run(const AbifUiHooks& hooks, void* owner, ImportPreview& preview)
+int32_t ImportReview::run(const AbifUiHooksEx& hooks, void* owner, ImportPreview& preview)
 {
     // Restored however the hook ends.
     struct UnderReview

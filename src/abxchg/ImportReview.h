@@ -10,7 +10,7 @@ class ImportPreview;
 namespace ImportReview
 {
 // The hook's answer: ABIF_OK to store the rows.
-int32_t run(const AbifUiHooks& hooks, void* owner, ImportPreview& preview);
+int32_t run(const AbifUiHooksEx& hooks, void* owner, ImportPreview& preview);
 // The preview under review behind the handle; null for any other handle.
 ImportPreview* find(AbifImportPreviewHandle handle);
 } // namespace ImportReview

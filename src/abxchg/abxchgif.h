@@ -48,6 +48,7 @@ typedef uint32_t AbifDataHandle;
 #define ABIF_E_CORRUPT 0x20000011          /* damaged data or a file of another format */
 #define ABIF_E_FAX_DELAYED 0x20000012      /* fax changes held back by delayed-start faxes */
 #define ABIF_E_PANEL_LOCKED 0x20000013     /* every password refused for a while: too many wrong ones */
+#define ABIF_E_FOREIGN_LISTENER 0x20000014 /* another user listens where the device should: nothing sent */
 #define ABIF_E_CONNECTION 0x22010002       /* the device could not be reached or stopped answering */
 
 /* Device status words (AbifDevice_GetStatus): ready when the top byte is 0x21. A busy scanner is
@@ -311,11 +312,25 @@ typedef struct AbifImportPreviewRow
 } AbifImportPreviewRow;
 
 /*
+ * How the structures of this interface grow. A structure the library only fills for the caller
+ * (records, reports, preview rows) keeps its layout for good. A structure the caller hands to the
+ * library and the library keeps (the prompts) starts with its size: the caller sets it to
+ * sizeof the structure as its header declares it, and the library reads only the members that size
+ * covers, taking those beyond it as absent (null), and ignores members it does not know. New
+ * members are only ever added at the end; a published member keeps its place, type and meaning.
+ * A change that cannot keep to this gets a new structure and a new call beside the old ones, and
+ * a change that would break a caller built before changes the library's SONAME, so that such a
+ * caller never loads it.
+ */
+
+/*
  * The prompts the library needs, answered by the program. Every hook may be null; a prompt
  * without its hook is answered as cancelled. userData is handed back to every hook.
  */
-typedef struct AbifUiHooks
+typedef struct AbifUiHooksEx
 {
+    uint32_t size; /* sizeof(AbifUiHooksEx) as the caller was built; at least
+                      ABIF_UI_HOOKS_EX_MIN_SIZE */
     void* userData;
     /* Asks for the file to import and the address book to fill. path holds the proposed file
        name on entry and receives the chosen path (NUL-terminated, ABIF_TEXT_BUFFER_CHARS);
@@ -332,9 +347,25 @@ typedef struct AbifUiHooks
        change the preview while the hook runs. Returns ABIF_OK to store the rows, or
        ABIF_E_CANCELLED to store nothing. Without this hook the rows are stored unreviewed. */
     int32_t (*reviewImport)(void* userData, void* owner, AbifImportPreviewHandle preview);
+} AbifUiHooksEx;
+
+/* The smallest size Abif_SetUiHooksEx takes: the size and userData. */
+#define ABIF_UI_HOOKS_EX_MIN_SIZE (offsetof(AbifUiHooksEx, userData) + sizeof(void*))
+
+/* The prompts in the form of the first version of this interface, without a size: what
+   Abif_SetUiHooks reads, and all it ever reads. */
+typedef struct AbifUiHooks
+{
+    void* userData;
+    int32_t (*chooseImportFile)(void* userData, void* owner, uint32_t targets, AbifChar* path,
+                                uint32_t* target);
+    void (*reportImport)(void* userData, const AbifImportReport* report);
+    int32_t (*askPanelPassword)(void* userData, const AbifChar* device, AbifChar* password);
 } AbifUiHooks;
 
-/* Registers the prompts (copied); null removes them. */
+/* Registers the prompts (copied); null removes them. The Ex form answers ABIF_E_INVALID_ARGUMENT,
+   the prompts unchanged, for a size below ABIF_UI_HOOKS_EX_MIN_SIZE. */
+ABIF_API int32_t Abif_SetUiHooksEx(const AbifUiHooksEx* hooks);
 ABIF_API int32_t Abif_SetUiHooks(const AbifUiHooks* hooks);
 
 ABIF_API int32_t Abif_Initialize(uint32_t languageId);
@@ -409,7 +440,10 @@ ABIF_API int32_t ABIFData_SetInternationalPrefix(AbifDataHandle set, const AbifC
    an advisory lock on "<path>.lock" (flock; the file stays beside the book) and answer
    ABIF_E_WRITE, the file untouched, when another program holds it longer than a few seconds.
    A save interrupted before its final rename leaves "<path>.saving", which the next save
-   replaces. options: pass 0 (Update: 32). */
+   replaces. Where such a name would pass the file-name limit (255 bytes), the lock and the
+   temporary file beside the book are named "<digest>.lock" and "<digest>.saving" instead, the
+   digest being the first 16 hexadecimal digits of the SHA-256 of the book's file name.
+   options: pass 0 (Update: 32). */
 ABIF_API int32_t AbifGADFile_Read(const AbifChar* path, AbifDataHandle set, uint32_t options);
 ABIF_API int32_t AbifGADFile_Write(const AbifChar* path, AbifDataHandle set, uint32_t options);
 ABIF_API int32_t AbifGADFile_Update(const AbifChar* path, AbifDataHandle lastRead, AbifDataHandle newSet,
@@ -463,6 +497,12 @@ ABIF_API int32_t Abif_Decode(const uint8_t* key, int32_t keyLength, uint8_t* out
  * limits (status line and each header 4 KB, all headers 16 KB, body 1 MiB) or a book the device
  * could not hold gives ABIF_E_CORRUPT. A set is changed only when the device's whole answer
  * arrived and was sound.
+ *
+ * Any local user may listen on a loopback port first, the USB proxy's among them. A request to a
+ * loopback address goes out only when the program that accepted the connection, and every
+ * listener that could have, belongs to root, a system account or the user running the program;
+ * otherwise nothing is sent (neither the request nor the password) and the call answers
+ * ABIF_E_FOREIGN_LISTENER.
  *
  * device and password are ABIF_TEXT_BUFFER_CHARS buffers; password holds the panel password
  * (empty: none). The options arguments are taken as the program passes them (8, 31, 40).

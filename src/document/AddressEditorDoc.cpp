@@ -352,6 +352,9 @@ void CAddressEditorDoc::reportDeviceError(ResultCode code)
     case ResultCode::PanelLocked:
         message = IDS_PANEL_LOCKED;
         break;
+    case ResultCode::ForeignListener:
+        message = IDS_FOREIGN_LISTENER;
+        break;
     default:
         if (!m_deviceOnline)
             return;

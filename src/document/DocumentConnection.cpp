@@ -147,7 +147,8 @@ ResultCode CAddressEditorDoc::read(CAdrData& target)
         m_connection.destType = m_connection.previousType;
         return ResultCode::Cancelled;
     }
-    if (m_connection.retryMode)
+    // Trying the same address again reaches the same impostor: the user must hear why.
+    if (m_connection.retryMode && result != ResultCode::ForeignListener)
         return ResultCode::DeviceRetry;
     reportReadFailure(result);
     m_deviceOnline = false;
@@ -177,6 +178,9 @@ void CAddressEditorDoc::reportReadFailure(ResultCode code)
         break;
     case ResultCode::PanelLocked:
         ShowMessageBox(loadString(IDS_PANEL_LOCKED));
+        break;
+    case ResultCode::ForeignListener:
+        ShowMessageBox(loadString(IDS_FOREIGN_LISTENER));
         break;
     default:
         ShowMessageBox(QStringLiteral("%1 (%2)").arg(loadString(IDS_DATA_CORRUPT)).arg(resultNumber(code)));

@@ -80,20 +80,21 @@ CAdrInputOutput* registeredExchange = nullptr;
 CAdrInputOutput::CAdrInputOutput(quint32 languageId, IExchangeUi* ui) : m_ui(ui)
 {
     Abif_Initialize(languageId);
-    AbifUiHooks hooks{};
+    AbifUiHooksEx hooks{};
+    hooks.size = sizeof hooks;
     hooks.userData = this;
     hooks.chooseImportFile = &chooseImportFile;
     hooks.reportImport = &reportImport;
     hooks.askPanelPassword = &askPanelPassword;
     hooks.reviewImport = &reviewImport;
-    Abif_SetUiHooks(&hooks);
+    Abif_SetUiHooksEx(&hooks);
     registeredExchange = this;
 }
 
 CAdrInputOutput::~CAdrInputOutput()
 {
     if (registeredExchange == this) {
-        Abif_SetUiHooks(nullptr);
+        Abif_SetUiHooksEx(nullptr);
         registeredExchange = nullptr;
     }
     replaceLibrarySet(pcFaxSet, 0);
@@ -118,6 +119,8 @@ ResultCode CAdrInputOutput::MapLibraryResult(ResultCode defaultCode, quint32 lib
         return ResultCode::PasswordRefused;
     case ABIF_E_PANEL_LOCKED:
         return ResultCode::PanelLocked;
+    case ABIF_E_FOREIGN_LISTENER:
+        return ResultCode::ForeignListener;
     default:
         return defaultCode;
     }

@@ -52,6 +52,8 @@ const char* resultWords(ResultCode code)
         return "device access off";
     case ResultCode::BackupRefused:
         return "backup refused";
+    case ResultCode::ForeignListener:
+        return "another user's listener";
     }
     return "failed";
 }

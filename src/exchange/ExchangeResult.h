@@ -28,6 +28,8 @@ enum class ResultCode : quint16 {
     DeviceAccessOff = 18,
     // A backup holding a server entry whose texts the device refuses: nothing of it is restored.
     BackupRefused = 19,
+    // A program of another user of this computer listens where the device should answer.
+    ForeignListener = 20,
 };
 
 // The number of a code, for messages and logs.

@@ -4,8 +4,10 @@
 #include "app/UserInfo.h"
 #include "document/AddressEditorDoc.h"
 #include "program/QtDocumentUi.h"
+#include "scanfolder/KeychainSecretStore.h"
 #include "scanfolder/SambaSharing.h"
 #include "scanfolder/ScanAccountFile.h"
+#include "scanfolder/ScanAccountStorage.h"
 #include "scanfolder/ScanFolderUpkeep.h"
 #include "scanfolder/SharingOperations.h"
 #include "views/MainFrame.h"
@@ -23,7 +25,9 @@ int runAddressBookEditor(CAddressEditorApp& app)
     SambaSharing sambaSharing(productionSambaSettings());
     SharingOperations sharing(sambaSharing);
     const ScanAccountFile scanAccountFile(ScanAccountFile::defaultPath(), settings.scanAccountFileKey());
-    ScanFolderUpkeep upkeep(sharing, scanAccountFile);
+    KeychainSecretStore secretStore;
+    const ScanAccountStorage scanAccountStorage(scanAccountFile, secretStore);
+    ScanFolderUpkeep upkeep(sharing, scanAccountStorage);
     ui.setSharingOperations(&sharing);
     CAddressEditorDoc document(settings, ui, request);
     document.setScanFolderUpkeep(&upkeep);

@@ -451,6 +451,11 @@ enum StringId : unsigned {
     IDS_CHANGE_KIND_PCFAX_GROUP = 41218,
     IDS_CHANGE_FIELD_MEMBERS = 41219,
 
+    // Links on this computer and the desktop's secret store.
+    IDS_FOREIGN_LISTENER = 41700,
+    IDS_SCAN_PASSWORD_IN_FILE = 41701,
+    IDS_SCAN_PASSWORD_UNREADABLE = 41702,
+
     // The numbers of the original resources.
     IDS_APP_TITLE = 57344,
     IDS_NODE_ADDRESS_BOOKS = 61204,

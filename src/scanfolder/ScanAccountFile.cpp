@@ -12,12 +12,24 @@
 #include <QStandardPaths>
 #include <QtEndian>
 
+#include <utility>
+
 namespace
 {
 constexpr int kBlock = 8;
 // The file holds one short version text and two names of at most 32 characters; anything larger
 // is not a file of ours, and must not make us read or allocate what it claims.
 constexpr quint32 kMaxPlainLength = 4096;
+
+// The version of a file whose password field holds the key of the password in the secret store.
+// Programs that know only the first version set such a file aside rather than take the key for the
+// password.
+const QByteArray kSecretKeyVersion = QByteArrayLiteral("Ver1.1.0");
+
+QByteArray passwordVersion()
+{
+    return loadEnglishString(IDS_SCAN_ACCOUNT_FILE_VERSION).toUtf8();
+}
 
 int roundedUp(quint32 length)
 {
@@ -105,13 +117,13 @@ QString ScanAccountFile::defaultPath()
            + QLatin1Char('/') + loadEnglishString(IDS_SCAN_ACCOUNT_FILE);
 }
 
-QByteArray ScanAccountFile::encode(const ScanAccount& account) const
+QByteArray ScanAccountFile::encode(const ScanAccount& account, const QString& secretKey) const
 {
     QByteArray plain;
-    appendText(plain, loadEnglishString(IDS_SCAN_ACCOUNT_FILE_VERSION).toUtf8());
+    appendText(plain, secretKey.isEmpty() ? passwordVersion() : kSecretKeyVersion);
     plain.append(static_cast<char>(account.exists ? 1 : 0));
     appendText(plain, account.loginName.toUtf8());
-    appendText(plain, account.loginPassword.toUtf8());
+    appendText(plain, (secretKey.isEmpty() ? account.loginPassword : secretKey).toUtf8());
     plain.append(2, '\0'); // no sharing records follow
     const auto plainLength = static_cast<quint32>(plain.size());
 
@@ -144,7 +156,7 @@ std::optional<ScanAccount> ScanAccountFile::decode(const QByteArray& bytes, QByt
     if (!fileVersion)
         return std::nullopt;
     version = *fileVersion;
-    if (version != loadEnglishString(IDS_SCAN_ACCOUNT_FILE_VERSION).toUtf8())
+    if (version != passwordVersion() && version != kSecretKeyVersion)
         return ScanAccount{};
     const auto exists = reader.byte();
     const auto name = reader.text();
@@ -170,11 +182,13 @@ ScanAccountFile::ReadResult ScanAccountFile::read() const
     }
     if (!account) {
         result.outcome = Outcome::Defect;
-    } else if (version != loadEnglishString(IDS_SCAN_ACCOUNT_FILE_VERSION).toUtf8()) {
+    } else if (version != passwordVersion() && version != kSecretKeyVersion) {
         result.outcome = Outcome::OtherVersion;
     } else {
         result.outcome = Outcome::Read;
         result.account = *account;
+        if (version == kSecretKeyVersion)
+            result.secretKey = std::exchange(result.account.loginPassword, QString());
         return result;
     }
     result.setAsidePath = setAside();
@@ -190,9 +204,9 @@ QString ScanAccountFile::setAside() const
     return QFile::rename(m_path, target) ? target : QString();
 }
 
-bool ScanAccountFile::write(const ScanAccount& account) const
+bool ScanAccountFile::write(const ScanAccount& account, const QString& secretKey) const
 {
-    const QByteArray bytes = encode(account);
+    const QByteArray bytes = encode(account, secretKey);
     if (bytes.isEmpty())
         return false;
     const QFileInfo info(m_path);

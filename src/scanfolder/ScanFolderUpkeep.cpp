@@ -5,7 +5,7 @@
 #include "model/AdrHistory.h"
 #include "resources/StringIds.h"
 #include "resources/StringTable.h"
-#include "scanfolder/ScanAccountFile.h"
+#include "scanfolder/ScanAccountStorage.h"
 #include "scanfolder/SharingOperations.h"
 
 #include <QDir>
@@ -22,13 +22,13 @@ QString setAsideNote(StringId message, const QString& setAsidePath)
 }
 } // namespace
 
-ScanFolderUpkeep::ScanFolderUpkeep(SharingOperations& operations, const ScanAccountFile& file)
-    : m_operations(operations), m_file(file)
+ScanFolderUpkeep::ScanFolderUpkeep(SharingOperations& operations, const ScanAccountStorage& storage)
+    : m_operations(operations), m_storage(storage)
 {}
 
 void ScanFolderUpkeep::ReadScanAccountFile(CAdrHistory& history, ScanAccount& account)
 {
-    const ScanAccountFile::ReadResult read = m_file.read();
+    const ScanAccountFile::ReadResult read = m_storage.read();
     switch (read.outcome) {
     case ScanAccountFile::Outcome::Missing:
         return;
@@ -36,6 +36,12 @@ void ScanFolderUpkeep::ReadScanAccountFile(CAdrHistory& history, ScanAccount& ac
         // The account stays as it was; the file is kept for the version that wrote it.
         ShowMessageBox(setAsideNote(IDS_SCAN_ACCOUNT_FILE_OTHER_VERSION, read.setAsidePath),
                        MessageButtons::Ok, MessageIcon::Information);
+        return;
+    case ScanAccountFile::Outcome::SecretUnreadable:
+        // The account stays as it was; the file and the password in the store wait for a session
+        // where the store runs.
+        ShowMessageBox(setAsideNote(IDS_SCAN_PASSWORD_UNREADABLE, read.setAsidePath), MessageButtons::Ok,
+                       MessageIcon::Warning);
         return;
     case ScanAccountFile::Outcome::Defect: {
         QString message = loadString(IDS_SCAN_ACCOUNT_FILE_DEFECT);
@@ -58,7 +64,12 @@ void ScanFolderUpkeep::ReadScanAccountFile(CAdrHistory& history, ScanAccount& ac
 
 void ScanFolderUpkeep::WriteScanAccountFile(const ScanAccount& account)
 {
-    m_file.write(account);
+    if (m_storage.write(account) != ScanAccountStorage::Written::PasswordInFile || m_toldPasswordInFile)
+        return;
+    m_toldPasswordInFile = true;
+    ShowMessageBox(
+        formatResource(loadString(IDS_SCAN_PASSWORD_IN_FILE), {QDir::toNativeSeparators(m_storage.path())}),
+        MessageButtons::Ok, MessageIcon::Information);
 }
 
 void ScanFolderUpkeep::RunSharingUpkeep(CAdrHistory& history, const CAdrData& before, CAdrData& saved,

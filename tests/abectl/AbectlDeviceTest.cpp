@@ -4,6 +4,7 @@
 #include "support/DeviceTestSupport.h"
 #include "support/HostileDevice.h"
 #include "support/Simulators.h"
+#include "support/TemporaryUser.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -379,4 +380,23 @@ TEST(AbectlDiscoveryTest, FindsTheDeviceThatAnswersOnTheSubnet)
     EXPECT_EQ(testAddress(), found.value(QStringLiteral("address")).toString()) << run.out.toStdString();
     EXPECT_EQ(QStringLiteral("Quillon 1"), found.value(QStringLiteral("name")).toString());
     EXPECT_EQ(QStringLiteral("Floor 1"), found.value(QStringLiteral("location")).toString());
+}
+
+// A program of another local user in the device's place: abectl sends it nothing and says why.
+TEST_F(AbectlDeviceTest, AListenerOfAnotherUserGetsNothingAndTheUserHearsWhy)
+{
+    const TemporaryUser other;
+    if (!other.isValid())
+        GTEST_SKIP() << "no account of another user: " << other.reason().toStdString();
+    DeviceSimulator impostor;
+    impostor.setPanelPassword(kPanelPassword);
+    impostor.runAs(other.uid(), other.gid());
+    ASSERT_TRUE(startSimulator(impostor, {QStringLiteral("--demo")}, 1));
+
+    const AbectlResult read =
+        abectl.run({QStringLiteral("read"), QStringLiteral("--net"), deviceOption(impostor)});
+    EXPECT_EQ(2, read.exitCode);
+    EXPECT_TRUE(read.out.isEmpty()) << read.out.toStdString();
+    EXPECT_TRUE(read.err.contains("another user")) << read.err.toStdString();
+    EXPECT_FALSE(read.err.contains(kPanelPassword.toUtf8()));
 }

@@ -1,5 +1,8 @@
 #include "support/LibrarySupport.h"
 
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtEndian>
 
@@ -7,7 +10,10 @@
 #include <zlib.h>
 
 #include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace
 {
@@ -358,3 +364,59 @@ TEST_F(PcFaxUpdateTest, FileRemovedMeanwhileIsWrittenAnewAndDamagedFileIsLeftAlo
     EXPECT_EQ(ABIF_E_INVALID_HANDLE, AbifGADFile_Update(text16(m_file).c_str(), m_lastRead, 0, m_result, 32));
 }
 } // namespace
+
+// A book may have the longest name a file may have (255 bytes); its lock and its temporary file
+// beside it must still fit, and the lock must still be the one every writer takes.
+TEST_F(PcFaxFileTest, LongestFileNamesWriteAndReadWithTheirLock)
+{
+    struct Case
+    {
+        const char* what;
+        QString name;
+        bool usualLockName; // "<name>.lock"
+    };
+    const QString accented = QString(125, QChar(0x00e9)) + QStringLiteral("x.abd"); // 255 bytes
+    const Case cases[] = {
+        {"250 bytes: the usual lock name still fits", QString(246, QLatin1Char('a')) + QStringLiteral(".abd"),
+         true},
+        {"251 bytes", QString(247, QLatin1Char('b')) + QStringLiteral(".abd"), false},
+        {"255 bytes", QString(251, QLatin1Char('c')) + QStringLiteral(".abd"), false},
+        {"255 bytes of two-byte characters", accented, false},
+    };
+    // A path holds at most ABIF_TEXT_BUFFER_CHARS - 1 characters: the book is named relative to
+    // its folder.
+    const QString previousFolder = QDir::currentPath();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir folder;
+        ASSERT_TRUE(QDir::setCurrent(folder.path()));
+        const QString file = c.name;
+        writeBook(file);
+        ScopedSet read;
+        ASSERT_EQ(ABIF_OK, AbifGADFile_Read(text16(file).c_str(), read, 0));
+        EXPECT_EQ(3, ABIFData_GetCount_MyFax(read));
+
+        const QStringList beside = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+        ASSERT_EQ(2, beside.size()) << qPrintable(beside.join(QLatin1Char(' ')));
+        const QString lockName = beside.at(beside.at(0) == c.name ? 1 : 0);
+        if (c.usualLockName)
+            EXPECT_EQ(c.name + QStringLiteral(".lock"), lockName);
+        else
+            EXPECT_TRUE(
+                QRegularExpression(QStringLiteral("^[0-9a-f]{16}\\.lock$")).match(lockName).hasMatch())
+                << qPrintable(lockName);
+
+        // Another writer holding that lock keeps this save out, the book untouched.
+        const QByteArray before = fileBytes(file);
+        const int holder =
+            ::open(QFile::encodeName(folder.filePath(lockName)).constData(), O_RDWR | O_CLOEXEC);
+        ASSERT_LE(0, holder);
+        ASSERT_EQ(0, ::flock(holder, LOCK_EX | LOCK_NB));
+        ScopedSet empty;
+        EXPECT_EQ(ABIF_E_WRITE, AbifGADFile_Write(text16(file).c_str(), empty, 0));
+        ::close(holder);
+        EXPECT_EQ(before, fileBytes(file));
+        EXPECT_EQ(ABIF_OK, AbifGADFile_Write(text16(file).c_str(), empty, 0));
+        ASSERT_TRUE(QDir::setCurrent(previousFolder));
+    }
+}

@@ -198,7 +198,7 @@ TEST_F(DeviceCallsTest, PasswordPromptLoopsUntilAcceptedOrCancelled)
     m_device.setPanelPassword(QStringLiteral("1234"));
     ASSERT_TRUE(startSimulator(m_device, {QStringLiteral("--demo")}));
     PromptScript script{{QStringLiteral("1111"), QStringLiteral("1234")}, {}};
-    const AbifUiHooks hooks{&script, nullptr, nullptr, scriptedPrompt, nullptr};
+    const AbifUiHooks hooks{&script, nullptr, nullptr, scriptedPrompt};
     ASSERT_EQ(ABIF_OK, Abif_SetUiHooks(&hooks));
     ScopedSet set;
     PasswordBuffer password{};
@@ -211,7 +211,7 @@ TEST_F(DeviceCallsTest, PasswordPromptLoopsUntilAcceptedOrCancelled)
 
     // A later prompt that is cancelled ends the loop and keeps the password the program had.
     PromptScript cancelling{{QString()}, {}};
-    const AbifUiHooks cancellingHooks{&cancelling, nullptr, nullptr, scriptedPrompt, nullptr};
+    const AbifUiHooks cancellingHooks{&cancelling, nullptr, nullptr, scriptedPrompt};
     ASSERT_EQ(ABIF_OK, Abif_SetUiHooks(&cancellingHooks));
     PasswordBuffer wrong = passwordBuffer(QStringLiteral("9999"));
     EXPECT_EQ(ABIF_E_CANCELLED, readWithPrompt(device(), set, wrong));

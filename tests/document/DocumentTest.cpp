@@ -12,6 +12,7 @@
 #include "support/ScriptedMessageBox.h"
 #include "support/SettingsSandbox.h"
 #include "support/TemporaryHome.h"
+#include "support/TemporaryUser.h"
 
 #include <QDir>
 #include <QFile>
@@ -392,6 +393,25 @@ TEST_F(DocumentTest, ASaveDuringTheLockOutTellsTheLockOut)
     ASSERT_TRUE(document->runCommand(kCmdSavePrinter));
     EXPECT_EQ((QStringList{loadString(IDS_PANEL_LOCKED)}), messages.shownTexts());
     EXPECT_TRUE(document->isPrinterModified());
+    EXPECT_EQ(1, ui.exchange.m_panelPasswords.size()) << "no password asked for";
+}
+
+// A program of another local user in the device's place: the user hears why instead of being
+// asked to retry, and no password is asked for or sent.
+TEST_F(DocumentTest, AListenerOfAnotherUserIsToldAndGetsNothing)
+{
+    const TemporaryUser other;
+    if (!other.isValid())
+        GTEST_SKIP() << "no account of another user: " << other.reason().toStdString();
+    device.setPanelPassword(QStringLiteral("1234"));
+    device.runAs(other.uid(), other.gid());
+    startDevice();
+    ui.exchange.m_panelPasswords = {QStringLiteral("1234")};
+    ui.connectionChoices = {choice(kNetwork, device.address())};
+    startDocument();
+
+    EXPECT_EQ((QStringList{loadString(IDS_FOREIGN_LISTENER)}), messages.shownTexts());
+    EXPECT_FALSE(document->isDeviceOnline());
     EXPECT_EQ(1, ui.exchange.m_panelPasswords.size()) << "no password asked for";
 }
 

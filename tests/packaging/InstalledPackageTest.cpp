@@ -109,7 +109,7 @@ TEST_F(InstalledPackage, HoldsEveryPartOfTheProgramAndNoSimulator)
     QStringList expected{
         QStringLiteral("bin/address-book-editor"),
         program + QStringLiteral("address-book-editor"),
-        program + QStringLiteral("libabxchgif.so"),
+        program + QStringLiteral("libabxchgif.so.1"),
         program + QStringLiteral("libabediscovery.so"),
         program + QStringLiteral("AddressEditorRes_sch.qm"),
         program + QStringLiteral("AddressEditorRes_tch.qm"),

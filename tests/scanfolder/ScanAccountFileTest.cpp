@@ -1,5 +1,7 @@
 #include "scanfolder/ScanAccountFile.h"
 #include "abxchg/abxchgif.h"
+#include "scanfolder/ScanAccountStorage.h"
+#include "support/InMemorySecretStore.h"
 
 #include <QDir>
 #include <QFile>
@@ -153,4 +155,57 @@ TEST_F(ScanAccountFileTest, FailedWriteReportsFailure)
     // The file's place is taken by a folder.
     ASSERT_TRUE(QDir().mkpath(path()));
     EXPECT_FALSE(ScanAccountFile(path(), kKey).write(account));
+}
+
+// With a secret store running, the password goes there and the file holds only the key of it.
+TEST_F(ScanAccountFileTest, PasswordGoesToTheSecretStoreAndTheFileKeepsItsKey)
+{
+    InMemorySecretStore secrets;
+    const ScanAccountFile file(path(), kKey);
+    const ScanAccountStorage storage(file, secrets);
+    ASSERT_EQ(ScanAccountStorage::Written::Kept, storage.write(account));
+
+    ASSERT_EQ(1, secrets.secrets.size());
+    EXPECT_EQ(account.loginPassword, secrets.secrets.first());
+    QByteArray version;
+    const std::optional<ScanAccount> inFile = file.decode(contents(path()), version);
+    ASSERT_TRUE(inFile.has_value());
+    EXPECT_EQ(account.loginName, inFile->loginName);
+    EXPECT_EQ(secrets.secrets.firstKey(), inFile->loginPassword);
+    EXPECT_NE(QByteArray("Ver1.0.0"), version);
+
+    const ScanAccountFile::ReadResult read = storage.read();
+    EXPECT_EQ(ScanAccountFile::Outcome::Read, read.outcome);
+    EXPECT_TRUE(read.account.exists);
+    EXPECT_EQ(account.loginName, read.account.loginName);
+    EXPECT_EQ(account.loginPassword, read.account.loginPassword);
+}
+
+// Files written before the secret store was used hold the password themselves: they read with or
+// without a store, and the next save with a store takes the password out of the file.
+TEST_F(ScanAccountFileTest, FilesWrittenBeforeTheSecretStoreStillRead)
+{
+    const QByteArray earlierFile = encodedFile(plainData("Ver1.0.0", "PM_a1B2c3D4", "x9Y8z7W6v5U4t3"));
+    for (const bool storeRunning : {false, true}) {
+        SCOPED_TRACE(storeRunning ? "with a secret store" : "without a secret store");
+        putFile(earlierFile);
+        InMemorySecretStore secrets;
+        secrets.running = storeRunning;
+        const ScanAccountFile file(path(), kKey);
+        const ScanAccountStorage storage(file, secrets);
+
+        const ScanAccountFile::ReadResult read = storage.read();
+        EXPECT_EQ(ScanAccountFile::Outcome::Read, read.outcome);
+        EXPECT_EQ(account.loginName, read.account.loginName);
+        EXPECT_EQ(account.loginPassword, read.account.loginPassword);
+
+        EXPECT_EQ(storeRunning ? ScanAccountStorage::Written::Kept
+                               : ScanAccountStorage::Written::PasswordInFile,
+                  storage.write(read.account));
+        QByteArray version;
+        const std::optional<ScanAccount> inFile = file.decode(contents(path()), version);
+        ASSERT_TRUE(inFile.has_value());
+        EXPECT_EQ(!storeRunning, inFile->loginPassword == account.loginPassword);
+        EXPECT_EQ(account.loginPassword, storage.read().account.loginPassword);
+    }
 }

@@ -1,8 +1,10 @@
 #include "document/DocumentOnDevice.h"
 #include "resources/StringTable.h"
 #include "scanfolder/ScanAccountFile.h"
+#include "scanfolder/ScanAccountStorage.h"
 #include "scanfolder/ScanFolderUpkeep.h"
 #include "scanfolder/SharingOperations.h"
+#include "support/InMemorySecretStore.h"
 #include "support/InMemorySharing.h"
 
 #include <QDir>
@@ -63,7 +65,9 @@ protected:
     InMemorySharing computer;
     SharingOperations operations{computer};
     ScanAccountFile file{ScanAccountFile::defaultPath(), QByteArray("Qn518Sk\0", 8)};
-    ScanFolderUpkeep upkeep{operations, file};
+    InMemorySecretStore secrets;
+    ScanAccountStorage storage{file, secrets};
+    ScanFolderUpkeep upkeep{operations, storage};
 };
 } // namespace
 

@@ -4,10 +4,14 @@
 #include "resources/StringIds.h"
 #include "resources/StringTable.h"
 #include "scanfolder/ScanAccountFile.h"
+#include "scanfolder/ScanAccountStorage.h"
 #include "scanfolder/SharingOperations.h"
+#include "support/InMemorySecretStore.h"
 #include "support/InMemorySharing.h"
 #include "support/ScriptedMessageBox.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -77,7 +81,9 @@ protected:
     InMemorySharing computer;
     SharingOperations operations{computer};
     ScanAccountFile file{folder.filePath(QStringLiteral("Data.dat")), QByteArray("Qn518Sk\0", 8)};
-    ScanFolderUpkeep upkeep{operations, file};
+    InMemorySecretStore secrets;
+    ScanAccountStorage storage{file, secrets};
+    ScanFolderUpkeep upkeep{operations, storage};
     CAdrHistory history;
     CAdrData books;
     ScanAccount account{false, kScanUser, kScanPassword};
@@ -257,5 +263,43 @@ TEST_F(ScanFolderUpkeepTest, AnUnreadableFileIsReportedWithWhereItWasKept)
     const QString message = boxes.shownTexts().constFirst();
     EXPECT_TRUE(message.startsWith(loadString(IDS_SCAN_ACCOUNT_FILE_DEFECT)));
     EXPECT_TRUE(message.contains(file.path() + QStringLiteral(".unread-"))) << message.toStdString();
+    EXPECT_FALSE(QFile::exists(file.path()));
+}
+
+// Where no secret store runs, the password stays in the owner-only file, and the user hears so
+// once however often the account is saved.
+TEST_F(ScanFolderUpkeepTest, WithoutASecretStoreThePasswordStaysInTheFileAndTheUserHearsOnce)
+{
+    secrets.running = false;
+    upkeep.WriteScanAccountFile({true, kScanUser, kScanPassword});
+    upkeep.WriteScanAccountFile({true, kScanUser, kScanPassword});
+
+    ASSERT_EQ(1, boxes.shownTexts().size());
+    EXPECT_TRUE(boxes.shownTexts().constFirst().contains(file.path()))
+        << boxes.shownTexts().constFirst().toStdString();
+    EXPECT_EQ(QFileDevice::ReadOwner | QFileDevice::WriteOwner,
+              QFileInfo(file.path()).permissions()
+                  & (QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                     | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther));
+    computer.accounts.insert(kScanUser, {kScanPassword, loadEnglishString(IDS_SCAN_ACCOUNT_COMMENT)});
+    ScanAccount read;
+    upkeep.ReadScanAccountFile(history, read);
+    EXPECT_EQ(kScanPassword, read.loginPassword);
+}
+
+// A file naming a password the store cannot give is kept aside and the account left as it was:
+// an account without its password would be taken for another one at the next save.
+TEST_F(ScanFolderUpkeepTest, APasswordTheStoreCannotGiveLeavesTheAccountAndKeepsTheFile)
+{
+    upkeep.WriteScanAccountFile({true, kScanUser, kScanPassword});
+    ASSERT_TRUE(boxes.shownTexts().isEmpty());
+    secrets.running = false;
+    ScanAccount read{true, QStringLiteral("PM_before"), QStringLiteral("before")};
+    upkeep.ReadScanAccountFile(history, read);
+
+    EXPECT_EQ(QStringLiteral("PM_before"), read.loginName);
+    EXPECT_EQ(QStringLiteral("before"), read.loginPassword);
+    ASSERT_EQ(1, boxes.shownTexts().size());
+    EXPECT_TRUE(boxes.shownTexts().constFirst().contains(file.path() + QStringLiteral(".unread-")));
     EXPECT_FALSE(QFile::exists(file.path()));
 }

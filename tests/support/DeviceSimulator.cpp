@@ -5,6 +5,9 @@
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 
+#include <grp.h>
+#include <unistd.h>
+
 namespace
 {
 constexpr int kReadyTimeoutMs = 20000;
@@ -71,12 +74,30 @@ bool DeviceSimulator::start(const QString& address, quint16 port, const QStringL
     return true;
 }
 
+QProcessEnvironment DeviceSimulator::environment() const
+{
+    const QProcessEnvironment set = m_process.processEnvironment();
+    return set.isEmpty() ? QProcessEnvironment::systemEnvironment() : set;
+}
+
 void DeviceSimulator::setPanelPassword(const QString& password)
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment = this->environment();
     environment.remove(QStringLiteral("MFPSIM_PASSWORD"));
     if (!password.isEmpty())
         environment.insert(QStringLiteral("MFPSIM_PASSWORD"), password);
+    m_process.setProcessEnvironment(environment);
+}
+
+void DeviceSimulator::runAs(uid_t uid, gid_t gid)
+{
+    m_process.setChildProcessModifier([uid, gid] {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0)
+            ::_exit(127);
+    });
+    // An account without rights to trace itself cannot run the leak check at its end.
+    QProcessEnvironment environment = this->environment();
+    environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
     m_process.setProcessEnvironment(environment);
 }
 

@@ -2,10 +2,13 @@
 
 #include <QByteArray>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
 #include <string>
+
+#include <sys/types.h>
 
 // Waits for the line mfpsim prints once every service listens, and gives it. False, with the
 // reason in *error, when the process ends or stays silent instead.
@@ -26,6 +29,8 @@ public:
     // The panel lock password of the starts to come (empty: none). It reaches mfpsim in its
     // environment, so that it stays out of the process list.
     void setPanelPassword(const QString& password);
+    // The account the starts to come run as (root only; by default the test's own).
+    void runAs(uid_t uid, gid_t gid);
 
     // Starts mfpsim on address (127.0.0.x) and port (0: any free one) with the further
     // arguments, and waits for its ready line. False, with the reason in *error, when it does not
@@ -43,6 +48,8 @@ public:
     bool setFaults(const QByteArray& json) const;
 
 private:
+    QProcessEnvironment environment() const;
+
     QProcess m_process;
     QString m_address;
     quint16 m_port = 0;

@@ -34,6 +34,10 @@ QString failureAdvice(ResultCode code)
     case ResultCode::BackupRefused:
         return QStringLiteral("the backup holds a server entry the device would refuse: nothing of it was "
                               "written");
+    case ResultCode::ForeignListener:
+        return QStringLiteral("a program of another user of this computer answers at the device's address, "
+                              "in place of the device: nothing was sent to it, the panel password neither; "
+                              "ask the administrator to check the device's USB service");
     default:
         return QStringLiteral("the device did not answer: check that it is on and reachable, and its address "
                               "and port");
@@ -68,6 +72,8 @@ QString resultWord(ResultCode code)
         return QStringLiteral("record refused");
     case ResultCode::BackupRefused:
         return QStringLiteral("backup refused");
+    case ResultCode::ForeignListener:
+        return QStringLiteral("another user's listener");
     default:
         return QStringLiteral("no answer");
     }

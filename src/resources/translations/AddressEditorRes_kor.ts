@@ -1821,5 +1821,17 @@ Skipped: %d</source>
         <source>Members</source>
         <translation>멤버</translation>
     </message>
+    <message>
+        <source>A program of another user of this computer answers at the device&apos;s address, in place of the device. Nothing was sent to it, the panel password neither. Ask your administrator to check the device&apos;s USB service.</source>
+        <translation>이 컴퓨터의 다른 사용자 프로그램이 장치 대신 장치 주소에서 응답합니다. 패널 암호를 포함하여 아무것도 보내지 않았습니다. 관리자에게 장치의 USB 서비스를 확인하도록 요청하십시오.</translation>
+    </message>
+    <message>
+        <source>No secret store of the desktop is running, so the scanner account&apos;s password is kept in the file &quot;%s&quot;, which only you can read.</source>
+        <translation>데스크톱의 비밀 저장소가 실행되고 있지 않으므로 스캐너 계정의 암호는 본인만 읽을 수 있는 파일 &quot;%s&quot;에 보관됩니다.</translation>
+    </message>
+    <message>
+        <source>The scanner account&apos;s password could not be read from the desktop&apos;s secret store. The scanner account file was kept as &quot;%s&quot; and the scanner account is not changed.</source>
+        <translation>데스크톱의 비밀 저장소에서 스캐너 계정의 암호를 읽을 수 없습니다. 스캐너 계정 파일은 &quot;%s&quot;(으)로 보관되었으며 스캐너 계정은 변경되지 않았습니다.</translation>
+    </message>
 </context>
 </TS>

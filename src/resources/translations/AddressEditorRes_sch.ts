@@ -1821,5 +1821,17 @@ Skipped: %d</source>
         <source>Members</source>
         <translation>成员</translation>
     </message>
+    <message>
+        <source>A program of another user of this computer answers at the device&apos;s address, in place of the device. Nothing was sent to it, the panel password neither. Ask your administrator to check the device&apos;s USB service.</source>
+        <translation>此计算机上另一用户的程序在设备地址上应答，冒充了设备。未向其发送任何内容，包括面板密码。请让管理员检查设备的 USB 服务。</translation>
+    </message>
+    <message>
+        <source>No secret store of the desktop is running, so the scanner account&apos;s password is kept in the file &quot;%s&quot;, which only you can read.</source>
+        <translation>桌面的密钥存储未运行，因此扫描仪帐户的密码保存在文件“%s”中，只有您可以读取。</translation>
+    </message>
+    <message>
+        <source>The scanner account&apos;s password could not be read from the desktop&apos;s secret store. The scanner account file was kept as &quot;%s&quot; and the scanner account is not changed.</source>
+        <translation>无法从桌面的密钥存储中读取扫描仪帐户的密码。扫描仪帐户文件已保存为“%s”，扫描仪帐户未更改。</translation>
+    </message>
 </context>
 </TS>

@@ -1821,5 +1821,17 @@ Skipped: %d</source>
         <source>Members</source>
         <translation>成員</translation>
     </message>
+    <message>
+        <source>A program of another user of this computer answers at the device&apos;s address, in place of the device. Nothing was sent to it, the panel password neither. Ask your administrator to check the device&apos;s USB service.</source>
+        <translation>此電腦上另一使用者的程式在裝置位址上回應，冒充了裝置。未向其傳送任何內容，包括面板密碼。請讓管理員檢查裝置的 USB 服務。</translation>
+    </message>
+    <message>
+        <source>No secret store of the desktop is running, so the scanner account&apos;s password is kept in the file &quot;%s&quot;, which only you can read.</source>
+        <translation>桌面的密鑰儲存區未執行，因此掃描器帳戶的密碼保存在檔案「%s」中，只有您可以讀取。</translation>
+    </message>
+    <message>
+        <source>The scanner account&apos;s password could not be read from the desktop&apos;s secret store. The scanner account file was kept as &quot;%s&quot; and the scanner account is not changed.</source>
+        <translation>無法從桌面的密鑰儲存區讀取掃描器帳戶的密碼。掃描器帳戶檔案已保存為「%s」，掃描器帳戶未變更。</translation>
+    </message>
 </context>
 </TS>
