@@ -330,6 +330,9 @@ void CAddressEditorDoc::reportDeviceError(ResultCode code)
     case ResultCode::PanelLocked:
         message = IDS_PANEL_LOCKED;
         break;
+    case ResultCode::BookChanged:
+        message = IDS_BOOK_CHANGED_ON_DEVICE;
+        break;
     default:
         if (!m_deviceOnline)
             return;

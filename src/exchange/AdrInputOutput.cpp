@@ -98,6 +98,7 @@ CAdrInputOutput::~CAdrInputOutput()
     }
     replaceLibrarySet(pcFaxSet, 0);
     replaceLibrarySet(printerSet, 0);
+    replaceLibrarySet(changedDeviceSet, 0);
     password.fill(0);
 }
 
@@ -118,6 +119,8 @@ ResultCode CAdrInputOutput::MapLibraryResult(ResultCode defaultCode, quint32 lib
         return ResultCode::PasswordRefused;
     case ABIF_E_PANEL_LOCKED:
         return ResultCode::PanelLocked;
+    case ABIF_E_BOOK_CHANGED:
+        return ResultCode::BookChanged;
     default:
         return defaultCode;
     }

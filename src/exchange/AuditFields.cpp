@@ -52,6 +52,8 @@ const char* resultWords(ResultCode code)
         return "device access off";
     case ResultCode::BackupRefused:
         return "backup refused";
+    case ResultCode::BookChanged:
+        return "book changed by someone else";
     }
     return "failed";
 }

@@ -28,6 +28,8 @@ enum class ResultCode : quint16 {
     DeviceAccessOff = 18,
     // A backup holding a server entry whose texts the device refuses: nothing of it is restored.
     BackupRefused = 19,
+    // The device's book was changed by someone else since it was read: nothing was written.
+    BookChanged = 21,
 };
 
 // The number of a code, for messages and logs.

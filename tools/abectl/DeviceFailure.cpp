@@ -34,6 +34,9 @@ QString failureAdvice(ResultCode code)
     case ResultCode::BackupRefused:
         return QStringLiteral("the backup holds a server entry the device would refuse: nothing of it was "
                               "written");
+    case ResultCode::BookChanged:
+        return QStringLiteral("the device's address book was changed by someone else since it was read: "
+                              "nothing was written; run the command again to write against it as it is now");
     default:
         return QStringLiteral("the device did not answer: check that it is on and reachable, and its address "
                               "and port");
@@ -68,6 +71,8 @@ QString resultWord(ResultCode code)
         return QStringLiteral("record refused");
     case ResultCode::BackupRefused:
         return QStringLiteral("backup refused");
+    case ResultCode::BookChanged:
+        return QStringLiteral("changed by someone else");
     default:
         return QStringLiteral("no answer");
     }
