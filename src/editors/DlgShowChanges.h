@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/DocumentUi.h"
+#include "resources/StringIds.h"
 
 #include <QDialog>
 

@@ -68,7 +68,7 @@ protected:
         return answer->body;
     }
 
-    PrinterBook read(AbifDataHandle set)
+    PrinterBook readInto(AbifDataHandle set)
     {
         EXPECT_EQ(ABIF_OK, AbifDevice_ReadData(device().c_str(), set, 8, m_password.data()));
         return printerBook(set);
@@ -98,7 +98,7 @@ TEST_F(BookVersionTest, EveryAnswerNamesTheVersionOfTheBookItLeaves)
 
     ScopedSet lastRead;
     ScopedSet resultSet;
-    const PrinterBook read = this->read(lastRead);
+    const PrinterBook read = readInto(lastRead);
     ASSERT_EQ(ABIF_OK, update(lastRead, renamed(read, 1, QStringLiteral("Renamed")), resultSet));
 
     uint64_t after = 0;
@@ -115,30 +115,36 @@ TEST_F(BookVersionTest, EveryAnswerNamesTheVersionOfTheBookItLeaves)
 // both changed one record.
 TEST_F(BookVersionTest, TheSecondWriterIsRefusedAndMergesIntoTheFirstsBook)
 {
+    // Whose name a fax entry holds in the end: the first writer's, the second's, or the one read.
+    enum Holder { First, Second, AsRead };
     struct Case
     {
         const char* name;
         quint16 secondEditsFax;
         uint32_t mergeOptions;
-        const char* fax1;
-        const char* fax2;
+        Holder fax1;
+        Holder fax2;
     };
     const Case cases[] = {
-        {"different records", 2, 0, "First", "Second"},
-        {"one record, the second wins", 1, 0, "Second", nullptr},
-        {"one record, the device's stays", 1, ABIF_MERGE_THEIRS_WIN_CONFLICTS, "First", nullptr},
+        {"different records", 2, 0, First, Second},
+        {"one record, the second wins", 1, 0, Second, AsRead},
+        {"one record, the device's stays", 1, ABIF_MERGE_THEIRS_WIN_CONFLICTS, First, AsRead},
     };
+    int round = 0;
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
+        // Names of their own in each round, so that every round changes the book.
+        const QString firstName = QStringLiteral("First %1").arg(++round);
+        const QString secondName = QStringLiteral("Second %1").arg(round);
         ScopedSet firstRead;
         ScopedSet secondRead;
-        const PrinterBook original = read(firstRead);
-        read(secondRead);
+        const PrinterBook original = readInto(firstRead);
+        readInto(secondRead);
         ScopedSet firstResult;
-        ASSERT_EQ(ABIF_OK, update(firstRead, renamed(original, 1, QStringLiteral("First")), firstResult));
+        ASSERT_EQ(ABIF_OK, update(firstRead, renamed(original, 1, firstName), firstResult));
         const std::string firstsBook = rawBook();
 
-        const PrinterBook secondEdit = renamed(original, test.secondEditsFax, QStringLiteral("Second"));
+        const PrinterBook secondEdit = renamed(original, test.secondEditsFax, secondName);
         ScopedSet deviceNow;
         ASSERT_EQ(ABIF_E_BOOK_CHANGED, update(secondRead, secondEdit, deviceNow));
         EXPECT_EQ(firstsBook, rawBook());
@@ -151,10 +157,12 @@ TEST_F(BookVersionTest, TheSecondWriterIsRefusedAndMergesIntoTheFirstsBook)
         ScopedSet saved;
         ASSERT_EQ(ABIF_OK, update(deviceNow, printerBook(merged), saved));
         ScopedSet check;
-        const PrinterBook onDevice = read(check);
-        EXPECT_EQ(QString::fromLatin1(test.fax1), faxName(onDevice.fax.at(1)));
-        const QString fax2 = test.fax2 ? QString::fromLatin1(test.fax2) : faxName(original.fax.at(2));
-        EXPECT_EQ(fax2, faxName(onDevice.fax.at(2)));
+        const PrinterBook onDevice = readInto(check);
+        const auto nameOf = [&](Holder holder, quint16 id) {
+            return holder == First ? firstName : holder == Second ? secondName : faxName(original.fax.at(id));
+        };
+        EXPECT_EQ(nameOf(test.fax1, 1), faxName(onDevice.fax.at(1)));
+        EXPECT_EQ(nameOf(test.fax2, 2), faxName(onDevice.fax.at(2)));
         EXPECT_EQ(original.mail, onDevice.mail);
     }
 }
@@ -173,25 +181,29 @@ TEST_F(BookVersionTest, AChangeNamingNoVersionIsStillApplied)
          [](AbifDataHandle base, const PrinterBook& book) { addPrinterBook(base, book); }},
         {"base read, then changed",
          [this](AbifDataHandle base, const PrinterBook&) {
-             read(base);
+             readInto(base);
              const AbifEMailSubjectRecord subject = makeSubject(QStringLiteral("Edited"));
              ASSERT_EQ(ABIF_OK, ABIFData_Add_EMailSubject(base, 1, &subject));
          }},
     };
+    int round = 0;
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
+        // Names of their own in each round, so that every round changes the book.
+        const QString other = QStringLiteral("Other %1").arg(++round);
+        const QString older = QStringLiteral("Older %1").arg(round);
         ScopedSet reading;
-        const PrinterBook original = read(reading);
+        const PrinterBook original = readInto(reading);
         ScopedSet base;
         test.makeBase(base, original);
-        ScopedSet other;
-        ASSERT_EQ(ABIF_OK, update(reading, renamed(original, 3, QStringLiteral("Other")), other));
+        ScopedSet changed;
+        ASSERT_EQ(ABIF_OK, update(reading, renamed(original, 3, other), changed));
 
         ScopedSet result;
-        ASSERT_EQ(ABIF_OK, update(base, renamed(original, 4, QStringLiteral("Older")), result));
+        ASSERT_EQ(ABIF_OK, update(base, renamed(original, 4, older), result));
         const PrinterBook onDevice = printerBook(result);
-        EXPECT_EQ(QStringLiteral("Other"), faxName(onDevice.fax.at(3)));
-        EXPECT_EQ(QStringLiteral("Older"), faxName(onDevice.fax.at(4)));
+        EXPECT_EQ(other, faxName(onDevice.fax.at(3)));
+        EXPECT_EQ(older, faxName(onDevice.fax.at(4)));
     }
 }
 
