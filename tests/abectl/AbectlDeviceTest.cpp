@@ -3,6 +3,7 @@
 
 #include "support/DeviceTestSupport.h"
 #include "support/HostileDevice.h"
+#include "support/RawDeviceRequest.h"
 #include "support/Simulators.h"
 
 #include <QFile>
@@ -11,8 +12,6 @@
 #include <QJsonObject>
 
 #include <gtest/gtest.h>
-
-#include <httplib.h>
 
 #include <algorithm>
 
@@ -372,15 +371,16 @@ TEST(AbectlChangedDeviceTest, AWriteNamesTheVersionItReadAndARefusalExitsFour)
     ASSERT_TRUE(abectl.isValid());
     DeviceSimulator empty;
     ASSERT_TRUE(startSimulator(empty, {}));
-    const httplib::Result answer =
-        httplib::Client(empty.address().toStdString(), empty.port()).Get("/addressbook");
+    const httplib::Result answer = rawDeviceRequest(empty, "GET", "/addressbook");
     ASSERT_TRUE(answer);
     const QByteArray book = QByteArray::fromStdString(answer->body);
-    const AbectlResult read = abectl.run({QStringLiteral("read"), QStringLiteral("--net"), deviceOption(empty)});
+    const AbectlResult read =
+        abectl.run({QStringLiteral("read"), QStringLiteral("--net"), deviceOption(empty)});
     ASSERT_EQ(0, read.exitCode) << read.err.toStdString();
     QJsonObject edited = jsonOf(read.out);
     putRecord(edited, QStringLiteral("fax"), 1,
-              {{QStringLiteral("id"), 1}, {QStringLiteral("name"), QStringLiteral("Night Desk")},
+              {{QStringLiteral("id"), 1},
+               {QStringLiteral("name"), QStringLiteral("Night Desk")},
                {QStringLiteral("number"), QStringLiteral("0111")}});
     const QString bookPath = abectl.filePath(QStringLiteral("book.json"));
     ASSERT_TRUE(writeFile(bookPath, bytesOf(edited)));
@@ -398,7 +398,8 @@ TEST(AbectlChangedDeviceTest, AWriteNamesTheVersionItReadAndARefusalExitsFour)
     ASSERT_TRUE(device.start(testAddress(1), 0, &error)) << error.toStdString();
     const QString address = testAddress(1) + QLatin1Char(':') + QString::number(device.port());
 
-    const AbectlResult write = abectl.run({QStringLiteral("write"), QStringLiteral("--net"), address, bookPath});
+    const AbectlResult write =
+        abectl.run({QStringLiteral("write"), QStringLiteral("--net"), address, bookPath});
     EXPECT_TRUE(write.finished);
     EXPECT_EQ(4, write.exitCode);
     EXPECT_TRUE(write.err.contains("changed by someone else")) << write.err.toStdString();
@@ -408,8 +409,10 @@ TEST(AbectlChangedDeviceTest, AWriteNamesTheVersionItReadAndARefusalExitsFour)
     EXPECT_TRUE(heads.at(2).contains("X-Abif-Book-Version: 0x00000000000000A1")) << heads.at(2).toStdString();
     const QList<QByteArray> lines = readFile(abectl.auditLogPath()).trimmed().split('\n');
     ASSERT_EQ(1, lines.size());
-    EXPECT_TRUE(jsonOf(lines.first()).value(QStringLiteral("result")).toString().startsWith(
-        QStringLiteral("changed by someone else")));
+    EXPECT_TRUE(jsonOf(lines.first())
+                    .value(QStringLiteral("result"))
+                    .toString()
+                    .startsWith(QStringLiteral("changed by someone else")));
 }
 
 TEST(AbectlDiscoveryTest, FindsTheDeviceThatAnswersOnTheSubnet)

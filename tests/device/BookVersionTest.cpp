@@ -1,8 +1,7 @@
 // Two writers on one device: the device's book version and the refusal of a stale change.
 #include "support/DeviceTestSupport.h"
 #include "support/HostileDevice.h"
-
-#include <httplib.h>
+#include "support/RawDeviceRequest.h"
 
 #include <gtest/gtest.h>
 
@@ -45,13 +44,7 @@ protected:
     httplib::Result rawRequest(const char* method, const char* path, const httplib::Headers& headers = {},
                                const std::string& body = std::string()) const
     {
-        httplib::Client client(m_device.address().toStdString(), m_device.port());
-        httplib::Request request;
-        request.method = method;
-        request.path = path;
-        request.headers = headers;
-        request.body = body;
-        return client.send(request);
+        return rawDeviceRequest(m_device, method, path, headers, body);
     }
 
     // The device's book as it sends it, and the version it names with it.
@@ -68,17 +61,17 @@ protected:
         return answer->body;
     }
 
-    PrinterBook readInto(AbifDataHandle set)
-    {
-        EXPECT_EQ(ABIF_OK, AbifDevice_ReadData(device().c_str(), set, 8, m_password.data()));
-        return printerBook(set);
-    }
+    PrinterBook readInto(AbifDataHandle set) { return readPrinterBook(device(), set, m_password); }
 
     int32_t update(AbifDataHandle lastRead, const PrinterBook& edited, AbifDataHandle resultSet)
     {
-        ScopedSet newSet;
-        addPrinterBook(newSet, edited);
-        return AbifDevice_UpdateData(device().c_str(), lastRead, newSet, resultSet, 40, m_password.data());
+        return updatePrinterBook(device(), lastRead, edited, resultSet, m_password);
+    }
+
+    // A name no round used before, so that every round changes the book.
+    QString freshName(const char* stem)
+    {
+        return QStringLiteral("%1 %2").arg(QLatin1String(stem)).arg(++m_names);
     }
 
     static PrinterBook renamed(PrinterBook book, quint16 faxId, const QString& name)
@@ -89,6 +82,7 @@ protected:
 
     DeviceSimulator m_device;
     PasswordBuffer m_password{};
+    int m_names = 0;
 };
 
 TEST_F(BookVersionTest, EveryAnswerNamesTheVersionOfTheBookItLeaves)
@@ -130,12 +124,10 @@ TEST_F(BookVersionTest, TheSecondWriterIsRefusedAndMergesIntoTheFirstsBook)
         {"one record, the second wins", 1, 0, Second, AsRead},
         {"one record, the device's stays", 1, ABIF_MERGE_THEIRS_WIN_CONFLICTS, First, AsRead},
     };
-    int round = 0;
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
-        // Names of their own in each round, so that every round changes the book.
-        const QString firstName = QStringLiteral("First %1").arg(++round);
-        const QString secondName = QStringLiteral("Second %1").arg(round);
+        const QString firstName = freshName("First");
+        const QString secondName = freshName("Second");
         ScopedSet firstRead;
         ScopedSet secondRead;
         const PrinterBook original = readInto(firstRead);
@@ -186,12 +178,10 @@ TEST_F(BookVersionTest, AChangeNamingNoVersionIsStillApplied)
              ASSERT_EQ(ABIF_OK, ABIFData_Add_EMailSubject(base, 1, &subject));
          }},
     };
-    int round = 0;
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
-        // Names of their own in each round, so that every round changes the book.
-        const QString other = QStringLiteral("Other %1").arg(++round);
-        const QString older = QStringLiteral("Older %1").arg(round);
+        const QString other = freshName("Other");
+        const QString older = freshName("Older");
         ScopedSet reading;
         const PrinterBook original = readInto(reading);
         ScopedSet base;

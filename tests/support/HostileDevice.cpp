@@ -43,7 +43,8 @@ qsizetype declaredLength(const QByteArray& headers)
 }
 } // namespace
 
-HostileDevice::HostileDevice(std::vector<HostileStep> script) : HostileDevice(ScriptsByConnection{{std::move(script)}})
+HostileDevice::HostileDevice(std::vector<HostileStep> script)
+    : HostileDevice(ScriptsByConnection{{std::move(script)}})
 {}
 
 HostileDevice::HostileDevice(ScriptsByConnection scripts) : m_scripts(std::move(scripts.scripts))
@@ -149,7 +150,8 @@ void HostileDevice::serve()
         if (connection < 0)
             continue;
         const size_t served = static_cast<size_t>(m_connectionsServed.load());
-        const Outcome outcome = serveConnection(connection, m_scripts.at(std::min(served, m_scripts.size() - 1)));
+        const Outcome outcome =
+            serveConnection(connection, m_scripts.at(std::min(served, m_scripts.size() - 1)));
         close(connection);
         if (outcome == Outcome::Stopped)
             return;
