@@ -1823,19 +1823,19 @@ Skipped: %d</source>
     </message>
     <message>
         <source>The device&apos;s address book was changed by someone else since it was read. Nothing was saved.</source>
-        <translation>设备的通讯簿在读取后已被他人更改。未保存任何内容。</translation>
+        <translation>设备的地址簿在读取后已被他人更改。未保存任何内容。</translation>
     </message>
     <message>
         <source>Address Book Changed on the Device</source>
-        <translation>设备上的通讯簿已更改</translation>
+        <translation>设备上的地址簿已更改</translation>
     </message>
     <message>
         <source>The device&apos;s address book was changed by someone else since it was read, so nothing was saved. These are the changes made on the device.
 
 Merge keeps their changes and yours. Reload shows the device&apos;s address book and drops your unsaved changes to it. Cancel lets you go on editing.</source>
-        <translation>设备的通讯簿在读取后已被他人更改，因此未保存任何内容。以下是在设备上所做的更改。
+        <translation>设备的地址簿在读取后已被他人更改，因此未保存任何内容。以下是在设备上所做的更改。
 
-“合并”会同时保留对方和您的更改。“重新载入”会显示设备的通讯簿，并放弃您对其未保存的更改。“取消”可让您继续编辑。</translation>
+“合并”会同时保留对方和您的更改。“重新载入”会显示设备的地址簿，并放弃您对其未保存的更改。“取消”可让您继续编辑。</translation>
     </message>
     <message>
         <source>As Read</source>
