@@ -1,4 +1,5 @@
 // The data set calls of the C API.
+#include "abxchg/BookMerge.h"
 #include "abxchg/Container.h"
 #include "abxchg/DialableNumber.h"
 #include "abxchg/FileIo.h"
@@ -245,6 +246,30 @@ int32_t ABIFData_SetInternationalPrefix(AbifDataHandle set, const AbifChar* pref
             return ABIF_E_INVALID_ARGUMENT;
         return HandleRegistry::write(set, [&](DataSet& data) {
             data.setInternationalPrefix(text);
+            return ABIF_OK;
+        });
+    });
+}
+
+int32_t ABIFData_Merge(AbifDataHandle base, AbifDataHandle mine, AbifDataHandle theirs, AbifDataHandle result,
+                       uint32_t options)
+{
+    return guardedEntry(int32_t(ABIF_E_FAILED), [&]() -> int32_t {
+        if ((options & ~uint32_t(ABIF_MERGE_THEIRS_WIN_CONFLICTS)) != 0)
+            return ABIF_E_INVALID_ARGUMENT;
+        DataSet baseBook;
+        DataSet mineBook;
+        DataSet theirBook;
+        if (!HandleRegistry::snapshot(base, baseBook) || !HandleRegistry::snapshot(mine, mineBook)
+            || !HandleRegistry::snapshot(theirs, theirBook))
+            return ABIF_E_INVALID_HANDLE;
+        const MergeConflicts conflicts = (options & ABIF_MERGE_THEIRS_WIN_CONFLICTS) != 0
+                                             ? MergeConflicts::TheirsWin
+                                             : MergeConflicts::MineWin;
+        const DataSet merged = mergeBooks(baseBook, mineBook, theirBook, conflicts);
+        return HandleRegistry::write(result, [&](DataSet& set) {
+            for (const RecordKind kind : kAllRecordKinds)
+                set.setBytes(kind, merged.bytes(kind));
             return ABIF_OK;
         });
     });

@@ -5,6 +5,7 @@
 #include "abxchg/DeviceConfig.h"
 #include "abxchg/DeviceExchange.h"
 #include "abxchg/DeviceLink.h"
+#include "abxchg/DeviceProtocol.h"
 #include "abxchg/Distribution.h"
 #include "abxchg/FileIo.h"
 #include "abxchg/GuardedEntry.h"
@@ -32,12 +33,13 @@ bool setExists(AbifDataHandle handle)
     return HandleRegistry::read(handle, [](const DataSet&) { return ABIF_OK; }) == ABIF_OK;
 }
 
-// The set's printer records become the book's; its PC Fax records stay.
+// The set's printer records become the book's, with its version; its PC Fax records stay.
 int32_t replacePrinterRecords(AbifDataHandle handle, const DataSet& book)
 {
     return HandleRegistry::write(handle, [&](DataSet& set) {
         for (const RecordKind kind : printerRecordKinds())
             set.setBytes(kind, book.bytes(kind));
+        set.setDeviceVersion(book.deviceVersion());
         return ABIF_OK;
     });
 }
@@ -161,9 +163,9 @@ int32_t AbifDevice_UpdateData(const AbifChar* device, AbifDataHandle lastRead, A
             || !setExists(resultSet))
             return ABIF_E_INVALID_HANDLE;
         DataSet book;
-        const int32_t result =
-            DeviceLink::sendChanges(endpoint, secret, encodeChanges(computeChanges(base, updated)), book);
-        if (result != ABIF_OK && result != ABIF_E_FAX_DELAYED)
+        const int32_t result = DeviceLink::sendChanges(
+            endpoint, secret, encodeChanges(computeChanges(base, updated)), base.deviceVersion(), book);
+        if (!DeviceProtocol::answerCarriesBook(static_cast<uint32_t>(result)))
             return result;
         const int32_t stored = replacePrinterRecords(resultSet, book);
         return stored == ABIF_OK ? result : stored;

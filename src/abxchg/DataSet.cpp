@@ -2,6 +2,14 @@
 
 #include <algorithm>
 
+namespace
+{
+bool isPrinterKind(RecordKind kind)
+{
+    return printerRecordKinds().contains(kind);
+}
+} // namespace
+
 int DataSet::count(RecordKind kind) const
 {
     return static_cast<int>(m_records.at(index(kind)).size() / recordSize(kind));
@@ -28,7 +36,16 @@ bool DataSet::append(RecordKind kind, const uint8_t* records, int count)
     if (count > kMaxRecordsPerKind - this->count(kind))
         return false;
     m_records[index(kind)].append(added);
+    if (count > 0 && isPrinterKind(kind))
+        m_deviceVersion.reset();
     return true;
+}
+
+void DataSet::setBytes(RecordKind kind, const QByteArray& records)
+{
+    m_records[index(kind)] = records;
+    if (isPrinterKind(kind))
+        m_deviceVersion.reset();
 }
 
 int DataSet::limit(RecordKind kind) const

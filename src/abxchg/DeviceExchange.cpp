@@ -61,7 +61,8 @@ long wholeSecondsAtLeastOne(uint32_t milliseconds)
 } // namespace
 
 DeviceExchange::DeviceExchange(const DeviceEndpoint& device, const char* method, const char* path,
-                               const QString& password, const QByteArray& body)
+                               const QString& password, const QByteArray& body,
+                               const std::optional<uint64_t>& bookVersion)
     : m_requestBody(body)
 {
     if (!isSafePassword(password)) {
@@ -73,7 +74,7 @@ DeviceExchange::DeviceExchange(const DeviceEndpoint& device, const char* method,
         m_refusal = ABIF_E_FAILED;
         return;
     }
-    setUp(device, method, path, password);
+    setUp(device, method, path, password, bookVersion);
 }
 
 DeviceExchange::~DeviceExchange()
@@ -84,7 +85,7 @@ DeviceExchange::~DeviceExchange()
 }
 
 void DeviceExchange::setUp(const DeviceEndpoint& device, const char* method, const char* path,
-                           const QString& password)
+                           const QString& password, const std::optional<uint64_t>& bookVersion)
 {
     const DeviceConfig::Settings settings = DeviceConfig::current();
     curl_easy_setopt(m_handle, CURLOPT_URL, urlOf(device, path).c_str());
@@ -118,6 +119,11 @@ void DeviceExchange::setUp(const DeviceEndpoint& device, const char* method, con
     m_requestHeaders = curl_slist_append(m_requestHeaders, "Expect:");
     if (!password.isEmpty()) {
         const std::string line = std::string(DeviceProtocol::kPasswordHeader) + ": " + password.toStdString();
+        m_requestHeaders = curl_slist_append(m_requestHeaders, line.c_str());
+    }
+    if (bookVersion) {
+        const std::string line =
+            std::string(DeviceProtocol::kVersionHeader) + ": " + DeviceProtocol::formatVersion(*bookVersion);
         m_requestHeaders = curl_slist_append(m_requestHeaders, line.c_str());
     }
     if (!m_requestBody.isEmpty()) {
@@ -171,7 +177,10 @@ bool DeviceExchange::takeHeaderLine(const std::string& line)
         m_resultHeaders = 0;
         m_resultReadable = false;
         m_locked = false;
+        m_versionHeaders = 0;
+        m_versionReadable = false;
         m_reply.status = ABIF_E_FAILED;
+        m_reply.bookVersion.reset();
         return true;
     }
     const size_t colon = line.find(':');
@@ -182,6 +191,11 @@ bool DeviceExchange::takeHeaderLine(const std::string& line)
         m_resultReadable = DeviceProtocol::parseWord(valueOf(line, colon), m_reply.result);
     } else if (isNamed(line, colon, DeviceProtocol::kStatusHeader)) {
         DeviceProtocol::parseWord(valueOf(line, colon), m_reply.status);
+    } else if (isNamed(line, colon, DeviceProtocol::kVersionHeader)) {
+        ++m_versionHeaders;
+        uint64_t version = 0;
+        m_versionReadable = DeviceProtocol::parseVersion(valueOf(line, colon), version);
+        m_reply.bookVersion = version;
     } else if (isNamed(line, colon, DeviceProtocol::kLockedHeader)) {
         m_locked = valueOf(line, colon) == "locked";
     }
@@ -212,6 +226,9 @@ uint32_t DeviceExchange::resultOf(CURLcode code) const
     // One readable result, or this is not the address book service of a device of ours.
     if (m_resultHeaders != 1 || !m_resultReadable)
         return ABIF_E_FAILED;
+    // A version a change cannot name back as it was given: the device's answer is damaged.
+    if (m_versionHeaders > 1 || (m_versionHeaders == 1 && !m_versionReadable))
+        return ABIF_E_CORRUPT;
     long httpStatus = 0;
     curl_easy_getinfo(m_handle, CURLINFO_RESPONSE_CODE, &httpStatus);
     if (m_reply.result == ABIF_OK && httpStatus != 200)
@@ -234,8 +251,10 @@ DeviceReply DeviceExchange::finish(CURLcode code)
     curl_easy_getinfo(m_handle, CURLINFO_SIZE_UPLOAD_T, &bodyBytes);
     g_bytesSent += static_cast<uint64_t>(requestBytes) + static_cast<uint64_t>(bodyBytes);
     reply.result = resultOf(code);
-    if (reply.result == ABIF_OK || reply.result == ABIF_E_FAX_DELAYED)
+    if (DeviceProtocol::answerCarriesBook(reply.result)) {
         reply.body = std::move(m_reply.body);
+        reply.bookVersion = m_reply.bookVersion;
+    }
     reply.status = reply.result == ABIF_OK ? m_reply.status : ABIF_E_FAILED;
     return reply;
 }

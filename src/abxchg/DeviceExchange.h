@@ -9,6 +9,7 @@
 #include <curl/curl.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // What a device answered to one request.
@@ -17,6 +18,8 @@ struct DeviceReply
     uint32_t result = ABIF_E_FAILED;
     uint32_t status = ABIF_E_FAILED; // a device that names no status is not known to be ready
     QByteArray body;
+    // The version of the book the answer carries or leaves; none when the device names none.
+    std::optional<uint64_t> bookVersion;
 };
 
 // One request to a device's address book service on a libcurl handle of its own, with the limits
@@ -25,9 +28,10 @@ struct DeviceReply
 // kMaxHeaderBytes, the body DeviceProtocol::kMaxPayloadBytes (an answer beyond any of these is
 // damaged: ABIF_E_CORRUPT); an answer slower than kMinBytesPerSecond over the read timeout, or
 // not done by the deadline (the connect timeout and twice the read timeout), ends with
-// ABIF_E_CONNECTION. On a loopback address nothing is sent until the connection is known to be
-// answered by a trusted program (ListenerOwner): ABIF_E_FOREIGN_LISTENER otherwise. The timeouts are
-// DeviceConfig's when the exchange is made.
+// ABIF_E_CONNECTION. A book version named twice or unreadable makes the answer damaged too. On a
+// loopback address nothing is sent until the connection is known to be answered by a trusted
+// program (ListenerOwner): ABIF_E_FOREIGN_LISTENER otherwise. The timeouts are DeviceConfig's
+// when the exchange is made.
 //
 // Run it with perform(), or add handle() to a multi handle and hand its outcome to finish().
 class DeviceExchange
@@ -37,9 +41,11 @@ public:
     static constexpr size_t kMaxHeaderBytes = 16 * 1024;
     static constexpr long kMinBytesPerSecond = 1024;
 
-    // password empty: none is sent. body empty: none is sent.
+    // password empty: none is sent. body empty: none is sent. bookVersion: the version of the
+    // book a change was computed against, when it names one.
     DeviceExchange(const DeviceEndpoint& device, const char* method, const char* path,
-                   const QString& password, const QByteArray& body);
+                   const QString& password, const QByteArray& body,
+                   const std::optional<uint64_t>& bookVersion = std::nullopt);
     ~DeviceExchange();
     DeviceExchange(const DeviceExchange&) = delete;
     DeviceExchange& operator=(const DeviceExchange&) = delete;
@@ -65,7 +71,8 @@ private:
                            int localPort);
     bool takeHeaderLine(const std::string& line);
     bool takeBody(const char* data, size_t length);
-    void setUp(const DeviceEndpoint& device, const char* method, const char* path, const QString& password);
+    void setUp(const DeviceEndpoint& device, const char* method, const char* path, const QString& password,
+               const std::optional<uint64_t>& bookVersion);
     uint32_t resultOf(CURLcode code) const;
 
     CURL* m_handle = nullptr;
@@ -81,4 +88,6 @@ private:
     int m_resultHeaders = 0;
     bool m_resultReadable = false;
     bool m_locked = false;
+    int m_versionHeaders = 0;
+    bool m_versionReadable = false;
 };

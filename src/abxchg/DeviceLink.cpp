@@ -9,7 +9,7 @@
 namespace
 {
 // The device's book from an answer that carries one; a book the device could never hold is as
-// damaged as a broken container.
+// damaged as a broken container. The version is set last: setting the records forgets any.
 int32_t decodeBook(const DeviceReply& reply, DataSet& book)
 {
     DataSet decoded;
@@ -18,6 +18,7 @@ int32_t decodeBook(const DeviceReply& reply, DataSet& book)
         return ABIF_E_CORRUPT;
     for (const RecordKind kind : printerRecordKinds())
         book.setBytes(kind, decoded.bytes(kind));
+    book.setDeviceVersion(reply.bookVersion);
     return static_cast<int32_t>(reply.result);
 }
 } // namespace
@@ -37,11 +38,13 @@ int32_t DeviceLink::fetchBook(const DeviceEndpoint& device, const QString& passw
 }
 
 int32_t DeviceLink::sendChanges(const DeviceEndpoint& device, const QString& password,
-                                const QByteArray& changes, DataSet& book)
+                                const QByteArray& changes, const std::optional<uint64_t>& baseVersion,
+                                DataSet& book)
 {
     const DeviceReply reply =
-        DeviceExchange(device, "POST", DeviceProtocol::kChangesPath, password, changes).perform();
-    if (reply.result == ABIF_OK || reply.result == ABIF_E_FAX_DELAYED)
+        DeviceExchange(device, "POST", DeviceProtocol::kChangesPath, password, changes, baseVersion)
+            .perform();
+    if (DeviceProtocol::answerCarriesBook(reply.result))
         return decodeBook(reply, book);
     return static_cast<int32_t>(reply.result);
 }

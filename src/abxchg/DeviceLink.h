@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 // The requests of the device calls to one device's address book service, each a DeviceExchange
 // with its limits and deadline. A book is handed out only when the device's whole answer arrived,
@@ -14,9 +15,11 @@
 namespace DeviceLink
 {
 uint32_t queryStatus(const DeviceEndpoint& device);
-// The device's book (printer kinds), or the device's result.
+// The device's book (printer kinds, with the version the device names), or the device's result.
 int32_t fetchBook(const DeviceEndpoint& device, const QString& password, DataSet& book);
-// Sends a changes container; the device's new book comes back on ABIF_OK and ABIF_E_FAX_DELAYED.
+// Sends a changes container computed against the book of baseVersion (none: against whatever the
+// device holds); the device's new book comes back on ABIF_OK and ABIF_E_FAX_DELAYED, its
+// unchanged current one on ABIF_E_BOOK_CHANGED.
 int32_t sendChanges(const DeviceEndpoint& device, const QString& password, const QByteArray& changes,
-                    DataSet& book);
+                    const std::optional<uint64_t>& baseVersion, DataSet& book);
 } // namespace DeviceLink

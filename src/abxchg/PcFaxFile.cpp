@@ -1,9 +1,9 @@
 #include "abxchg/PcFaxFile.h"
 
+#include "abxchg/BookMerge.h"
 #include "abxchg/ContainerFile.h"
 #include "abxchg/FileIo.h"
 #include "abxchg/FileLock.h"
-#include "abxchg/PcFaxMerge.h"
 #include "abxchg/abxchgif.h"
 
 #include <QFileInfo>
@@ -50,7 +50,7 @@ int32_t updatePcFaxFile(const QString& path, const DataSet& lastRead, const Data
         const int32_t readResult = readPcFaxFile(lock.file(), onDisk);
         if (readResult != ABIF_OK)
             return readResult;
-        merged = mergePcFaxBooks(lastRead, newSet, onDisk);
+        merged = mergeBooks(lastRead, newSet, onDisk, MergeConflicts::MineWin);
     }
     const int32_t writeResult = writeLocked(lock, merged);
     if (writeResult != ABIF_OK)

@@ -14,7 +14,7 @@ int32_t readPcFaxFile(const QString& path, DataSet& set);
 
 // Writes the set's PC Fax entries and groups, atomically. ABIF_OK or ABIF_E_WRITE.
 int32_t writePcFaxFile(const QString& path, const DataSet& set);
-// Merges the changes from lastRead to newSet into the file as it is now (mergePcFaxBooks; a file
+// Merges the changes from lastRead to newSet into the file as it is now (mergeBooks, mine winning; a file
 // that no longer exists is written from newSet), writes it atomically and gives its new content
 // in result. A file that cannot be read or is damaged is left alone: ABIF_E_READ or
 // ABIF_E_CORRUPT.

@@ -49,6 +49,7 @@ typedef uint32_t AbifDataHandle;
 #define ABIF_E_FAX_DELAYED 0x20000012      /* fax changes held back by delayed-start faxes */
 #define ABIF_E_PANEL_LOCKED 0x20000013     /* every password refused for a while: too many wrong ones */
 #define ABIF_E_FOREIGN_LISTENER 0x20000014 /* another user listens where the device should: nothing sent */
+#define ABIF_E_BOOK_CHANGED 0x20000015 /* the device's book was changed by someone else since it was read */
 #define ABIF_E_CONNECTION 0x22010002       /* the device could not be reached or stopped answering */
 
 /* Device status words (AbifDevice_GetStatus): ready when the top byte is 0x21. A busy scanner is
@@ -421,6 +422,17 @@ ABIF_API int32_t ABIFData_Encode(AbifDataHandle set, uint8_t* buffer, int32_t ca
    ABIF_E_CORRUPT and leave the set as it was. */
 ABIF_API int32_t ABIFData_Decode(AbifDataHandle set, const uint8_t* bytes, int32_t length);
 
+/* Three-way merge: result receives theirs with every difference from base to mine applied, in
+   every kind. A record mine added, changed or removed is added, changed or removed; where theirs
+   changed the same record too (differently), mine wins, or theirs with
+   ABIF_MERGE_THEIRS_WIN_CONFLICTS in options. Where both added a record under one id, mine keeps
+   the id and theirs moves to the smallest free id (the members of their groups follow it; when no
+   id is free it is dropped). Group members whose entry no longer exists are dropped. result's
+   other content (limits, prefix) stays; it holds no device version. */
+#define ABIF_MERGE_THEIRS_WIN_CONFLICTS 0x00000001
+ABIF_API int32_t ABIFData_Merge(AbifDataHandle base, AbifDataHandle mine, AbifDataHandle theirs,
+                                AbifDataHandle result, uint32_t options);
+
 /* Import limits: the most entries of the kind an import adds (clamped to the kind's size, which
    is also the default). */
 ABIF_API int32_t ABIFData_SetLimit_MyFax(AbifDataHandle set, int32_t limit);
@@ -536,7 +548,14 @@ ABIF_API int32_t AbifDevice_CertificationPassword(const AbifChar* device, uint32
 /* Sends the differences from lastRead to newSet (added, changed and removed records, subject and
    body when changed) and puts the device's whole new address book into resultSet, as ReadData.
    ABIF_E_FAX_DELAYED: fax entries held by faxes waiting for a delayed start were left as they
-   were, everything else was written; resultSet holds the device's content then too. */
+   were, everything else was written; resultSet holds the device's content then too.
+   A set filled by ReadData or UpdateData remembers the version of the book the device answered
+   with (until its printer records are changed otherwise); as lastRead it makes the request name
+   that version. When the device's book has changed since, the device writes nothing and answers
+   ABIF_E_BOOK_CHANGED, and resultSet receives the device's book as it is now: merge newSet into
+   it (ABIFData_Merge, with lastRead as the base) and update again with resultSet as lastRead, or
+   read again. A lastRead without a version (built by the caller, or read from an older device)
+   names none and its differences are applied to whatever the device holds. */
 ABIF_API int32_t AbifDevice_UpdateData(const AbifChar* device, AbifDataHandle lastRead, AbifDataHandle newSet,
                                        AbifDataHandle resultSet, uint32_t options, AbifChar* password);
 /* Replaces the whole address book of every destination by the set's, several devices at once,

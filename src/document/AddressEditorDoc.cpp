@@ -354,6 +354,8 @@ void CAddressEditorDoc::reportDeviceError(ResultCode code)
         break;
     case ResultCode::ForeignListener:
         message = IDS_FOREIGN_LISTENER;
+    case ResultCode::BookChanged:
+        message = IDS_BOOK_CHANGED_ON_DEVICE;
         break;
     default:
         if (!m_deviceOnline)

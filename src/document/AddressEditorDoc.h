@@ -176,6 +176,9 @@ private:
     ResultCode connect(CAdrData& target, bool ask);
     ResultCode read(CAdrData& target);
     ResultCode writePrinterBook(CAdrData& target);
+    // After a save the device refused as its book changed meanwhile: the user merges (and target
+    // is saved merged), reloads (target becomes the device's book) or cancels.
+    ResultCode resolveChangedDevice(CAdrData& target);
     ResultCode savePcFaxBook(CAdrData& target);
     ResultCode runSaveAsDialog(CAdrData& target);
     ResultCode savePcFaxCommand(bool alwaysAsk);

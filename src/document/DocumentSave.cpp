@@ -54,11 +54,13 @@ ResultCode CAddressEditorDoc::writePrinterBook(CAdrData& target)
     // instead, which writes nothing and so leaves nothing to record.
     const bool updates = m_exchange.hasDeviceImage();
     const BookDifference sent = updates ? changesFromDevice(target) : BookDifference();
-    const ResultCode result = runOnDevice(IDS_BUSY_WRITING_DEVICE, [&] {
+    ResultCode result = runOnDevice(IDS_BUSY_WRITING_DEVICE, [&] {
         return updates ? m_exchange.UpdatePrinterBook(&target) : m_exchange.ReadPrinterBook(&target);
     });
     if (updates)
         auditSave(sent, result);
+    if (result == ResultCode::BookChanged)
+        result = resolveChangedDevice(target);
     if (result != ResultCode::Ok)
         return result;
     m_deviceOnline = true;

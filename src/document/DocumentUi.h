@@ -35,6 +35,14 @@ struct ConnectionChoice
     bool save = true; // "Save this device and do not show this dialog box again."
 };
 
+// What to do with a save the device refused because someone else changed its book since it was
+// read.
+enum class ChangedDeviceChoice {
+    Merge,  // their changes and the user's together, then save
+    Reload, // the device's book replaces the user's unsaved changes to it
+    Cancel, // nothing is saved; the user's changes stay
+};
+
 // Every question the document asks the user: the exchange layer's file dialogs and prompts, the
 // sharing question of the history, and the document's own dialogs. Message boxes go through the
 // program's one message-box service (ShowMessageBox). The program's windows implement it; tests
@@ -80,6 +88,9 @@ public:
     virtual bool recordsOnClipboard(QByteArray& records, QByteArray& source) const = 0;
     // "Show Changes": what a save of the printer book would write to the device.
     virtual void showChanges(const BookDifference& difference) = 0;
+    // What someone else changed on the device since it was read (from the book as read to the
+    // device's now), and the user's choice of what to do about the refused save.
+    virtual ChangedDeviceChoice askChangedDevice(const BookDifference& deviceChanges) = 0;
     // "Distribute Address Book": the user picks the devices and sends them book.
     virtual void runDistributionDialog(std::shared_ptr<const PrinterBookSend> book) = 0;
     // Runs a device exchange off the user-interface thread and returns when it is done. Meanwhile

@@ -2,6 +2,7 @@
 
 #include "app/DialogButtons.h"
 #include "app/HelpWindow.h"
+#include "document/ChangeKindTitle.h"
 #include "exchange/BookDifference.h"
 #include "model/AdrMember.h"
 #include "resources/StringIds.h"
@@ -25,29 +26,6 @@ enum Column {
 
 constexpr int kMinimumWidth = 640;
 constexpr int kMinimumHeight = 400;
-
-StringId kindTitle(BookKind kind)
-{
-    switch (kind) {
-    case BookKind::Fax:
-        return IDS_CHANGE_KIND_FAX;
-    case BookKind::FaxGroup:
-        return IDS_CHANGE_KIND_FAX_GROUP;
-    case BookKind::Mail:
-        return IDS_CHANGE_KIND_EMAIL;
-    case BookKind::MailGroup:
-        return IDS_CHANGE_KIND_EMAIL_GROUP;
-    case BookKind::Server:
-        return IDS_CHANGE_KIND_SERVER;
-    case BookKind::SubComm:
-        return IDS_EMAIL_MESSAGE_SETTINGS_TITLE;
-    case BookKind::PcFax:
-        return IDS_CHANGE_KIND_PCFAX;
-    case BookKind::PcFaxGroup:
-        return IDS_CHANGE_KIND_PCFAX_GROUP;
-    }
-    return IDS_CHANGE_KIND_FAX;
-}
 
 StringId typeText(ChangeType type)
 {
@@ -110,9 +88,14 @@ void addFieldRows(QTreeWidgetItem* parent, const QList<FieldChange>& fields)
 } // namespace
 
 CDlgShowChanges::CDlgShowChanges(const BookDifference& difference, QWidget* parent)
+    : CDlgShowChanges(difference, Purpose::Save, parent)
+{}
+
+CDlgShowChanges::CDlgShowChanges(const BookDifference& difference, Purpose purpose, QWidget* parent)
     : QDialog(parent), m_summary(new QLabel(this)), m_changes(new QTreeWidget(this))
 {
-    setWindowTitle(loadString(IDS_SHOW_CHANGES_TITLE));
+    const bool deviceChanged = purpose == Purpose::DeviceChanged;
+    setWindowTitle(loadString(deviceChanged ? IDS_DEVICE_CHANGED_TITLE : IDS_SHOW_CHANGES_TITLE));
     setMinimumSize(kMinimumWidth, kMinimumHeight);
     auto* layout = new QVBoxLayout(this);
     m_summary->setObjectName(QStringLiteral("summary"));
@@ -121,34 +104,71 @@ CDlgShowChanges::CDlgShowChanges(const BookDifference& difference, QWidget* pare
 
     m_changes->setObjectName(QStringLiteral("changes"));
     m_changes->setHeaderLabels(
-        {loadString(IDS_COLUMN_ITEM), loadString(IDS_COLUMN_ON_DEVICE), loadString(IDS_COLUMN_TO_BE_SAVED)});
+        {loadString(IDS_COLUMN_ITEM), loadString(deviceChanged ? IDS_COLUMN_AS_READ : IDS_COLUMN_ON_DEVICE),
+         loadString(deviceChanged ? IDS_COLUMN_ON_DEVICE_NOW : IDS_COLUMN_TO_BE_SAVED)});
     m_changes->setSelectionMode(QAbstractItemView::SingleSelection);
     m_changes->setUniformRowHeights(true);
     layout->addWidget(m_changes, 1);
 
     auto* buttons = new QHBoxLayout;
-    QPushButton* help = newButton(IDS_HELP_BUTTON, "helpButton");
-    QPushButton* close = newButton(IDS_CLOSE_BUTTON, "closeButton");
-    close->setDefault(true);
     buttons->addStretch();
+    QPushButton* help = newButton(IDS_HELP_BUTTON, "helpButton");
     buttons->addWidget(help);
-    buttons->addWidget(close);
-    layout->addLayout(buttons);
     connect(help, &QPushButton::clicked, this, [] { HelpWindow::showHelp(kHelpShowChanges); });
     HelpWindow::bindHelpKey(this, kHelpShowChanges);
-    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    if (deviceChanged)
+        addChangedDeviceButtons(buttons);
+    else
+        addSaveButtons(buttons);
+    layout->addLayout(buttons);
 
-    fill(difference);
+    fill(difference, deviceChanged ? IDS_DEVICE_CHANGED_INTRO : IDS_SHOW_CHANGES_INTRO);
 }
 
-void CDlgShowChanges::fill(const BookDifference& difference)
+void CDlgShowChanges::addSaveButtons(QBoxLayout* buttons)
 {
-    if (difference.isEmpty()) {
+    QPushButton* close = newButton(IDS_CLOSE_BUTTON, "closeButton");
+    close->setDefault(true);
+    buttons->addWidget(close);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+// Escape and closing the window cancel, as the Cancel button does.
+void CDlgShowChanges::addChangedDeviceButtons(QBoxLayout* buttons)
+{
+    const struct
+    {
+        StringId text;
+        const char* objectName;
+        ChangedDeviceChoice choice;
+    } kChoices[] = {
+        {IDS_MERGE_BUTTON, "mergeButton", ChangedDeviceChoice::Merge},
+        {IDS_RELOAD_BUTTON, "reloadButton", ChangedDeviceChoice::Reload},
+        {IDS_CANCEL, "cancelButton", ChangedDeviceChoice::Cancel},
+    };
+    for (const auto& entry : kChoices) {
+        QPushButton* button = newButton(entry.text, entry.objectName);
+        buttons->addWidget(button);
+        const ChangedDeviceChoice choice = entry.choice;
+        connect(button, &QPushButton::clicked, this, [this, choice] {
+            m_choice = choice;
+            done(choice == ChangedDeviceChoice::Cancel ? QDialog::Rejected : QDialog::Accepted);
+        });
+        if (choice == ChangedDeviceChoice::Merge)
+            button->setDefault(true);
+    }
+}
+
+void CDlgShowChanges::fill(const BookDifference& difference, StringId intro)
+{
+    // A refused save asks its question even when what changed on the device lies outside what
+    // the list shows.
+    if (difference.isEmpty() && intro == IDS_SHOW_CHANGES_INTRO) {
         m_summary->setText(loadString(IDS_SHOW_CHANGES_NONE));
         m_changes->hide();
         return;
     }
-    m_summary->setText(loadString(IDS_SHOW_CHANGES_INTRO));
+    m_summary->setText(loadString(intro));
     for (const BookKind kind : kindsInOrder()) {
         const KindCounts counts = difference.countsOf(kind);
         if (counts.added + counts.changed + counts.removed == 0)
@@ -156,7 +176,7 @@ void CDlgShowChanges::fill(const BookDifference& difference)
         auto* kindItem = new QTreeWidgetItem(m_changes);
         kindItem->setText(kItemColumn,
                           formatResource(loadString(IDS_CHANGE_KIND_COUNTS),
-                                         {loadString(kindTitle(kind)), QString::number(counts.added),
+                                         {loadString(changeKindTitle(kind)), QString::number(counts.added),
                                           QString::number(counts.changed), QString::number(counts.removed)}));
         kindItem->setFirstColumnSpanned(true);
         for (const RecordChange& change : difference.records) {

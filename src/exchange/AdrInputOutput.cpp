@@ -99,6 +99,7 @@ CAdrInputOutput::~CAdrInputOutput()
     }
     replaceLibrarySet(pcFaxSet, 0);
     replaceLibrarySet(printerSet, 0);
+    replaceLibrarySet(changedDeviceSet, 0);
     password.fill(0);
 }
 
@@ -121,6 +122,8 @@ ResultCode CAdrInputOutput::MapLibraryResult(ResultCode defaultCode, quint32 lib
         return ResultCode::PanelLocked;
     case ABIF_E_FOREIGN_LISTENER:
         return ResultCode::ForeignListener;
+    case ABIF_E_BOOK_CHANGED:
+        return ResultCode::BookChanged;
     default:
         return defaultCode;
     }

@@ -42,8 +42,18 @@ public:
 
     // The printer address book. Read replaces data's printer kinds by the device's; Update
     // writes the differences to the last device image and refills data from the device's answer.
+    // When the device's book was changed by someone else since that image, Update writes nothing
+    // and answers ResultCode::BookChanged; the device's book as it is now is then kept for
+    // copyChangedDeviceBook and one of the two calls below, which make it the new image.
     ResultCode ReadPrinterBook(CAdrData* data);
     ResultCode UpdatePrinterBook(CAdrData* data);
+    bool copyChangedDeviceBook(CAdrData& books) const;
+    // data's printer kinds become the changed book with the differences from the old image to
+    // data applied (three-way; where both changed one record, data's version wins when
+    // mineWinConflicts, else the device's); the next Update sends what the merge changed.
+    ResultCode MergeWithChangedDeviceBook(CAdrData* data, bool mineWinConflicts);
+    // data's printer kinds become the changed book: the other edits since the old image are lost.
+    ResultCode ReloadChangedDeviceBook(CAdrData* data);
     // Writes data's printer book to every destination (see abxchgif.h); each destination's
     // result is filled in.
     ResultCode WritePrinterBook(const CAdrData* data, AbifDestination* destinations, int count);
@@ -86,9 +96,12 @@ public:
 
 private:
     ResultCode readDeviceInto(CAdrData& data);
+    // The changed book becomes the device image, and data's printer kinds become fill's.
+    ResultCode adoptChangedDeviceBook(CAdrData& data, AbifDataHandle fill);
 
     AbifDataHandle pcFaxSet = 0;
     AbifDataHandle printerSet = 0;
+    AbifDataHandle changedDeviceSet = 0; // the device's book as a refused update found it
     LibraryText device{};
     LibraryText password{};
     IExchangeUi* m_ui;

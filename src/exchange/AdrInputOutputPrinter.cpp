@@ -82,6 +82,8 @@ ResultCode CAdrInputOutput::UpdatePrinterBook(CAdrData* data)
             FillPrinterKinds(*data, printerSet);
             return MapLibraryResult(ResultCode::Ok, static_cast<quint32>(result));
         }
+        if (result == ABIF_E_BOOK_CHANGED)
+            replaceLibrarySet(changedDeviceSet, resultSet.release());
         if (result != ABIF_E_PASSWORD)
             return MapLibraryResult(ResultCode::WriteFailed, static_cast<quint32>(result));
         const int32_t asked =
@@ -89,6 +91,50 @@ ResultCode CAdrInputOutput::UpdatePrinterBook(CAdrData* data)
         if (asked != ABIF_OK)
             return MapLibraryResult(ResultCode::PasswordRefused, static_cast<quint32>(asked));
     }
+}
+
+bool CAdrInputOutput::copyChangedDeviceBook(CAdrData& books) const
+{
+    if (changedDeviceSet == 0)
+        return false;
+    books.Clear(kPrinterKinds);
+    return FillPrinterKinds(books, changedDeviceSet) == ResultCode::Ok;
+}
+
+ResultCode CAdrInputOutput::MergeWithChangedDeviceBook(CAdrData* data, bool mineWinConflicts)
+{
+    if (!data || printerSet == 0 || changedDeviceSet == 0)
+        return ResultCode::InvalidCall;
+    const LibrarySet mine;
+    const ResultCode added = AddPrinterKinds(mine.get(), *data);
+    if (added != ResultCode::Ok)
+        return added;
+    const LibrarySet merged;
+    const int32_t result = ABIFData_Merge(printerSet, mine.get(), changedDeviceSet, merged.get(),
+                                          mineWinConflicts ? 0 : ABIF_MERGE_THEIRS_WIN_CONFLICTS);
+    if (result != ABIF_OK)
+        return MapLibraryResult(ResultCode::ConversionFailed, static_cast<quint32>(result));
+    return adoptChangedDeviceBook(*data, merged.get());
+}
+
+ResultCode CAdrInputOutput::ReloadChangedDeviceBook(CAdrData* data)
+{
+    if (!data || changedDeviceSet == 0)
+        return ResultCode::InvalidCall;
+    return adoptChangedDeviceBook(*data, changedDeviceSet);
+}
+
+ResultCode CAdrInputOutput::adoptChangedDeviceBook(CAdrData& data, AbifDataHandle fill)
+{
+    CAdrData filled;
+    const ResultCode result = FillPrinterKinds(filled, fill);
+    if (result != ResultCode::Ok)
+        return result;
+    data.Clear(kPrinterKinds);
+    data.CopyFrom(&filled, kPrinterKinds);
+    replaceLibrarySet(printerSet, changedDeviceSet);
+    changedDeviceSet = 0;
+    return ResultCode::Ok;
 }
 
 bool CAdrInputOutput::copyDeviceImage(CAdrData& books) const

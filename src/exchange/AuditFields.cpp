@@ -54,6 +54,8 @@ const char* resultWords(ResultCode code)
         return "backup refused";
     case ResultCode::ForeignListener:
         return "another user's listener";
+    case ResultCode::BookChanged:
+        return "book changed by someone else";
     }
     return "failed";
 }

@@ -30,6 +30,8 @@ enum class ResultCode : quint16 {
     BackupRefused = 19,
     // A program of another user of this computer listens where the device should answer.
     ForeignListener = 20,
+    // The device's book was changed by someone else since it was read: nothing was written.
+    BookChanged = 21,
 };
 
 // The number of a code, for messages and logs.

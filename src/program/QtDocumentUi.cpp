@@ -154,6 +154,13 @@ void QtDocumentUi::showChanges(const BookDifference& difference)
     dialog.exec();
 }
 
+ChangedDeviceChoice QtDocumentUi::askChangedDevice(const BookDifference& deviceChanges)
+{
+    CDlgShowChanges dialog(deviceChanges, CDlgShowChanges::Purpose::DeviceChanged, m_parent);
+    dialog.exec();
+    return dialog.choice();
+}
+
 bool QtDocumentUi::runConnectCaution()
 {
     // The choice counts only when the user confirmed it with OK.

@@ -41,6 +41,7 @@ public:
     bool recordsOnClipboard(QByteArray& records, QByteArray& source) const override;
     void runDistributionDialog(std::shared_ptr<const PrinterBookSend> book) override;
     void showChanges(const BookDifference& difference) override;
+    ChangedDeviceChoice askChangedDevice(const BookDifference& deviceChanges) override;
     void runDeviceWork(const QString& activity, const std::function<void()>& work) override;
 
 private:

@@ -455,6 +455,16 @@ enum StringId : unsigned {
     IDS_FOREIGN_LISTENER = 41700,
     IDS_SCAN_PASSWORD_IN_FILE = 41701,
     IDS_SCAN_PASSWORD_UNREADABLE = 41702,
+    // A save refused because someone else changed the device's book since it was read.
+    IDS_BOOK_CHANGED_ON_DEVICE = 41300,
+    IDS_DEVICE_CHANGED_TITLE = 41301,
+    IDS_DEVICE_CHANGED_INTRO = 41302,
+    IDS_COLUMN_AS_READ = 41303,
+    IDS_COLUMN_ON_DEVICE_NOW = 41304,
+    IDS_MERGE_BUTTON = 41305,
+    IDS_RELOAD_BUTTON = 41306,
+    IDS_MERGE_CONFLICTS = 41307,
+    IDS_MERGE_CONFLICT_RECORD = 41308,
 
     // The numbers of the original resources.
     IDS_APP_TITLE = 57344,

@@ -3,6 +3,7 @@
 
 #include "support/DeviceTestSupport.h"
 #include "support/HostileDevice.h"
+#include "support/RawDeviceRequest.h"
 #include "support/Simulators.h"
 #include "support/TemporaryUser.h"
 
@@ -361,6 +362,58 @@ TEST(AbectlHostileDeviceTest, AReadFromADeviceThatAnswersGarbageFailsClearly)
         EXPECT_TRUE(read.out.isEmpty());
         EXPECT_TRUE(read.err.contains(address.toUtf8())) << read.err.toStdString();
     }
+}
+
+// Someone else changes the device's book between abectl's read and its write: the device refuses
+// the write, which named the version abectl read, and abectl says so and exits 4.
+TEST(AbectlChangedDeviceTest, AWriteNamesTheVersionItReadAndARefusalExitsFour)
+{
+    AbectlProcess abectl;
+    ASSERT_TRUE(abectl.isValid());
+    DeviceSimulator empty;
+    ASSERT_TRUE(startSimulator(empty, {}));
+    const httplib::Result answer = rawDeviceRequest(empty, "GET", "/addressbook");
+    ASSERT_TRUE(answer);
+    const QByteArray book = QByteArray::fromStdString(answer->body);
+    const AbectlResult read =
+        abectl.run({QStringLiteral("read"), QStringLiteral("--net"), deviceOption(empty)});
+    ASSERT_EQ(0, read.exitCode) << read.err.toStdString();
+    QJsonObject edited = jsonOf(read.out);
+    putRecord(edited, QStringLiteral("fax"), 1,
+              {{QStringLiteral("id"), 1},
+               {QStringLiteral("name"), QStringLiteral("Night Desk")},
+               {QStringLiteral("number"), QStringLiteral("0111")}});
+    const QString bookPath = abectl.filePath(QStringLiteral("book.json"));
+    ASSERT_TRUE(writeFile(bookPath, bytesOf(edited)));
+
+    const QByteArray withBook = "Content-Length: " + QByteArray::number(book.size()) + "\r\n\r\n" + book;
+    HostileDevice device(ScriptsByConnection{{
+        {{"HTTP/1.1 200 OK\r\nX-Abif-Result: 0x00000000\r\nX-Abif-Status: 0x21000000\r\n"
+          "Content-Length: 0\r\n\r\n"}},
+        {{"HTTP/1.1 200 OK\r\nX-Abif-Result: 0x00000000\r\nX-Abif-Book-Version: 0x00000000000000A1\r\n"
+          + withBook}},
+        {{"HTTP/1.1 409 Conflict\r\nX-Abif-Result: 0x20000015\r\nX-Abif-Book-Version: 0x00000000000000A2\r\n"
+          + withBook}},
+    }});
+    QString error;
+    ASSERT_TRUE(device.start(testAddress(1), 0, &error)) << error.toStdString();
+    const QString address = testAddress(1) + QLatin1Char(':') + QString::number(device.port());
+
+    const AbectlResult write =
+        abectl.run({QStringLiteral("write"), QStringLiteral("--net"), address, bookPath});
+    EXPECT_TRUE(write.finished);
+    EXPECT_EQ(4, write.exitCode);
+    EXPECT_TRUE(write.err.contains("changed by someone else")) << write.err.toStdString();
+    const QList<QByteArray> heads = device.requestHeads();
+    ASSERT_EQ(3, heads.size());
+    EXPECT_TRUE(heads.at(2).startsWith("POST /addressbook/changes")) << heads.at(2).toStdString();
+    EXPECT_TRUE(heads.at(2).contains("X-Abif-Book-Version: 0x00000000000000A1")) << heads.at(2).toStdString();
+    const QList<QByteArray> lines = readFile(abectl.auditLogPath()).trimmed().split('\n');
+    ASSERT_EQ(1, lines.size());
+    EXPECT_TRUE(jsonOf(lines.first())
+                    .value(QStringLiteral("result"))
+                    .toString()
+                    .startsWith(QStringLiteral("changed by someone else")));
 }
 
 TEST(AbectlDiscoveryTest, FindsTheDeviceThatAnswersOnTheSubnet)

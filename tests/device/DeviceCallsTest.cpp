@@ -1,11 +1,10 @@
 #include "support/DeviceTestSupport.h"
+#include "support/RawDeviceRequest.h"
 
 #include "abxchg/AbifDestinationList.h"
 #include "exchange/RecordConversion.h"
 #include "model/AdrData.h"
 #include "support/FullBooks.h"
-
-#include <httplib.h>
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -44,28 +43,19 @@ protected:
     httplib::Result rawRequest(const char* method, const char* path, const httplib::Headers& headers = {},
                                const std::string& body = std::string()) const
     {
-        httplib::Client client(m_device.address().toStdString(), m_device.port());
-        httplib::Request request;
-        request.method = method;
-        request.path = path;
-        request.headers = headers;
-        request.body = body;
-        return client.send(request);
+        return rawDeviceRequest(m_device, method, path, headers, body);
     }
 
     // Reads the device's book into lastRead, as the program does before it edits.
     PrinterBook readLastRead(AbifDataHandle lastRead)
     {
-        EXPECT_EQ(ABIF_OK, AbifDevice_ReadData(device().c_str(), lastRead, 8, m_password.data()));
-        return printerBook(lastRead);
+        return readPrinterBook(device(), lastRead, m_password);
     }
 
     // Saves the edited book as the program does: the differences to lastRead.
     int32_t update(AbifDataHandle lastRead, const PrinterBook& edited, AbifDataHandle resultSet)
     {
-        ScopedSet newSet;
-        addPrinterBook(newSet, edited);
-        return AbifDevice_UpdateData(device().c_str(), lastRead, newSet, resultSet, 40, m_password.data());
+        return updatePrinterBook(device(), lastRead, edited, resultSet, m_password);
     }
 
     static uint64_t bytesSentSoFar()

@@ -11,8 +11,10 @@
 
 #include <QList>
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 // Answers the document's dialogs from a script and records what was asked; it also stands for
 // the views and counts their refreshes.
@@ -79,6 +81,15 @@ public:
         distributedBooks.append(std::move(book));
     }
     void showChanges(const BookDifference& difference) override { shownChanges.append(difference); }
+    // A refused save's question takes changedDeviceChoice; whileAskingChangedDevice runs once,
+    // while the first such question is open.
+    ChangedDeviceChoice askChangedDevice(const BookDifference& deviceChanges) override
+    {
+        shownDeviceChanges.append(deviceChanges);
+        if (const std::function<void()> meanwhile = std::exchange(whileAskingChangedDevice, nullptr))
+            meanwhile();
+        return changedDeviceChoice;
+    }
     bool runCustomizeViewDialog(ColumnChoice& choice) override
     {
         shownColumnChoices.append(choice);
@@ -211,6 +222,9 @@ public:
     QList<std::shared_ptr<const PrinterBookSend>> distributedBooks;
     // The differences Show Changes was opened with, in order.
     QList<BookDifference> shownChanges;
+    QList<BookDifference> shownDeviceChanges;
+    ChangedDeviceChoice changedDeviceChoice = ChangedDeviceChoice::Cancel;
+    std::function<void()> whileAskingChangedDevice;
     int columnRebuilds = 0;
     int sortKey = -1;
     QList<ListItemKey> selectedKeys;

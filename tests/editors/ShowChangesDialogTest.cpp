@@ -102,4 +102,53 @@ TEST_F(ShowChangesDialogTest, HelpOpensItsPageAndCloseClosesTheDialog)
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(QDialog::Rejected, dialog.result());
 }
+
+// As the question of a save someone else's change refused: the device's changes under its own
+// columns, and Merge (the default, Enter), Reload or Cancel (Escape too) as the answer.
+TEST_F(ShowChangesDialogTest, AsTheDeviceChangedQuestionItAnswersTheChoice)
+{
+    CAdrMemberAioFax fax;
+    ASSERT_EQ(kAdrOk, current().Get(1, &fax));
+    fax.SetName(QStringLiteral("Renamed"));
+    EditSteps steps;
+    steps.put(fax);
+    ASSERT_TRUE(document->applyEdit(steps));
+    const BookDifference deviceChanges = document->printerChanges();
+
+    struct Case
+    {
+        const char* name;
+        const char* button; // null: the key instead
+        Qt::Key key;
+        ChangedDeviceChoice choice;
+    };
+    const Case cases[] = {
+        {"merge", "mergeButton", Qt::Key_unknown, ChangedDeviceChoice::Merge},
+        {"reload", "reloadButton", Qt::Key_unknown, ChangedDeviceChoice::Reload},
+        {"cancel", "cancelButton", Qt::Key_unknown, ChangedDeviceChoice::Cancel},
+        {"enter", nullptr, Qt::Key_Return, ChangedDeviceChoice::Merge},
+        {"escape", nullptr, Qt::Key_Escape, ChangedDeviceChoice::Cancel},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        CDlgShowChanges dialog(deviceChanges, CDlgShowChanges::Purpose::DeviceChanged);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        EXPECT_EQ(loadString(IDS_DEVICE_CHANGED_TITLE), dialog.windowTitle());
+        EXPECT_EQ(loadString(IDS_DEVICE_CHANGED_INTRO),
+                  dialog.findChild<QLabel*>(QStringLiteral("summary"))->text());
+        const auto* tree = dialog.findChild<QTreeWidget*>(QStringLiteral("changes"));
+        ASSERT_TRUE(tree);
+        EXPECT_EQ(loadString(IDS_COLUMN_AS_READ), tree->headerItem()->text(1));
+        EXPECT_EQ(loadString(IDS_COLUMN_ON_DEVICE_NOW), tree->headerItem()->text(2));
+        EXPECT_TRUE(rowsOf(*tree).contains(QStringLiteral("  001 Renamed (changed)")));
+        EXPECT_FALSE(dialog.findChild<QPushButton*>(QStringLiteral("closeButton")));
+        if (test.button)
+            QTest::mouseClick(dialog.findChild<QPushButton*>(QLatin1String(test.button)), Qt::LeftButton);
+        else
+            QTest::keyClick(&dialog, test.key);
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(test.choice, dialog.choice());
+    }
+}
 } // namespace

@@ -165,6 +165,24 @@ inline QString subjectText(const std::string& record)
     return text;
 }
 
+// Reads the device's book into set, as the program does before it edits.
+inline PrinterBook readPrinterBook(const std::u16string& deviceId, AbifDataHandle set,
+                                   PasswordBuffer& password)
+{
+    EXPECT_EQ(ABIF_OK, AbifDevice_ReadData(deviceId.c_str(), set, 8, password.data()));
+    return printerBook(set);
+}
+
+// Saves the edited book as the program does: the differences to lastRead.
+inline int32_t updatePrinterBook(const std::u16string& deviceId, AbifDataHandle lastRead,
+                                 const PrinterBook& edited, AbifDataHandle resultSet,
+                                 PasswordBuffer& password)
+{
+    ScopedSet newSet;
+    addPrinterBook(newSet, edited);
+    return AbifDevice_UpdateData(deviceId.c_str(), lastRead, newSet, resultSet, 40, password.data());
+}
+
 // Locks the device's panel as five wrong passwords in a row do.
 inline void lockPanel(const std::u16string& deviceId)
 {

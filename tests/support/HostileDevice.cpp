@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -42,7 +43,11 @@ qsizetype declaredLength(const QByteArray& headers)
 }
 } // namespace
 
-HostileDevice::HostileDevice(std::vector<HostileStep> script) : m_script(std::move(script))
+HostileDevice::HostileDevice(std::vector<HostileStep> script)
+    : HostileDevice(ScriptsByConnection{{std::move(script)}})
+{}
+
+HostileDevice::HostileDevice(ScriptsByConnection scripts) : m_scripts(std::move(scripts.scripts))
 {}
 
 HostileDevice::~HostileDevice()
@@ -118,6 +123,12 @@ QByteArray HostileDevice::lastRequestBody()
     return m_lastRequestBody;
 }
 
+QList<QByteArray> HostileDevice::requestHeads()
+{
+    const std::lock_guard<std::mutex> guard(m_lock);
+    return m_requestHeads;
+}
+
 bool HostileDevice::waitFor(int socket, short events, int timeoutMs, short& happened) const
 {
     pollfd watched[2] = {{socket, events, 0}, {m_stopPipe[0], POLLIN, 0}};
@@ -138,7 +149,9 @@ void HostileDevice::serve()
         const int connection = accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC);
         if (connection < 0)
             continue;
-        const Outcome outcome = serveConnection(connection);
+        const size_t served = static_cast<size_t>(m_connectionsServed.load());
+        const Outcome outcome =
+            serveConnection(connection, m_scripts.at(std::min(served, m_scripts.size() - 1)));
         close(connection);
         if (outcome == Outcome::Stopped)
             return;
@@ -149,17 +162,19 @@ void HostileDevice::serve()
     }
 }
 
-HostileDevice::Outcome HostileDevice::serveConnection(int socket)
+HostileDevice::Outcome HostileDevice::serveConnection(int socket, const std::vector<HostileStep>& script)
 {
+    QByteArray head;
     QByteArray body;
-    const Outcome read = readRequest(socket, body);
+    const Outcome read = readRequest(socket, head, body);
     if (read != Outcome::Played)
         return read;
     {
         const std::lock_guard<std::mutex> guard(m_lock);
         m_lastRequestBody = body;
+        m_requestHeads.append(head);
     }
-    for (const HostileStep& step : m_script) {
+    for (const HostileStep& step : script) {
         for (qint64 i = 0; i < step.repeat; ++i) {
             Outcome sent = sendAll(socket, step.bytes.constData(), step.bytes.size());
             if (sent == Outcome::Played && step.pauseMs > 0)
@@ -171,7 +186,7 @@ HostileDevice::Outcome HostileDevice::serveConnection(int socket)
     return Outcome::Played;
 }
 
-HostileDevice::Outcome HostileDevice::readRequest(int socket, QByteArray& body)
+HostileDevice::Outcome HostileDevice::readRequest(int socket, QByteArray& head, QByteArray& body)
 {
     QByteArray received;
     qsizetype headerEnd = -1;
@@ -192,6 +207,7 @@ HostileDevice::Outcome HostileDevice::readRequest(int socket, QByteArray& body)
             wanted = declaredLength(received.left(headerEnd));
         }
     }
+    head = received.left(headerEnd);
     body = received.mid(headerEnd, wanted);
     return Outcome::Played;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <atomic>
@@ -19,6 +20,13 @@ struct HostileStep
     int pauseMs = 0;
 };
 
+// Scripts of a device that answers its n-th connection with the n-th script, and every later one
+// with the last: a device that behaves through one exchange and turns on the next.
+struct ScriptsByConnection
+{
+    std::vector<std::vector<HostileStep>> scripts;
+};
+
 // A device that answers every request with a script of raw bytes at a scripted pace, whatever it
 // was asked: a small TCP server of ours on a loopback address, on a thread of its own. It reads
 // each request (headers and declared body), plays the script, and closes. Stopped at once when
@@ -27,6 +35,7 @@ class HostileDevice
 {
 public:
     explicit HostileDevice(std::vector<HostileStep> script);
+    explicit HostileDevice(ScriptsByConnection scripts);
     ~HostileDevice();
     HostileDevice(const HostileDevice&) = delete;
     HostileDevice& operator=(const HostileDevice&) = delete;
@@ -47,19 +56,21 @@ public:
     int connectionsCutOff();
     // The body of the latest request.
     QByteArray lastRequestBody();
+    // The request line and header lines of every request so far, in order.
+    QList<QByteArray> requestHeads();
 
 private:
     enum class Outcome { Played, CutOff, Stopped };
 
     void serve();
-    Outcome serveConnection(int socket);
-    Outcome readRequest(int socket, QByteArray& body);
+    Outcome serveConnection(int socket, const std::vector<HostileStep>& script);
+    Outcome readRequest(int socket, QByteArray& head, QByteArray& body);
     Outcome sendAll(int socket, const char* data, qint64 length);
     Outcome pause(int socket, int milliseconds);
     // Waits at most timeoutMs (-1: without end) for the socket's events; false when stopped.
     bool waitFor(int socket, short events, int timeoutMs, short& happened) const;
 
-    const std::vector<HostileStep> m_script;
+    const std::vector<std::vector<HostileStep>> m_scripts;
     QString m_address;
     quint16 m_port = 0;
     int m_listener = -1;
@@ -73,4 +84,5 @@ private:
     std::atomic<int> m_connectionsServed{0};
     std::atomic<int> m_connectionsCutOff{0};
     QByteArray m_lastRequestBody;
+    QList<QByteArray> m_requestHeads;
 };

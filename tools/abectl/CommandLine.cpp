@@ -34,9 +34,10 @@ QString overview()
         text += QStringLiteral("  %1%2\n")
                     .arg(QString::fromLatin1(subcommand.name).leftJustified(12),
                          QLatin1String(subcommand.summary));
-    text +=
-        QStringLiteral("\n'abectl COMMAND --help' tells a command's options. Exit codes: 0 done, 1 usage, "
-                       "2 device or file failure, 3 some devices failed. See abectl(1).\n");
+    text += QStringLiteral(
+        "\n'abectl COMMAND --help' tells a command's options. Exit codes: 0 done, 1 usage, "
+        "2 device or file failure, 3 some devices failed, 4 device's book changed meanwhile. See "
+        "abectl(1).\n");
     return text;
 }
 } // namespace

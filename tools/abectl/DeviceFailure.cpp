@@ -38,6 +38,9 @@ QString failureAdvice(ResultCode code)
         return QStringLiteral("a program of another user of this computer answers at the device's address, "
                               "in place of the device: nothing was sent to it, the panel password neither; "
                               "ask the administrator to check the device's USB service");
+    case ResultCode::BookChanged:
+        return QStringLiteral("the device's address book was changed by someone else since it was read: "
+                              "nothing was written; run the command again to write against it as it is now");
     default:
         return QStringLiteral("the device did not answer: check that it is on and reachable, and its address "
                               "and port");
@@ -74,6 +77,8 @@ QString resultWord(ResultCode code)
         return QStringLiteral("backup refused");
     case ResultCode::ForeignListener:
         return QStringLiteral("another user's listener");
+    case ResultCode::BookChanged:
+        return QStringLiteral("changed by someone else");
     default:
         return QStringLiteral("no answer");
     }

@@ -42,7 +42,7 @@ int writeBookToDevice(CAdrInputOutput& exchange, const DeviceChoice& device, Boo
     noteDeviceWrite(request.command, device.label(), countsByKind(difference), resultWord(written));
     if (written != ResultCode::Ok) {
         printError(deviceFailureText(device.label(), written));
-        return kExitFailure;
+        return written == ResultCode::BookChanged ? kExitBookChanged : kExitFailure;
     }
     return kExitDone;
 }

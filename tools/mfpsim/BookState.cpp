@@ -3,6 +3,7 @@
 #include "BookRules.h"
 
 #include "abxchg/Container.h"
+#include "abxchg/DeviceProtocol.h"
 #include "abxchg/DeviceRules.h"
 #include "abxchg/FileIo.h"
 #include "abxchg/RecordsById.h"
@@ -53,30 +54,27 @@ bool BookState::start(const DataSet* initial, QString* error)
         *error = QStringLiteral("cannot write %1").arg(m_statePath);
         return false;
     }
-    m_book = book;
-    m_encoded = bytes;
+    take(book, bytes);
     return true;
 }
 
-QByteArray BookState::encodedBook() const
+VersionedBook BookState::currentBook() const
 {
     const std::lock_guard<std::mutex> guard(m_lock);
-    return m_encoded;
+    return m_current;
 }
 
-uint32_t BookState::applyChanges(const BookChanges& changes, const std::set<quint16>& delayedFaxIds,
-                                 QByteArray* book)
+uint32_t BookState::applyChanges(const BookChanges& changes, const std::optional<uint64_t>& namedVersion,
+                                 const std::set<quint16>& delayedFaxIds, VersionedBook* book)
 {
     if (checkDeviceRecords(changes.records) != ABIF_OK)
         return ABIF_E_CORRUPT;
     const std::lock_guard<std::mutex> guard(m_lock);
-    const uint32_t result = commit(::applyChanges(m_book, changes), delayedFaxIds);
-    if (result == ABIF_OK || result == ABIF_E_FAX_DELAYED)
-        *book = m_encoded;
-    return result;
+    return commit(::applyChanges(m_book, changes), namedVersion, delayedFaxIds, book);
 }
 
-uint32_t BookState::replace(const DataSet& book, const std::set<quint16>& delayedFaxIds)
+uint32_t BookState::replace(const DataSet& book, const std::optional<uint64_t>& namedVersion,
+                            const std::set<quint16>& delayedFaxIds, VersionedBook* after)
 {
     if (checkDeviceRecords(book) != ABIF_OK)
         return ABIF_E_CORRUPT;
@@ -84,18 +82,28 @@ uint32_t BookState::replace(const DataSet& book, const std::set<quint16>& delaye
     DataSet next = m_book;
     for (const RecordKind kind : printerRecordKinds())
         next.setBytes(kind, book.bytes(kind));
-    return commit(next, delayedFaxIds);
+    return commit(next, namedVersion, delayedFaxIds, after);
 }
 
-uint32_t BookState::commit(DataSet next, const std::set<quint16>& delayedFaxIds)
+uint32_t BookState::commit(DataSet next, const std::optional<uint64_t>& namedVersion,
+                           const std::set<quint16>& delayedFaxIds, VersionedBook* after)
 {
+    *after = m_current;
+    if (!DeviceProtocol::changeFitsBook(namedVersion, m_current.version))
+        return ABIF_E_BOOK_CHANGED;
     const bool held = holdDelayedFaxEntries(m_book, next, delayedFaxIds);
     next = inIdOrder(next);
     dropMissingMembers(next);
     const QByteArray bytes = encoded(next);
     if (!m_statePath.isEmpty() && saveWholeFile(m_statePath, bytes, true) != ABIF_OK)
         return ABIF_E_FAILED;
-    m_book = next;
-    m_encoded = bytes;
+    take(next, bytes);
+    *after = m_current;
     return held ? ABIF_E_FAX_DELAYED : ABIF_OK;
+}
+
+void BookState::take(const DataSet& book, const QByteArray& bytes)
+{
+    m_book = book;
+    m_current = {bytes, DeviceProtocol::bookVersion(bytes)};
 }

@@ -8,7 +8,15 @@
 
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <set>
+
+// The book as the device sends it, and its version.
+struct VersionedBook
+{
+    QByteArray bytes;
+    uint64_t version = 0;
+};
 
 // The device's address book and the file it lives in. Every change is checked whole, then
 // written to the file, and only then made the current book: a change that is refused, or whose
@@ -25,23 +33,29 @@ public:
     // damaged file.
     bool start(const DataSet* initial, QString* error);
 
-    // The book as the device sends it.
-    QByteArray encodedBook() const;
+    VersionedBook currentBook() const;
 
     // Applies the changes of an update; ABIF_OK, ABIF_E_FAX_DELAYED (held fax entries left as
-    // they were, the rest applied), ABIF_E_CORRUPT or ABIF_E_FAILED (file not written). The new
-    // book goes into *book on success.
-    uint32_t applyChanges(const BookChanges& changes, const std::set<quint16>& delayedFaxIds,
-                          QByteArray* book);
+    // they were, the rest applied), ABIF_E_CORRUPT, ABIF_E_BOOK_CHANGED (namedVersion is not the
+    // book's: nothing applied) or ABIF_E_FAILED (file not written). *book receives the book the
+    // request leaves: the new one, or on ABIF_E_BOOK_CHANGED the one that stays.
+    uint32_t applyChanges(const BookChanges& changes, const std::optional<uint64_t>& namedVersion,
+                          const std::set<quint16>& delayedFaxIds, VersionedBook* book);
     // Replaces the whole book (distribution); results as applyChanges.
-    uint32_t replace(const DataSet& book, const std::set<quint16>& delayedFaxIds);
+    uint32_t replace(const DataSet& book, const std::optional<uint64_t>& namedVersion,
+                     const std::set<quint16>& delayedFaxIds, VersionedBook* after);
 
 private:
-    // Holds back delayed fax entries, drops members of removed entries, writes and takes next.
-    uint32_t commit(DataSet next, const std::set<quint16>& delayedFaxIds);
+    // Holds back delayed fax entries, drops members of removed entries, writes and takes next,
+    // unless namedVersion does not fit the book. *after receives the book then held.
+    uint32_t commit(DataSet next, const std::optional<uint64_t>& namedVersion,
+                    const std::set<quint16>& delayedFaxIds, VersionedBook* after);
+    void take(const DataSet& book, const QByteArray& bytes);
 
     const QString m_statePath;
     mutable std::mutex m_lock;
     DataSet m_book;
-    QByteArray m_encoded;
+    // The version is a digest of the encoded book: it needs no place in the state file and
+    // survives a restart as the book does.
+    VersionedBook m_current;
 };

@@ -37,6 +37,7 @@ int httpStatusOf(uint32_t result)
         return 403;
     case ABIF_E_SCANNER_BUSY:
     case ABIF_E_BOOK_BUSY:
+    case ABIF_E_BOOK_CHANGED:
         return 409;
     case ABIF_STATUS_NOT_READY:
         return 503;
@@ -51,10 +52,31 @@ void answer(httplib::Response& response, uint32_t result)
     response.set_header(DeviceProtocol::kResultHeader, DeviceProtocol::formatWord(result));
 }
 
-void answerWithBook(httplib::Response& response, uint32_t result, const QByteArray& book)
+void answerWithVersion(httplib::Response& response, uint32_t result, const VersionedBook& book)
 {
     answer(response, result);
-    response.set_content(book.constData(), static_cast<size_t>(book.size()), DeviceProtocol::kContentType);
+    response.set_header(DeviceProtocol::kVersionHeader, DeviceProtocol::formatVersion(book.version));
+}
+
+void answerWithBook(httplib::Response& response, uint32_t result, const VersionedBook& book)
+{
+    answerWithVersion(response, result, book);
+    response.set_content(book.bytes.constData(), static_cast<size_t>(book.bytes.size()),
+                         DeviceProtocol::kContentType);
+}
+
+// The version a change names; false for one that is no version (the request is damaged).
+bool namedVersionOf(const httplib::Request& request, std::optional<uint64_t>& version)
+{
+    version.reset();
+    if (!request.has_header(DeviceProtocol::kVersionHeader))
+        return true;
+    uint64_t named = 0;
+    if (request.get_header_value_count(DeviceProtocol::kVersionHeader) != 1
+        || !DeviceProtocol::parseVersion(request.get_header_value(DeviceProtocol::kVersionHeader), named))
+        return false;
+    version = named;
+    return true;
 }
 
 void answerJson(httplib::Response& response, int httpStatus, const QJsonObject& json)
@@ -165,12 +187,13 @@ void DeviceService::route(bool controlEnabled)
         delay(faults);
         if (!admit(request, response, faults, false))
             return;
-        const QByteArray book = m_book.encodedBook();
-        if (faults.stallReadAfterBytes <= 0 || faults.stallReadAfterBytes >= book.size()) {
-            answerWithBook(response, ABIF_OK, book);
+        const VersionedBook current = m_book.currentBook();
+        if (faults.stallReadAfterBytes <= 0 || faults.stallReadAfterBytes >= current.bytes.size()) {
+            answerWithBook(response, ABIF_OK, current);
             return;
         }
-        answer(response, ABIF_OK);
+        answerWithVersion(response, ABIF_OK, current);
+        const QByteArray book = current.bytes;
         const size_t sent = static_cast<size_t>(faults.stallReadAfterBytes);
         response.set_content_provider(static_cast<size_t>(book.size()), DeviceProtocol::kContentType,
                                       [this, book, sent](size_t offset, size_t, httplib::DataSink& sink) {
@@ -183,42 +206,58 @@ void DeviceService::route(bool controlEnabled)
                                       });
     });
 
-    // A request that changes the book: the delay, the body, the checks, then applyBody.
-    using ApplyBody = std::function<void(const QByteArray&, const DeviceFaults&, httplib::Response&)>;
+    // A request that changes the book: the delay, the body, the checks, then applyBody with the
+    // version the request names.
+    using ApplyBody = std::function<void(const QByteArray&, const std::optional<uint64_t>&,
+                                         const DeviceFaults&, httplib::Response&)>;
     const auto changeHandler = [this, admit](const ApplyBody& applyBody) {
         return [this, admit, applyBody](const httplib::Request& request, httplib::Response& response,
                                         const httplib::ContentReader& reader) {
             const DeviceFaults faults = m_faults.current();
             delay(faults);
             QByteArray body;
+            std::optional<uint64_t> namedVersion;
             if (!readBody(reader, faults, body))
                 breakConnection(response);
-            else if (admit(request, response, faults, true))
-                applyBody(body, faults, response);
+            else if (!admit(request, response, faults, true))
+                return;
+            else if (!namedVersionOf(request, namedVersion))
+                answer(response, ABIF_E_CORRUPT);
+            else
+                applyBody(body, namedVersion, faults, response);
         };
     };
 
+    // A refused change carries the book that stays, so that the program can show and merge what
+    // someone else changed without reading again.
     m_server->Post(DeviceProtocol::kChangesPath,
-                   changeHandler([this](const QByteArray& body, const DeviceFaults& faults,
-                                        httplib::Response& response) {
+                   changeHandler([this](const QByteArray& body, const std::optional<uint64_t>& namedVersion,
+                                        const DeviceFaults& faults, httplib::Response& response) {
                        BookChanges changes;
-                       QByteArray book;
-                       const uint32_t result = decodeChanges(body, changes) == ABIF_OK
-                                                   ? m_book.applyChanges(changes, faults.delayedFaxIds, &book)
-                                                   : ABIF_E_CORRUPT;
-                       if (result == ABIF_OK || result == ABIF_E_FAX_DELAYED)
+                       VersionedBook book;
+                       const uint32_t result =
+                           decodeChanges(body, changes) == ABIF_OK
+                               ? m_book.applyChanges(changes, namedVersion, faults.delayedFaxIds, &book)
+                               : ABIF_E_CORRUPT;
+                       if (DeviceProtocol::answerCarriesBook(result))
                            answerWithBook(response, result, book);
                        else
                            answer(response, result);
                    }));
 
     m_server->Put(DeviceProtocol::kBookPath,
-                  changeHandler([this](const QByteArray& body, const DeviceFaults& faults,
-                                       httplib::Response& response) {
+                  changeHandler([this](const QByteArray& body, const std::optional<uint64_t>& namedVersion,
+                                       const DeviceFaults& faults, httplib::Response& response) {
                       DataSet book;
-                      answer(response, decodeContainer(body, ContainerContent::DevicePayload, book) == ABIF_OK
-                                           ? m_book.replace(book, faults.delayedFaxIds)
-                                           : ABIF_E_CORRUPT);
+                      VersionedBook after;
+                      const uint32_t result =
+                          decodeContainer(body, ContainerContent::DevicePayload, book) == ABIF_OK
+                              ? m_book.replace(book, namedVersion, faults.delayedFaxIds, &after)
+                              : ABIF_E_CORRUPT;
+                      if (DeviceProtocol::answerCarriesBook(result))
+                          answerWithVersion(response, result, after);
+                      else
+                          answer(response, result);
                   }));
 
     if (!controlEnabled)

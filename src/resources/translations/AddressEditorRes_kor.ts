@@ -1832,6 +1832,56 @@ Skipped: %d</source>
     <message>
         <source>The scanner account&apos;s password could not be read from the desktop&apos;s secret store. The scanner account file was kept as &quot;%s&quot; and the scanner account is not changed.</source>
         <translation>데스크톱의 비밀 저장소에서 스캐너 계정의 암호를 읽을 수 없습니다. 스캐너 계정 파일은 &quot;%s&quot;(으)로 보관되었으며 스캐너 계정은 변경되지 않았습니다.</translation>
+        <source>The device&apos;s address book was changed by someone else since it was read. Nothing was saved.</source>
+        <translation>주소록을 읽은 후 다른 사용자가 장치의 주소록을 변경했습니다. 아무것도 저장되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Address Book Changed on the Device</source>
+        <translation>장치의 주소록이 변경됨</translation>
+    </message>
+    <message>
+        <source>The device&apos;s address book was changed by someone else since it was read, so nothing was saved. These are the changes made on the device.
+
+Merge keeps their changes and yours. Reload shows the device&apos;s address book and drops your unsaved changes to it. Cancel lets you go on editing.</source>
+        <translation>주소록을 읽은 후 다른 사용자가 장치의 주소록을 변경하여 아무것도 저장되지 않았습니다. 장치에서 변경된 내용은 다음과 같습니다.
+
+병합은 상대방의 변경 내용과 사용자의 변경 내용을 모두 유지합니다. 다시 읽기는 장치의 주소록을 표시하고 저장하지 않은 변경 내용을 버립니다. 취소를 누르면 계속 편집할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>As Read</source>
+        <translation>읽은 내용</translation>
+    </message>
+    <message>
+        <source>On the Device Now</source>
+        <translation>현재 장치 내용</translation>
+    </message>
+    <message>
+        <source>&amp;Merge</source>
+        <translation>병합(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>다시 읽기(&amp;R)</translation>
+    </message>
+    <message>
+        <source>These records were changed both on the device and here:
+
+%s
+
+Keep your version of them?
+Yes: yours replace the device&apos;s changes to them.
+No: the device&apos;s changes stay.</source>
+        <translation>다음 레코드는 장치와 여기에서 모두 변경되었습니다.
+
+%s
+
+사용자의 버전을 유지하시겠습니까?
+예: 사용자의 버전으로 장치의 변경 내용을 바꿉니다.
+아니요: 장치의 변경 내용을 유지합니다.</translation>
+    </message>
+    <message>
+        <source>%s %s %s</source>
+        <translation>%s %s %s</translation>
     </message>
 </context>
 </TS>

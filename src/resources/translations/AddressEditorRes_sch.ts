@@ -1832,6 +1832,56 @@ Skipped: %d</source>
     <message>
         <source>The scanner account&apos;s password could not be read from the desktop&apos;s secret store. The scanner account file was kept as &quot;%s&quot; and the scanner account is not changed.</source>
         <translation>无法从桌面的密钥存储中读取扫描仪帐户的密码。扫描仪帐户文件已保存为“%s”，扫描仪帐户未更改。</translation>
+        <source>The device&apos;s address book was changed by someone else since it was read. Nothing was saved.</source>
+        <translation>设备的地址簿在读取后已被他人更改。未保存任何内容。</translation>
+    </message>
+    <message>
+        <source>Address Book Changed on the Device</source>
+        <translation>设备上的地址簿已更改</translation>
+    </message>
+    <message>
+        <source>The device&apos;s address book was changed by someone else since it was read, so nothing was saved. These are the changes made on the device.
+
+Merge keeps their changes and yours. Reload shows the device&apos;s address book and drops your unsaved changes to it. Cancel lets you go on editing.</source>
+        <translation>设备的地址簿在读取后已被他人更改，因此未保存任何内容。以下是在设备上所做的更改。
+
+“合并”会同时保留对方和您的更改。“重新载入”会显示设备的地址簿，并放弃您对其未保存的更改。“取消”可让您继续编辑。</translation>
+    </message>
+    <message>
+        <source>As Read</source>
+        <translation>读取时</translation>
+    </message>
+    <message>
+        <source>On the Device Now</source>
+        <translation>设备上的当前内容</translation>
+    </message>
+    <message>
+        <source>&amp;Merge</source>
+        <translation>合并(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>重新载入(&amp;R)</translation>
+    </message>
+    <message>
+        <source>These records were changed both on the device and here:
+
+%s
+
+Keep your version of them?
+Yes: yours replace the device&apos;s changes to them.
+No: the device&apos;s changes stay.</source>
+        <translation>以下记录在设备上和此处都已更改：
+
+%s
+
+要保留您的版本吗？
+是：用您的版本替换设备上对它们的更改。
+否：保留设备上的更改。</translation>
+    </message>
+    <message>
+        <source>%s %s %s</source>
+        <translation>%s %s %s</translation>
     </message>
 </context>
 </TS>

@@ -1832,6 +1832,56 @@ Skipped: %d</source>
     <message>
         <source>The scanner account&apos;s password could not be read from the desktop&apos;s secret store. The scanner account file was kept as &quot;%s&quot; and the scanner account is not changed.</source>
         <translation>無法從桌面的密鑰儲存區讀取掃描器帳戶的密碼。掃描器帳戶檔案已保存為「%s」，掃描器帳戶未變更。</translation>
+        <source>The device&apos;s address book was changed by someone else since it was read. Nothing was saved.</source>
+        <translation>裝置的通訊錄在讀取後已被他人變更。未儲存任何內容。</translation>
+    </message>
+    <message>
+        <source>Address Book Changed on the Device</source>
+        <translation>裝置上的通訊錄已變更</translation>
+    </message>
+    <message>
+        <source>The device&apos;s address book was changed by someone else since it was read, so nothing was saved. These are the changes made on the device.
+
+Merge keeps their changes and yours. Reload shows the device&apos;s address book and drops your unsaved changes to it. Cancel lets you go on editing.</source>
+        <translation>裝置的通訊錄在讀取後已被他人變更，因此未儲存任何內容。以下是在裝置上所做的變更。
+
+「合併」會同時保留對方與您的變更。「重新載入」會顯示裝置的通訊錄，並捨棄您對其未儲存的變更。「取消」可讓您繼續編輯。</translation>
+    </message>
+    <message>
+        <source>As Read</source>
+        <translation>讀取時</translation>
+    </message>
+    <message>
+        <source>On the Device Now</source>
+        <translation>裝置上的目前內容</translation>
+    </message>
+    <message>
+        <source>&amp;Merge</source>
+        <translation>合併(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>重新載入(&amp;R)</translation>
+    </message>
+    <message>
+        <source>These records were changed both on the device and here:
+
+%s
+
+Keep your version of them?
+Yes: yours replace the device&apos;s changes to them.
+No: the device&apos;s changes stay.</source>
+        <translation>下列記錄在裝置上與此處皆已變更：
+
+%s
+
+要保留您的版本嗎？
+是：以您的版本取代裝置上對它們的變更。
+否：保留裝置上的變更。</translation>
+    </message>
+    <message>
+        <source>%s %s %s</source>
+        <translation>%s %s %s</translation>
     </message>
 </context>
 </TS>

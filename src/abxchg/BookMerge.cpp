@@ -1,4 +1,4 @@
-#include "abxchg/PcFaxMerge.h"
+#include "abxchg/BookMerge.h"
 
 #include "abxchg/RecordFields.h"
 #include "abxchg/RecordsById.h"
@@ -43,7 +43,7 @@ struct MergeTrace
 
 // Applies mine's differences to base onto theirs.
 RecordMap mergeKind(const DataSet& base, const DataSet& mine, const DataSet& theirs, RecordKind kind,
-                    MergeTrace& trace)
+                    MergeConflicts conflicts, MergeTrace& trace)
 {
     const RecordMap baseRecords = recordsById(base, kind);
     const RecordMap mineRecords = recordsById(mine, kind);
@@ -59,6 +59,8 @@ RecordMap mergeKind(const DataSet& base, const DataSet& mine, const DataSet& the
         const QByteArray* current = lookup(theirRecords, id);
         if (!before && current && !sameRecord(current, after))
             displaced[id] = *current;
+        else if (conflicts == MergeConflicts::TheirsWin && !sameRecord(before, current))
+            return;
         if (after) {
             result[id] = *after;
             trace.fromMine.insert(id);
@@ -85,12 +87,13 @@ RecordMap mergeKind(const DataSet& base, const DataSet& mine, const DataSet& the
 
 // Rewrites a group's member list: ids moved by the merge follow their entry (for the groups of
 // theirs only, whose members meant their entries), ids of entries no longer held are dropped.
-void fixMembers(QByteArray& group, const RecordMap& entries, const Relocations* moved)
+void fixMembers(QByteArray& group, const abif::GroupLayout& layout, const RecordMap& entries,
+                const Relocations* moved)
 {
     auto* record = reinterpret_cast<uint8_t*>(group.data());
     QList<quint16> kept;
     bool changed = false;
-    for (quint16 member : abif::readMembers(record, abif::kMyFaxGroupLayout)) {
+    for (quint16 member : abif::readMembers(record, layout)) {
         if (moved) {
             const auto it = moved->find(member);
             if (it != moved->end()) {
@@ -105,23 +108,61 @@ void fixMembers(QByteArray& group, const RecordMap& entries, const Relocations* 
         kept.append(member);
     }
     if (changed)
-        abif::writeMembers(record, abif::kMyFaxGroupLayout, kept);
+        abif::writeMembers(record, layout, kept);
+}
+
+// The kinds whose groups list members of an entry kind.
+struct GroupedKinds
+{
+    RecordKind entries;
+    RecordKind groups;
+    const abif::GroupLayout& layout;
+};
+
+const GroupedKinds kGroupedKinds[] = {
+    {RecordKind::Fax, RecordKind::FaxGroup, abif::kFaxGroupLayout},
+    {RecordKind::EMail, RecordKind::EMailGroup, abif::kEMailGroupLayout},
+    {RecordKind::MyFax, RecordKind::MyFaxGroup, abif::kMyFaxGroupLayout},
+};
+
+void mergeGrouped(const DataSet& base, const DataSet& mine, const DataSet& theirs, MergeConflicts conflicts,
+                  const GroupedKinds& kinds, DataSet& merged)
+{
+    MergeTrace entryTrace;
+    const RecordMap entries = mergeKind(base, mine, theirs, kinds.entries, conflicts, entryTrace);
+    MergeTrace groupTrace;
+    RecordMap groups = mergeKind(base, mine, theirs, kinds.groups, conflicts, groupTrace);
+    for (auto& entry : groups) {
+        const bool isMine = groupTrace.fromMine.count(entry.first) != 0;
+        fixMembers(entry.second, kinds.layout, entries, isMine ? nullptr : &entryTrace.moved);
+    }
+    merged.setBytes(kinds.entries, concatenated(entries));
+    merged.setBytes(kinds.groups, concatenated(groups));
+}
+
+// Subject and body: one record without an id, mine's when mine changed it.
+QByteArray mergeSingle(const DataSet& base, const DataSet& mine, const DataSet& theirs,
+                       MergeConflicts conflicts, RecordKind kind)
+{
+    const QByteArray& before = base.bytes(kind);
+    const QByteArray& after = mine.bytes(kind);
+    const QByteArray& current = theirs.bytes(kind);
+    if (before == after || (conflicts == MergeConflicts::TheirsWin && current != before))
+        return current;
+    return after;
 }
 } // namespace
 
-DataSet mergePcFaxBooks(const DataSet& base, const DataSet& mine, const DataSet& theirs)
+DataSet mergeBooks(const DataSet& base, const DataSet& mine, const DataSet& theirs, MergeConflicts conflicts)
 {
-    MergeTrace entryTrace;
-    const RecordMap entries = mergeKind(base, mine, theirs, RecordKind::MyFax, entryTrace);
-    MergeTrace groupTrace;
-    RecordMap groups = mergeKind(base, mine, theirs, RecordKind::MyFaxGroup, groupTrace);
-    for (auto& entry : groups) {
-        const bool isMine = groupTrace.fromMine.count(entry.first) != 0;
-        fixMembers(entry.second, entries, isMine ? nullptr : &entryTrace.moved);
-    }
-
     DataSet merged;
-    merged.setBytes(RecordKind::MyFax, concatenated(entries));
-    merged.setBytes(RecordKind::MyFaxGroup, concatenated(groups));
+    for (const GroupedKinds& kinds : kGroupedKinds)
+        mergeGrouped(base, mine, theirs, conflicts, kinds, merged);
+    MergeTrace serverTrace;
+    merged.setBytes(
+        RecordKind::ServerAddress,
+        concatenated(mergeKind(base, mine, theirs, RecordKind::ServerAddress, conflicts, serverTrace)));
+    for (const RecordKind kind : {RecordKind::EMailSubject, RecordKind::EMailBody})
+        merged.setBytes(kind, mergeSingle(base, mine, theirs, conflicts, kind));
     return merged;
 }
