@@ -354,6 +354,7 @@ void CAddressEditorDoc::reportDeviceError(ResultCode code)
         break;
     case ResultCode::ForeignListener:
         message = IDS_FOREIGN_LISTENER;
+        break;
     case ResultCode::BookChanged:
         message = IDS_BOOK_CHANGED_ON_DEVICE;
         break;

@@ -56,7 +56,8 @@ protected:
     void firstSaves(quint16 id, const QString& name)
     {
         renameFax(*first, id, name);
-        ASSERT_EQ(ResultCode::Ok, first->onSavePrinter());
+        ASSERT_TRUE(first->runCommand(kCmdSavePrinter));
+        ASSERT_FALSE(first->isPrinterModified());
     }
 
     ClipboardDocumentUi firstUi;
@@ -96,7 +97,7 @@ TEST_P(DocumentChangedDeviceChoiceTest, TheSecondWriterIsToldAndChooses)
     ui.changedDeviceChoice = test.choice;
     if (test.keepMine)
         messages.queueAnswer(*test.keepMine);
-    EXPECT_EQ(test.result, document->onSavePrinter());
+    ASSERT_TRUE(document->runCommand(kCmdSavePrinter));
 
     ASSERT_EQ(1, ui.shownDeviceChanges.size()) << "the second writer is told";
     const BookDifference& shown = ui.shownDeviceChanges.first();
