@@ -1832,6 +1832,8 @@ Skipped: %d</source>
     <message>
         <source>The scanner account&apos;s password could not be read from the desktop&apos;s secret store. The scanner account file was kept as &quot;%s&quot; and the scanner account is not changed.</source>
         <translation>데스크톱의 비밀 저장소에서 스캐너 계정의 암호를 읽을 수 없습니다. 스캐너 계정 파일은 &quot;%s&quot;(으)로 보관되었으며 스캐너 계정은 변경되지 않았습니다.</translation>
+    </message>
+    <message>
         <source>The device&apos;s address book was changed by someone else since it was read. Nothing was saved.</source>
         <translation>주소록을 읽은 후 다른 사용자가 장치의 주소록을 변경했습니다. 아무것도 저장되지 않았습니다.</translation>
     </message>

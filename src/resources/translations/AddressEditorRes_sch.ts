@@ -1832,6 +1832,8 @@ Skipped: %d</source>
     <message>
         <source>The scanner account&apos;s password could not be read from the desktop&apos;s secret store. The scanner account file was kept as &quot;%s&quot; and the scanner account is not changed.</source>
         <translation>无法从桌面的密钥存储中读取扫描仪帐户的密码。扫描仪帐户文件已保存为“%s”，扫描仪帐户未更改。</translation>
+    </message>
+    <message>
         <source>The device&apos;s address book was changed by someone else since it was read. Nothing was saved.</source>
         <translation>设备的地址簿在读取后已被他人更改。未保存任何内容。</translation>
     </message>

@@ -1832,6 +1832,8 @@ Skipped: %d</source>
     <message>
         <source>The scanner account&apos;s password could not be read from the desktop&apos;s secret store. The scanner account file was kept as &quot;%s&quot; and the scanner account is not changed.</source>
         <translation>無法從桌面的密鑰儲存區讀取掃描器帳戶的密碼。掃描器帳戶檔案已保存為「%s」，掃描器帳戶未變更。</translation>
+    </message>
+    <message>
         <source>The device&apos;s address book was changed by someone else since it was read. Nothing was saved.</source>
         <translation>裝置的通訊錄在讀取後已被他人變更。未儲存任何內容。</translation>
     </message>
