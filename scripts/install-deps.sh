@@ -13,6 +13,7 @@ build=(
     build-essential cmake ninja-build ccache pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-svg-dev libgl-dev
     libcpp-httplib-dev libcurl4-openssl-dev libssl-dev zlib1g-dev nettle-dev libsnmp-dev libicu-dev
+    libacl1-dev
 )
 # Qt's own translations for the program's languages, the fonts of the Chinese and Korean ones,
 # and a virtual display where there is none.
