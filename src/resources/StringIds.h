@@ -451,6 +451,14 @@ enum StringId : unsigned {
     IDS_CHANGE_KIND_PCFAX_GROUP = 41218,
     IDS_CHANGE_FIELD_MEMBERS = 41219,
 
+    // Scan-folder wizard: folders that are never shared for the scanner.
+    IDS_SCAN_FOLDER_IS_HOME = 41600,
+    IDS_SCAN_FOLDER_ABOVE_HOME = 41601,
+    IDS_SCAN_FOLDER_HIDDEN = 41602,
+    IDS_SCAN_FOLDER_WHY = 41603,
+    IDS_SCAN_FOLDER_OFFER = 41604,
+    IDS_SCAN_FOLDER_NOT_CREATED = 41605,
+
     // The numbers of the original resources.
     IDS_APP_TITLE = 57344,
     IDS_NODE_ADDRESS_BOOKS = 61204,
