@@ -149,7 +149,8 @@ TEST(ProductionSambaSettingsTest, RunsTheInstalledHelperUnlessADeveloperNamesAno
     const SambaSharingSettings named = productionSambaSettings();
     qunsetenv(kDevelopmentHelperVariable);
     EXPECT_EQ(named.helper, ::geteuid() == 0 ? installed.helper : development);
-    if (::geteuid() == 0)
+    if (::geteuid() == 0) {
         EXPECT_EQ(named.privilegedCommand, QStringList{installed.helper}) << "root runs the helper as it is";
+    }
 }
 } // namespace

@@ -5,6 +5,7 @@
 #include "scanfolder/helper/HelperChecks.h"
 #include "scanfolder/helper/OpenFolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -171,14 +172,14 @@ TEST_F(HelperFolderTest, GrantReachesTheFolderAndPassesTheHomeAndIsTakenBackWhol
 class HelperFailedShareTest : public ::testing::TestWithParam<uid_t>
 {
 protected:
-    static constexpr const char* kAccount = "PM_AclTest01";
-
     void SetUp() override
     {
         if (::geteuid() != 0)
             GTEST_SKIP()
                 << "the test makes a scanner account and runs the helper as another user: run it as root";
         ASSERT_TRUE(m_root.isValid());
+        // Test runs at the same time each make their own.
+        m_account = QStringLiteral("PM_AclTest%1").arg(QCoreApplication::applicationPid());
         // The helper, run as the user, must reach the folder and the configuration.
         ASSERT_TRUE(QFile::setPermissions(m_root.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                                              | QFileDevice::ExeOwner
@@ -201,7 +202,7 @@ protected:
         ASSERT_EQ(QProcess::execute(QStringLiteral("useradd"),
                                     {QStringLiteral("--system"), QStringLiteral("--no-create-home"),
                                      QStringLiteral("--comment"), QString::fromLatin1(kScannerAccountComment),
-                                     QString::fromLatin1(kAccount)}),
+                                     m_account}),
                   0);
         m_madeAccount = true;
     }
@@ -209,7 +210,7 @@ protected:
     void TearDown() override
     {
         if (m_madeAccount)
-            QProcess::execute(QStringLiteral("userdel"), {QString::fromLatin1(kAccount)});
+            QProcess::execute(QStringLiteral("userdel"), {m_account});
     }
 
     // The helper's exit code, run as the test's user id without pkexec.
@@ -230,13 +231,14 @@ protected:
         helper.start(QStringLiteral(ABE_SHARING_HELPER_PATH),
                      {QStringLiteral("--config"), m_root.filePath(QStringLiteral("smb.conf")),
                       QStringLiteral("share-folder"), m_root.filePath(QStringLiteral("private/Scans")),
-                      QStringLiteral("SCAN_A$"), QString::fromLatin1(kAccount)});
+                      QStringLiteral("SCAN_A$"), m_account});
         if (!helper.waitForFinished() || helper.exitStatus() != QProcess::NormalExit)
             return -1;
         return helper.exitCode();
     }
 
     QTemporaryDir m_root;
+    QString m_account;
     bool m_madeAccount = false;
 };
 

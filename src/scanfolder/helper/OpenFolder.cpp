@@ -1,11 +1,22 @@
 #include "OpenFolder.h"
 
+#include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
 
 namespace
 {
 constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+
+// A folder the user may pass but not read (such as a shared /home) is opened for the way down
+// only: no ACL can be set through that descriptor, and none is needed on such a folder.
+int openLevel(int parent, const char* name)
+{
+    const int descriptor = ::openat(parent, name, kFolderFlags);
+    if (descriptor >= 0 || errno != EACCES)
+        return descriptor;
+    return ::openat(parent, name, kFolderFlags | O_PATH);
+}
 } // namespace
 
 std::optional<OpenFolder> OpenFolder::open(const std::string& resolvedPath)
@@ -29,12 +40,13 @@ std::optional<OpenFolder> OpenFolder::open(const std::string& resolvedPath)
             return std::nullopt;
         Level level;
         level.path = resolvedPath.substr(0, end);
-        level.descriptor = ::openat(folder.m_levels.back().descriptor, name.c_str(), kFolderFlags);
+        level.descriptor = openLevel(folder.m_levels.back().descriptor, name.c_str());
         if (level.descriptor < 0)
             return std::nullopt;
         folder.m_levels.push_back(level);
         start = end + 1;
     }
+    // A link opened for the way down is a descriptor of the link itself: it is no folder either.
     for (Level& level : folder.m_levels) {
         if (::fstat(level.descriptor, &level.status) != 0 || !S_ISDIR(level.status.st_mode))
             return std::nullopt;
