@@ -36,7 +36,8 @@ public:
 
     ReadResult read() const;
     // Silent on failure, as the file only saves the user typing the account again; a failed write
-    // leaves the previous file whole.
+    // leaves the previous file whole. Written only as a file of the user's own in a folder of the
+    // user's own (FileIo.h), never through a link planted at its place.
     bool write(const ScanAccount& account) const;
 
     const QString& path() const { return m_path; }
