@@ -12,15 +12,16 @@ set -euo pipefail
 build=(
     build-essential cmake ninja-build ccache pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-svg-dev libgl-dev
-    libcpp-httplib-dev libcurl4-openssl-dev libssl-dev zlib1g-dev nettle-dev libsnmp-dev libicu-dev
+    libcpp-httplib-dev libcurl4-openssl-dev libssl-dev zlib1g-dev nettle-dev libsnmp-dev libicu-dev libacl1-dev
     qtkeychain-qt6-dev
 )
 # Qt's own translations for the program's languages, the fonts of the Chinese and Korean ones,
 # a virtual display where there is none, and libsecret, through which QtKeychain reaches the
 # desktop's Secret Service.
 desktop=(qt6-translations-l10n fonts-noto-cjk xvfb xauth libsecret-1-0)
-# The scan-folder set-up: Samba's server and tools, setfacl, and pkexec for the privileged helper;
-# the tests also log on to a private Samba server with smbclient.
+# The scan-folder set-up: Samba's server and tools, the ACL tools (getfacl shows what the helper
+# set), and pkexec for the privileged helper; the tests also log on to a private Samba server with
+# smbclient.
 sharing=(samba smbclient acl pkexec)
 # The Debian package: its dependencies read from the linked libraries (dpkg-shlibdeps), and the
 # checks of its menu entry and software centre description.

@@ -3,11 +3,16 @@
 #include "abxchg/CompanionFile.h"
 #include "abxchg/FileLock.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 bool textArgument(const AbifChar* text, QString& out)
 {
@@ -64,7 +69,7 @@ int32_t readWholeFile(const QString& path, qint64 maxSize, QByteArray& out)
 
 int32_t saveFile(const QString& path, const std::function<bool(QIODevice&)>& write, bool ownerOnly)
 {
-    if (path.isEmpty())
+    if (path.isEmpty() || (ownerOnly && !isOwnFileOrMissing(path)))
         return ABIF_E_WRITE;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -86,6 +91,63 @@ int32_t saveWholeFile(const QString& path, const QByteArray& content, bool owner
 {
     return saveFile(
         path, [&content](QIODevice& out) { return out.write(content) == content.size(); }, ownerOnly);
+}
+
+namespace
+{
+constexpr mode_t kOwnerOnlyFile = 0600;
+
+bool isOwnRegularFile(const struct stat& status)
+{
+    return S_ISREG(status.st_mode) && status.st_uid == ::geteuid() && status.st_nlink == 1;
+}
+} // namespace
+
+bool isOwnFolder(const QString& folder)
+{
+    struct stat status = {};
+    return !folder.isEmpty() && ::lstat(QFile::encodeName(folder).constData(), &status) == 0
+           && S_ISDIR(status.st_mode) && status.st_uid == ::geteuid();
+}
+
+bool makeOwnFolder(const QString& folder)
+{
+    if (!QFileInfo::exists(folder) && QDir().mkpath(folder))
+        QFile::setPermissions(folder,
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return isOwnFolder(folder);
+}
+
+bool isOwnFileOrMissing(const QString& path)
+{
+    struct stat status = {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+        return errno == ENOENT;
+    return isOwnRegularFile(status);
+}
+
+int openOwnFileForAppend(const QString& path)
+{
+    const QFileInfo info(path);
+    // The folder is opened once without following a link and the file is opened in it, so that
+    // neither can be swapped for a link between the checks and the write.
+    const int folder = ::open(QFile::encodeName(info.absolutePath()).constData(),
+                              O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (folder < 0)
+        return -1;
+    struct stat status = {};
+    int fd = -1;
+    if (::fstat(folder, &status) == 0 && status.st_uid == ::geteuid()) {
+        // O_NONBLOCK: a FIFO planted at the name must not hang the program; it is refused below.
+        fd = ::openat(folder, QFile::encodeName(info.fileName()).constData(),
+                      O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, kOwnerOnlyFile);
+    }
+    ::close(folder);
+    if (fd >= 0 && (::fstat(fd, &status) != 0 || !isOwnRegularFile(status))) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
 }
 
 namespace

@@ -27,11 +27,28 @@ int32_t readWholeFile(const QString& path, qint64 maxSize, QByteArray& out);
 // Replaces the file by what write puts on the device it is given, through a temporary file
 // renamed into place (after it was flushed to the disk), so that a failed or interrupted write
 // leaves the old file whole. write answers false when a write failed. ownerOnly creates the file
-// readable by its owner only (mode 0600), also when an older file had wider rights. ABIF_OK or
-// ABIF_E_WRITE.
+// readable by its owner only (mode 0600), also when an older file had wider rights, and replaces
+// only one of the effective user's own files (isOwnFileOrMissing). ABIF_OK or ABIF_E_WRITE.
 int32_t saveFile(const QString& path, const std::function<bool(QIODevice&)>& write, bool ownerOnly);
 // saveFile for content already in memory.
 int32_t saveWholeFile(const QString& path, const QByteArray& content, bool ownerOnly);
+
+// The program's own files (its state, its data, its backups) are written only where nobody else
+// could have planted a link or a file of theirs: where root runs with another user's HOME or XDG
+// variables, that user's links would otherwise lead root's writes anywhere.
+
+// An existing folder, not a link, owned by the effective user.
+bool isOwnFolder(const QString& folder);
+// Makes the folder with its parents where missing, the folder itself readable by its owner only,
+// and answers isOwnFolder.
+bool makeOwnFolder(const QString& folder);
+// Nothing at the path, or a regular file (not a link) owned by the effective user with no other
+// name (hard link).
+bool isOwnFileOrMissing(const QString& path);
+// Opens the file for appending without following a link, made owner-only where missing: only in
+// a folder that isOwnFolder, and only a file that isOwnFileOrMissing. The descriptor, the caller's
+// to close; -1 otherwise.
+int openOwnFileForAppend(const QString& path);
 
 // saveFile for a file whose writers take turns through a FileLock (lock, held, names the file).
 // The temporary file has one fixed name beside the file, "<file>.saving": only the holder of the

@@ -9,9 +9,11 @@
 #include "model/FieldLengths.h"
 #include "resources/StringIds.h"
 #include "resources/StringTable.h"
+#include "scanfolder/ScanFolderRule.h"
 #include "scanfolder/SharingOperations.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +25,20 @@ namespace
 // What the folder boxes hold: the longest path the device's share record takes.
 constexpr int kMaxFolderLength = 259;
 constexpr int kMaxShareNameLength = FieldLengths::kName;
+
+StringId refusalText(FolderRefusal refusal)
+{
+    switch (refusal) {
+    case FolderRefusal::Home:
+        return IDS_SCAN_FOLDER_IS_HOME;
+    case FolderRefusal::AboveHome:
+        return IDS_SCAN_FOLDER_ABOVE_HOME;
+    case FolderRefusal::Hidden:
+    case FolderRefusal::None:
+        break;
+    }
+    return IDS_SCAN_FOLDER_HIDDEN;
+}
 } // namespace
 
 SmbWizardFolderPage::SmbWizardFolderPage(SmbWizardState& state, QWidget* parent)
@@ -313,6 +329,9 @@ bool SmbWizardFolderPage::validatePage()
         ShowInvalidCharsError(loadString(IDS_COLUMN_SHARE_NAME), printableRuleText());
         return false;
     }
+    // Only a folder the program shares itself: one shared already is the administrator's choice.
+    if (m_autoShare->isChecked() && !network && !checkFolderMayBeShared(folder))
+        return false;
 
     // The device is pointed at the Save In Folder: the share plus the way down to it. Below a
     // network share the rest of the typed path is that way down.
@@ -333,6 +352,39 @@ bool SmbWizardFolderPage::validatePage()
     m_state.result.setShareName(shareName);
     m_state.result.setPath(path);
     return true;
+}
+
+bool SmbWizardFolderPage::checkFolderMayBeShared(const QString& folder)
+{
+    const FolderRefusal refusal = scanFolderRefusal(folder);
+    if (refusal == FolderRefusal::None)
+        return true;
+    const QString text =
+        loadString(refusalText(refusal)) + QLatin1Char('\n') + loadString(IDS_SCAN_FOLDER_WHY);
+    const QString dedicated = dedicatedScanFolder();
+    if (isSameFolder(dedicated, folder) || scanFolderRefusal(dedicated) != FolderRefusal::None) {
+        ShowMessageBox(text, MessageButtons::Ok, MessageIcon::Warning);
+        return false;
+    }
+    if (ShowMessageBox(text + QStringLiteral("\n\n") + loadString(IDS_SCAN_FOLDER_OFFER).arg(dedicated),
+                       MessageButtons::YesNo, MessageIcon::Warning)
+        == MessageAnswer::Yes)
+        useDedicatedFolder(dedicated);
+    return false;
+}
+
+// The page stays, so that the user sees the folder and its share before going on.
+void SmbWizardFolderPage::useDedicatedFolder(const QString& folder)
+{
+    if (!QDir().mkpath(folder)) {
+        ShowMessageBox(loadString(IDS_SCAN_FOLDER_NOT_CREATED).arg(folder), MessageButtons::Ok,
+                       MessageIcon::Warning);
+        return;
+    }
+    // The new folder is shared whole, never a folder above it.
+    m_useNetworkFolder->setChecked(true);
+    m_saveIn->setText(folder);
+    m_saveIn->setFocus();
 }
 
 int SmbWizardFolderPage::nextId() const

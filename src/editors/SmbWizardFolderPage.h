@@ -42,6 +42,10 @@ private:
     void applySharedFolderRule();
     // The share of a folder has a name the device cannot take: says so and starts the page over.
     void refuseLongShareName();
+    // A folder the program would share whose files no scanner may reach: says why and offers a
+    // folder of its own for the scans instead. True when the folder may be shared.
+    bool checkFolderMayBeShared(const QString& folder);
+    void useDedicatedFolder(const QString& folder);
     void clearPage();
     void takeThisComputer();
     void setShareName(const QString& name, bool readOnly);

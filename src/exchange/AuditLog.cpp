@@ -1,5 +1,7 @@
 #include "exchange/AuditLog.h"
 
+#include "abxchg/FileIo.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,7 +9,6 @@
 #include <QJsonObject>
 #include <QStandardPaths>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -105,17 +106,12 @@ std::optional<AuditEntry> AuditLog::fromJsonLine(const QByteArray& line)
 
 bool AuditLog::append(const AuditEntry& entry) const
 {
-    const QString folder = QFileInfo(m_path).absolutePath();
-    if (!QDir(folder).exists()) {
-        if (!QDir().mkpath(folder))
-            return false;
-        QFile::setPermissions(folder,
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    }
     // One write of a whole line to a file opened for appending: lines of programs writing at the
-    // same time never mix. The mode applies when the file is made; it is never readable by others.
-    const QByteArray path = QFile::encodeName(m_path);
-    const int fd = ::open(path.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, kOwnerOnly);
+    // same time never mix. The log is made owner-only, never followed through a link, and kept
+    // only in a folder of the user's own.
+    if (!makeOwnFolder(QFileInfo(m_path).absolutePath()))
+        return false;
+    const int fd = openOwnFileForAppend(m_path);
     if (fd < 0)
         return false;
     // A log made by an older version or by hand may be readable by others: it never stays so.

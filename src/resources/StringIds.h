@@ -465,6 +465,13 @@ enum StringId : unsigned {
     IDS_RELOAD_BUTTON = 41306,
     IDS_MERGE_CONFLICTS = 41307,
     IDS_MERGE_CONFLICT_RECORD = 41308,
+    // Scan-folder wizard: folders that are never shared for the scanner.
+    IDS_SCAN_FOLDER_IS_HOME = 41600,
+    IDS_SCAN_FOLDER_ABOVE_HOME = 41601,
+    IDS_SCAN_FOLDER_HIDDEN = 41602,
+    IDS_SCAN_FOLDER_WHY = 41603,
+    IDS_SCAN_FOLDER_OFFER = 41604,
+    IDS_SCAN_FOLDER_NOT_CREATED = 41605,
 
     // The numbers of the original resources.
     IDS_APP_TITLE = 57344,

@@ -4,9 +4,8 @@
 #include "scanfolder/SambaListing.h"
 #include "scanfolder/helper/HelperTypes.h"
 
-#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QHostAddress>
 #include <QHostInfo>
 #include <QNetworkInterface>
@@ -19,7 +18,6 @@ namespace
 {
 constexpr int kNetbiosNameLength = 15;
 const QString kPasswdFile = QStringLiteral("/etc/passwd");
-const QString kHelperName = QStringLiteral("abe-sharing-helper");
 
 bool isNetworkIpv4(const QHostAddress& address)
 {
@@ -49,18 +47,19 @@ QString firstNetworkIpv4()
 
 SambaSharingSettings productionSambaSettings()
 {
-    QString helper = QStringLiteral(ABE_HELPER_INSTALLED_PATH);
-    if (!QFileInfo::exists(helper))
-        helper = QCoreApplication::applicationDirPath() + QLatin1Char('/') + kHelperName;
     SambaSharingSettings settings;
+    settings.helper = QStringLiteral(ABE_HELPER_INSTALLED_PATH);
     // An administrator running the program needs no consent: the helper runs as it is.
     if (::geteuid() == 0) {
-        settings.helperCommand = {helper};
+        settings.privilegedCommand = {settings.helper};
         return settings;
     }
+    const QString development = qEnvironmentVariable(kDevelopmentHelperVariable);
+    if (QDir::isAbsolutePath(development))
+        settings.helper = development;
     const QString pkexec = QStandardPaths::findExecutable(QStringLiteral("pkexec"));
     if (!pkexec.isEmpty())
-        settings.helperCommand = {pkexec, helper};
+        settings.privilegedCommand = {pkexec, settings.helper};
     return settings;
 }
 
@@ -163,9 +162,9 @@ bool SambaSharing::acceptsAccountLogons() const
                 .isEmpty();
 }
 
-int SambaSharing::runHelper(const QStringList& arguments, const QByteArray& input)
+int SambaSharing::runPrivilegedHelper(const QStringList& arguments, const QByteArray& input)
 {
-    return runHelperProcess(m_settings.helperCommand, withConfig(QStringLiteral("--config"), arguments),
+    return runHelperProcess(m_settings.privilegedCommand, withConfig(QStringLiteral("--config"), arguments),
                             input);
 }
 
@@ -174,7 +173,7 @@ bool SambaSharing::isAccountEnabled(const QString& name)
     const auto known = m_knownEnabled.constFind(name);
     if (known != m_knownEnabled.cend())
         return *known;
-    const int answer = runHelper({QStringLiteral("is-enabled"), name});
+    const int answer = runPrivilegedHelper({QStringLiteral("is-enabled"), name});
     // Only a real answer is kept: a refused consent is asked again next time.
     if (answer == kExitDone || answer == kExitNotEnabled)
         m_knownEnabled.insert(name, answer == kExitDone);
@@ -186,7 +185,7 @@ bool SambaSharing::setAccountEnabled(const QString& name, bool enable)
     const auto known = m_knownEnabled.constFind(name);
     if (known != m_knownEnabled.cend() && *known == enable)
         return true;
-    if (runHelper(
+    if (runPrivilegedHelper(
             {QStringLiteral("set-enabled"), name, enable ? QStringLiteral("on") : QStringLiteral("off")})
         != kExitDone)
         return false;
@@ -196,7 +195,7 @@ bool SambaSharing::setAccountEnabled(const QString& name, bool enable)
 
 bool SambaSharing::createAccount(const QString& name, const QString& password, const QString& /*comment*/)
 {
-    if (runHelper({QStringLiteral("create-account"), name}, password.toUtf8() + '\n') != kExitDone)
+    if (runPrivilegedHelper({QStringLiteral("create-account"), name}, password.toUtf8() + '\n') != kExitDone)
         return false;
     m_knownEnabled.insert(name, true);
     return true;
@@ -205,6 +204,11 @@ bool SambaSharing::createAccount(const QString& name, const QString& password, c
 bool SambaSharing::shareFolder(const ShareRequest& request)
 {
     m_sharesRead.invalidate();
-    return runHelper({QStringLiteral("share-folder"), request.folder, request.shareName, request.accountName})
+    if (m_settings.helper.isEmpty())
+        return false;
+    // Every step of it runs with the user's own rights, so it asks for no consent.
+    const QStringList arguments = {QStringLiteral("share-folder"), request.folder, request.shareName,
+                                   request.accountName};
+    return runHelperProcess({m_settings.helper}, withConfig(QStringLiteral("--config"), arguments), {})
            == kExitDone;
 }

@@ -6,24 +6,31 @@
 #include <QHash>
 #include <QStringList>
 
-// How SambaSharing reaches the privileged helper and which Samba configuration it works on.
+// How SambaSharing reaches the helper and which Samba configuration it works on.
 struct SambaSharingSettings
 {
-    // The program and leading arguments that start the helper: pkexec and the helper's path, or
-    // the helper alone where the caller is root already. Empty: the privileged calls fail.
-    QStringList helperCommand;
+    // The program and leading arguments that start the helper with root's rights: pkexec and the
+    // helper's path, or the helper alone where the caller is root already. Empty: those calls fail.
+    QStringList privilegedCommand;
+    // The helper itself, started with the user's own rights for the step that needs no more
+    // (sharing a folder). Empty: that call fails.
+    QString helper;
     // Another smb.conf for every Samba tool; empty for the system's own.
     QString sambaConfig;
 };
 
-// The helper through pkexec, the installed helper when there is one, else the one beside the
-// program (a build tree), and the system's Samba configuration.
+// The variable through which a developer names another helper, such as the one of a build tree.
+// Only a program without root takes it: root never runs a file a user may have written.
+inline constexpr char kDevelopmentHelperVariable[] = "ABE_DEVELOPMENT_SHARING_HELPER";
+
+// The installed helper (or the one the development variable names), through pkexec for root's
+// steps, and the system's Samba configuration.
 SambaSharingSettings productionSambaSettings();
 
 // The computer's shares and accounts as Samba on Linux provides them: usershares made through
 // `net usershare`, scanner accounts that are local accounts without a login shell in Samba's
-// password database. Reads run as the user; the four privileged calls run the helper, which asks
-// for administrator consent.
+// password database. Reads run as the user; the three calls on accounts run the helper with
+// root's rights, which asks for administrator consent; sharing a folder runs it as the user.
 class SambaSharing : public ISharingPlatform
 {
 public:
@@ -51,7 +58,7 @@ private:
 
     QString readComputerName() const;
     std::optional<QList<ShareInfo>> readShares() const;
-    int runHelper(const QStringList& arguments, const QByteArray& input = {});
+    int runPrivilegedHelper(const QStringList& arguments, const QByteArray& input = {});
     // Arguments that point a Samba tool at the configuration, by the tool's own option.
     QStringList withConfig(const QString& option, const QStringList& arguments) const;
 

@@ -1,14 +1,13 @@
 #include "scanfolder/ScanAccountFile.h"
 
+#include "abxchg/FileIo.h"
 #include "abxchg/abxchgif.h"
 #include "resources/StringIds.h"
 #include "resources/StringTable.h"
 
 #include <QDateTime>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QtEndian>
 
@@ -207,19 +206,8 @@ QString ScanAccountFile::setAside() const
 bool ScanAccountFile::write(const ScanAccount& account, const QString& secretKey) const
 {
     const QByteArray bytes = encode(account, secretKey);
-    if (bytes.isEmpty())
-        return false;
-    const QFileInfo info(m_path);
-    if (!QDir().mkpath(info.absolutePath()))
-        return false;
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    // Owner-only before the first byte: the file holds the scanner account's password.
-    if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
-        || file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    // Owner-only before the first byte, and only in a folder of the user's own: the file holds the
+    // scanner account's password or the key it is kept under.
+    return !bytes.isEmpty() && makeOwnFolder(QFileInfo(m_path).absolutePath())
+           && saveWholeFile(m_path, bytes, true) == ABIF_OK;
 }

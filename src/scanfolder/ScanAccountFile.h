@@ -46,7 +46,8 @@ public:
     ReadResult read() const;
     // Silent on failure, as the file only saves the user typing the account again; a failed write
     // leaves the previous file whole. secretKey empty: the file holds the password; otherwise it
-    // holds the key in its place.
+    // holds the key in its place. Written only as a file of the user's own in a folder of the
+    // user's own (FileIo.h), never through a link planted at its place.
     bool write(const ScanAccount& account, const QString& secretKey = QString()) const;
     // Moves the file out of the way under a new name; that name, or empty when it could not.
     QString setAside() const;

@@ -14,9 +14,11 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTreeWidget>
@@ -409,6 +411,77 @@ TEST_F(ScanFolderWizardTest, SaveInFolderTheAddressCannotHoldIsRefusedOnNext)
         pressNext();
         EXPECT_EQ(messages.shownTexts(), c.refused ? QStringList{tooLong} : QStringList());
         EXPECT_EQ(wizard->currentId() == kFolderPageId, c.refused);
+    }
+}
+
+// Whoever learns the scanner's password may write in the folder the program shares: never the
+// home, a folder holding homes or a hidden folder, from which the user's programs read their
+// settings and start-up files. Next says why and offers a folder of its own for the scans.
+TEST_F(ScanFolderWizardTest, HomeAndHiddenFoldersAreRefusedWithAFolderOfTheirOwnOffered)
+{
+    const QString home = folder("home/ann");
+    const QString dedicated = home + QStringLiteral("/Scans");
+    for (const char* below : {"/.cache/scans", "/Documents/2026"})
+        ASSERT_TRUE(QDir().mkpath(home + QLatin1String(below)));
+    const QByteArray previousHome = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(home));
+    const auto restoreHome = qScopeGuard([&previousHome] { qputenv("HOME", previousHome); });
+
+    const QString hidden = QStringLiteral("A hidden folder (a name starting with \".\") or a folder inside "
+                                          "one cannot be shared for the scanner.");
+    const QString why =
+        QStringLiteral("Whoever learns the scanner's password could change the files in the shared "
+                       "folder, among them the settings your programs start with.");
+    const QString offer =
+        QStringLiteral("Use the folder %1 for the scans instead? It is created if it does not exist.")
+            .arg(dedicated);
+    const struct
+    {
+        const char* description;
+        QString saveIn;
+        QString sharedFolder; // empty: the Save In Folder itself is shared
+        QString reason;
+    } cases[] = {
+        {"the home", home, QString(), QStringLiteral("Your home folder cannot be shared for the scanner.")},
+        {"a folder holding the home", folder("home"), QString(),
+         QStringLiteral("A folder that holds home folders cannot be shared for the scanner.")},
+        {"a hidden folder", home + QStringLiteral("/.cache"), QString(), hidden},
+        {"a folder inside a hidden one", home + QStringLiteral("/.cache/scans"), QString(), hidden},
+        {"the home shared above the Save In Folder", home + QStringLiteral("/Documents/2026"), home,
+         QStringLiteral("Your home folder cannot be shared for the scanner.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.description);
+        for (const MessageAnswer answer : {MessageAnswer::No, MessageAnswer::Yes}) {
+            QDir(dedicated).removeRecursively();
+            messages.clear();
+            messages.queueAnswer(answer);
+            open();
+            typeSaveIn(c.saveIn);
+            if (!c.sharedFolder.isEmpty()) {
+                click(folderBox("useNetworkFolderBox"));
+                folderEdit("sharedFolderEdit")->setText(c.sharedFolder);
+            }
+            ASSERT_TRUE(nextEnabled());
+            pressNext();
+            EXPECT_EQ(messages.shownTexts(),
+                      QStringList{c.reason + QLatin1Char('\n') + why + QStringLiteral("\n\n") + offer});
+            EXPECT_EQ(wizard->currentId(), kFolderPageId);
+            if (answer == MessageAnswer::No) {
+                EXPECT_EQ(folderEdit("saveInFolderEdit")->text(), c.saveIn);
+                EXPECT_FALSE(QFileInfo::exists(dedicated));
+                continue;
+            }
+            // The folder is made and shared whole; the user sees it before going on.
+            EXPECT_TRUE(QFileInfo(dedicated).isDir());
+            EXPECT_EQ(folderEdit("saveInFolderEdit")->text(), dedicated);
+            EXPECT_EQ(folderEdit("sharedFolderEdit")->text(), dedicated);
+            EXPECT_TRUE(folderBox("useNetworkFolderBox")->isChecked());
+            messages.clear();
+            pressNext();
+            EXPECT_TRUE(messages.shownTexts().isEmpty());
+            EXPECT_EQ(wizard->currentId(), kNewAccountPageId);
+        }
     }
 }
 

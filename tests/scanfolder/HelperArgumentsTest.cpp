@@ -17,8 +17,9 @@ namespace
 {
 constexpr int kRefused = 1;
 constexpr int kNotPrivileged = 4;
-// Never made by any case; should a check break, the fixture removes it.
+// Never made by any case; should a check break, the fixture removes them.
 const QString kUnusedAccount = QStringLiteral("PM_NeverMade");
+const QString kDigitsAccount = QStringLiteral("4242");
 
 // Every field is given in each row; kRoot as the user id: root starts the helper directly, without
 // PKEXEC_UID. withConfig: the test points the helper at a Samba configuration of its own.
@@ -50,6 +51,7 @@ const RefusedCall kRefusedCalls[] = {
     {"account name with colon", {"create-account", "a:0:0"}, kPassword, kRoot, true, kRefused},
     {"account name of 21", {"create-account", "aaaaaaaaaaaaaaaaaaaaa"}, kPassword, kRoot, true, kRefused},
     {"account name not ASCII", {"create-account", "Ann\u00e9e"}, kPassword, kRoot, true, kRefused},
+    {"account name of digits", {"create-account", "4242"}, kPassword, kRoot, true, kRefused},
     {"existing account", {"create-account", "root"}, kPassword, kRoot, true, kRefused},
     {"empty password", {"create-account", "PM_NeverMade"}, "\n", kRoot, true, kRefused},
     {"password with control", {"create-account", "PM_NeverMade"}, "Secret\x01pass\n", kRoot, true, kRefused},
@@ -69,6 +71,8 @@ const RefusedCall kRefusedCalls[] = {
     {"missing folder", {"share-folder", "FOLDER/missing", "SCAN_A$", "root"}, "", kRoot, true, kRefused},
     {"a file", {"share-folder", "FOLDER/file.txt", "SCAN_A$", "root"}, "", kRoot, true, kRefused},
     {"link to a system folder", {"share-folder", "FOLDER/link", "SCAN_A$", "root"}, "", kRoot, true, kRefused},
+    {"hidden folder", {"share-folder", "FOLDER/.hidden", "SCAN_A$", "root"}, "", kRoot, true, kRefused},
+    {"share for an account no scanner has", {"share-folder", "FOLDER/scans", "SCAN_A$", "root"}, "", kRoot, true, kRefused},
     {"empty share name", {"share-folder", "FOLDER/scans", "", "root"}, "", kRoot, true, kRefused},
     {"share name like an option", {"share-folder", "FOLDER/scans", "-s/etc/x", "root"}, "", kRoot, true, kRefused},
     {"share name with slash", {"share-folder", "FOLDER/scans", "a/b", "root"}, "", kRoot, true, kRefused},
@@ -97,6 +101,7 @@ protected:
         ASSERT_TRUE(m_folder.isValid());
         QDir folder(m_folder.path());
         ASSERT_TRUE(folder.mkdir(QStringLiteral("scans")));
+        ASSERT_TRUE(folder.mkdir(QStringLiteral(".hidden")));
         ASSERT_TRUE(QFile::link(QStringLiteral("/etc"), m_folder.filePath(QStringLiteral("link"))));
         QFile file(m_folder.filePath(QStringLiteral("file.txt")));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -111,8 +116,10 @@ protected:
 
     void TearDown() override
     {
-        if (::getpwnam(kUnusedAccount.toUtf8().constData()) != nullptr)
-            QProcess::execute(QStringLiteral("userdel"), {kUnusedAccount});
+        for (const QString& account : {kUnusedAccount, kDigitsAccount}) {
+            if (::getpwnam(account.toUtf8().constData()) != nullptr)
+                QProcess::execute(QStringLiteral("userdel"), {account});
+        }
     }
 
     QTemporaryDir m_folder;
@@ -147,6 +154,7 @@ TEST_P(HelperArgumentsTest, IsRefused)
         EXPECT_FALSE(output.contains(input.trimmed())) << "the helper showed the password";
     }
     EXPECT_EQ(::getpwnam(kUnusedAccount.toUtf8().constData()), nullptr);
+    EXPECT_EQ(::getpwnam(kDigitsAccount.toUtf8().constData()), nullptr);
     EXPECT_TRUE(QDir(m_folder.filePath(QStringLiteral("usershares"))).isEmpty());
 }
 

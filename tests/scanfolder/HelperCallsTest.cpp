@@ -1,12 +1,16 @@
 // What SambaSharing hands the helper: the password on its input only, never in its arguments or
-// environment (where other users of the machine could read them), and no call at all where the
-// answer is known already. A stand-in helper records every call.
+// environment (where other users of the machine could read them), no call at all where the
+// answer is known already, and root's rights for the account calls only. A stand-in helper records
+// every call.
 #include "scanfolder/SambaSharing.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 namespace
 {
@@ -32,11 +36,12 @@ protected:
         script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
 
-    SambaSharing sharing(QStringList command = {})
+    // The stand-in runs for both; root's calls carry a mark, as pkexec would stand before them.
+    SambaSharing sharing()
     {
-        if (command.isEmpty())
-            command = {m_folder.filePath(QStringLiteral("helper"))};
-        return SambaSharing({command, m_folder.filePath(QStringLiteral("smb.conf"))});
+        const QString helper = m_folder.filePath(QStringLiteral("helper"));
+        return SambaSharing(
+            {{helper, QStringLiteral("AS-ROOT")}, helper, m_folder.filePath(QStringLiteral("smb.conf"))});
     }
 
     void answerWith(int exitCode)
@@ -62,6 +67,7 @@ protected:
         return QStringLiteral("--config|") + m_folder.filePath(QStringLiteral("smb.conf")) + QLatin1Char('|')
                + call;
     }
+    QString asRoot(const QString& call) const { return QStringLiteral("AS-ROOT|") + withConfig(call); }
 
     QTemporaryDir m_folder;
 };
@@ -75,7 +81,7 @@ TEST_F(HelperCallsTest, PasswordGoesOnlyToTheInput)
 
     EXPECT_EQ(calls(),
               QStringList(
-                  {withConfig(QStringLiteral("create-account|PM_Abcd1234|")),
+                  {asRoot(QStringLiteral("create-account|PM_Abcd1234|")),
                    withConfig(QStringLiteral("share-folder|/home/ann/Scans|SCAN_ABCDEFGH$|PM_Abcd1234|"))}));
     EXPECT_EQ(recorded("input"), kPassword.toUtf8() + '\n');
     EXPECT_FALSE(recorded("calls").contains(kPassword.toUtf8()));
@@ -96,9 +102,9 @@ TEST_F(HelperCallsTest, KnownAnswersAskNoConsent)
     ASSERT_TRUE(platform.createAccount(QStringLiteral("PM_New12345"), kPassword, QString()));
     EXPECT_TRUE(platform.setAccountEnabled(QStringLiteral("PM_New12345"), true));
 
-    EXPECT_EQ(calls(), QStringList({withConfig(QStringLiteral("is-enabled|PM_Abcd1234|")),
-                                    withConfig(QStringLiteral("set-enabled|PM_Abcd1234|on|")),
-                                    withConfig(QStringLiteral("create-account|PM_New12345|"))}));
+    EXPECT_EQ(calls(), QStringList({asRoot(QStringLiteral("is-enabled|PM_Abcd1234|")),
+                                    asRoot(QStringLiteral("set-enabled|PM_Abcd1234|on|")),
+                                    asRoot(QStringLiteral("create-account|PM_New12345|"))}));
 }
 
 TEST_F(HelperCallsTest, RefusedConsentIsAskedAgain)
@@ -114,16 +120,37 @@ TEST_F(HelperCallsTest, RefusedConsentIsAskedAgain)
     EXPECT_EQ(calls().size(), 4);
 }
 
-TEST_F(HelperCallsTest, MissingHelperFailsEveryPrivilegedCall)
+TEST_F(HelperCallsTest, MissingHelperFailsEveryCall)
 {
-    for (const QStringList& command :
-         {QStringList(), QStringList{m_folder.filePath(QStringLiteral("missing"))}}) {
-        SambaSharing platform({command, QString()});
+    const QString missing = m_folder.filePath(QStringLiteral("missing"));
+    for (const SambaSharingSettings& settings :
+         {SambaSharingSettings{}, SambaSharingSettings{{missing}, missing, QString()}}) {
+        SambaSharing platform(settings);
         EXPECT_FALSE(platform.isAccountEnabled(kAccount));
         EXPECT_FALSE(platform.setAccountEnabled(kAccount, true));
         EXPECT_FALSE(platform.createAccount(kAccount, kPassword, QString()));
         EXPECT_FALSE(platform.shareFolder(
             {QStringLiteral("/tmp"), QStringLiteral("S"), kAccount, kPassword, QString()}));
+    }
+}
+// pkexec runs a helper as root: only the installed one, never a file a user may have written, such
+// as one beside the program in a build tree. A developer names another through a variable, which
+// a program running as root ignores.
+TEST(ProductionSambaSettingsTest, RunsTheInstalledHelperUnlessADeveloperNamesAnother)
+{
+    const QString development = QStringLiteral("/home/dev/build/bin/abe-sharing-helper");
+    qunsetenv(kDevelopmentHelperVariable);
+    const SambaSharingSettings installed = productionSambaSettings();
+    EXPECT_FALSE(installed.helper.startsWith(QCoreApplication::applicationDirPath()));
+    EXPECT_TRUE(installed.privilegedCommand.isEmpty()
+                || installed.privilegedCommand.last() == installed.helper);
+
+    qputenv(kDevelopmentHelperVariable, development.toUtf8());
+    const SambaSharingSettings named = productionSambaSettings();
+    qunsetenv(kDevelopmentHelperVariable);
+    EXPECT_EQ(named.helper, ::geteuid() == 0 ? installed.helper : development);
+    if (::geteuid() == 0) {
+        EXPECT_EQ(named.privilegedCommand, QStringList{installed.helper}) << "root runs the helper as it is";
     }
 }
 } // namespace

@@ -51,8 +51,7 @@ protected:
         QString error;
         if (!m_server.start(&error))
             GTEST_SKIP() << "smbd cannot start here: " << error.toStdString();
-        m_sharing = std::make_unique<SambaSharing>(
-            SambaSharingSettings{{QStringLiteral(ABE_SHARING_HELPER_PATH)}, m_server.configPath()});
+        m_sharing = std::make_unique<SambaSharing>(settings());
         m_operations = std::make_unique<SharingOperations>(*m_sharing);
         m_folder = m_server.filePath(QStringLiteral("Scans"));
         m_clientFolder = m_server.filePath(QStringLiteral("client"));
@@ -80,6 +79,13 @@ protected:
             EXPECT_FALSE(samba.second.contains(m_account)) << "Samba still knows the account";
             EXPECT_EQ(::getpwnam(m_account.toUtf8().constData()), nullptr) << "the account is still there";
         }
+    }
+
+    // The test runs as root: the helper runs as it is for every call.
+    SambaSharingSettings settings() const
+    {
+        const QString helper = QStringLiteral(ABE_SHARING_HELPER_PATH);
+        return {{helper}, helper, m_server.configPath()};
     }
 
     PrivateSamba::ClientRun logOn(const QString& password, const QString& commands) const
@@ -133,7 +139,7 @@ TEST_F(SambaEndToEndTest, ScannerStoresFilesInTheSharedFolderOnly)
     }
 
     ASSERT_TRUE(m_operations->SetAccountEnabled(login.name, false));
-    SambaSharing freshPlatform({{QStringLiteral(ABE_SHARING_HELPER_PATH)}, m_server.configPath()});
+    SambaSharing freshPlatform(settings());
     EXPECT_FALSE(SharingOperations(freshPlatform).IsAccountEnabled(login.name));
     const auto disabled = logOn(login.password, QStringLiteral("ls"));
     EXPECT_NE(disabled.exitCode, 0);

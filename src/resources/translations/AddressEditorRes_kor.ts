@@ -1885,5 +1885,29 @@ No: the device&apos;s changes stay.</source>
         <source>%s %s %s</source>
         <translation>%s %s %s</translation>
     </message>
+    <message>
+        <source>Your home folder cannot be shared for the scanner.</source>
+        <translation>홈 폴더는 스캐너용으로 공유할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>A folder that holds home folders cannot be shared for the scanner.</source>
+        <translation>홈 폴더를 포함하는 폴더는 스캐너용으로 공유할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>A hidden folder (a name starting with &quot;.&quot;) or a folder inside one cannot be shared for the scanner.</source>
+        <translation>숨김 폴더(이름이 &quot;.&quot;으로 시작하는 폴더) 또는 그 안의 폴더는 스캐너용으로 공유할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Whoever learns the scanner&apos;s password could change the files in the shared folder, among them the settings your programs start with.</source>
+        <translation>스캐너 암호를 아는 사람은 공유 폴더의 파일을 변경할 수 있으며, 여기에는 프로그램이 시작할 때 사용하는 설정도 포함됩니다.</translation>
+    </message>
+    <message>
+        <source>Use the folder %1 for the scans instead? It is created if it does not exist.</source>
+        <translation>대신 %1 폴더를 스캔용으로 사용하시겠습니까? 폴더가 없으면 만들어집니다.</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created.</source>
+        <translation>%1 폴더를 만들 수 없습니다.</translation>
+    </message>
 </context>
 </TS>

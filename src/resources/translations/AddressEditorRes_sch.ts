@@ -1885,5 +1885,29 @@ No: the device&apos;s changes stay.</source>
         <source>%s %s %s</source>
         <translation>%s %s %s</translation>
     </message>
+    <message>
+        <source>Your home folder cannot be shared for the scanner.</source>
+        <translation>不能为扫描仪共享您的主文件夹。</translation>
+    </message>
+    <message>
+        <source>A folder that holds home folders cannot be shared for the scanner.</source>
+        <translation>不能为扫描仪共享包含主文件夹的文件夹。</translation>
+    </message>
+    <message>
+        <source>A hidden folder (a name starting with &quot;.&quot;) or a folder inside one cannot be shared for the scanner.</source>
+        <translation>不能为扫描仪共享隐藏文件夹（名称以“.”开头）或其中的文件夹。</translation>
+    </message>
+    <message>
+        <source>Whoever learns the scanner&apos;s password could change the files in the shared folder, among them the settings your programs start with.</source>
+        <translation>知道扫描仪密码的人可以更改共享文件夹中的文件，包括您的程序启动时使用的设置。</translation>
+    </message>
+    <message>
+        <source>Use the folder %1 for the scans instead? It is created if it does not exist.</source>
+        <translation>是否改用文件夹 %1 保存扫描？如果该文件夹不存在，将会创建它。</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created.</source>
+        <translation>无法创建文件夹 %1。</translation>
+    </message>
 </context>
 </TS>

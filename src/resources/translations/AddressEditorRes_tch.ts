@@ -1885,5 +1885,29 @@ No: the device&apos;s changes stay.</source>
         <source>%s %s %s</source>
         <translation>%s %s %s</translation>
     </message>
+    <message>
+        <source>Your home folder cannot be shared for the scanner.</source>
+        <translation>無法為掃描器共用您的主資料夾。</translation>
+    </message>
+    <message>
+        <source>A folder that holds home folders cannot be shared for the scanner.</source>
+        <translation>無法為掃描器共用包含主資料夾的資料夾。</translation>
+    </message>
+    <message>
+        <source>A hidden folder (a name starting with &quot;.&quot;) or a folder inside one cannot be shared for the scanner.</source>
+        <translation>無法為掃描器共用隱藏資料夾（名稱以「.」開頭）或其中的資料夾。</translation>
+    </message>
+    <message>
+        <source>Whoever learns the scanner&apos;s password could change the files in the shared folder, among them the settings your programs start with.</source>
+        <translation>知道掃描器密碼的人可以變更共用資料夾中的檔案，包括您的程式啟動時使用的設定。</translation>
+    </message>
+    <message>
+        <source>Use the folder %1 for the scans instead? It is created if it does not exist.</source>
+        <translation>是否改用資料夾 %1 儲存掃描？如果該資料夾不存在，將會建立它。</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created.</source>
+        <translation>無法建立資料夾 %1。</translation>
+    </message>
 </context>
 </TS>

@@ -68,7 +68,10 @@ std::optional<std::string> resolvedPath(const std::string& path)
 
 bool isAcceptedAccountName(const std::string& name)
 {
-    if (name.empty() || name.size() > kMaxAccountNameLength || name[0] == '-' || name[0] == '.')
+    if (name.empty() || name.size() > kMaxAccountNameLength)
+        return false;
+    const char first = name[0];
+    if (!((first >= 'a' && first <= 'z') || (first >= 'A' && first <= 'Z') || first == '_'))
         return false;
     return std::all_of(name.begin(), name.end(), [](char c) {
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'
@@ -98,14 +101,6 @@ bool isAcceptedPassword(const std::string& password)
                            [](char c) { return isControlByte(static_cast<unsigned char>(c)); });
 }
 
-bool isInsideFolder(const std::string& path, const std::string& folder)
-{
-    if (folder.empty() || folder == "/")
-        return false;
-    return path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0
-           && path[folder.size()] == '/';
-}
-
 std::optional<std::string> acceptedFolder(const std::string& folder, const InvokingUser& user)
 {
     if (folder.empty() || folder[0] != '/' || folder.size() >= PATH_MAX)
@@ -121,6 +116,8 @@ std::optional<std::string> acceptedFolder(const std::string& folder, const Invok
     if (isSystemFolder)
         return std::nullopt;
     if (status.st_uid != user.uid && !isInsideFolder(*resolved, user.home))
+        return std::nullopt;
+    if (folderRefusal(*resolved, accountHomes(user.home)) != FolderRefusal::None)
         return std::nullopt;
     return resolved;
 }

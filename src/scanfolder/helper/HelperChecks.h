@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FolderRules.h"
 #include "HelperTypes.h"
 
 #include <optional>
@@ -12,7 +13,8 @@
 // The comment that marks an account this program made for a scanner.
 extern const char* const kScannerAccountComment;
 
-// Letters, digits, "_", "." and "-", 1 to 20 characters, not starting with "-" or ".".
+// Letters, digits, "_", "." and "-", 1 to 20 characters, starting with a letter or "_": a name
+// of digits would be read as a user id by the tools.
 bool isAcceptedAccountName(const std::string& name);
 
 // A share name both the program's editors and Samba's usershares accept: 1 to 32 characters of
@@ -24,11 +26,9 @@ bool isAcceptedShareName(const std::string& name);
 bool isAcceptedPassword(const std::string& password);
 
 // The resolved path of a folder the invoking user may share: an existing directory, given as an
-// absolute path, owned by that user or inside the user's home, and neither "/" nor a system folder.
+// absolute path, owned by that user or inside the user's home, neither "/" nor a system folder,
+// and none FolderRules.h refuses (a home, a folder above one, a hidden folder).
 std::optional<std::string> acceptedFolder(const std::string& folder, const InvokingUser& user);
-
-// path lies strictly below folder (both resolved).
-bool isInsideFolder(const std::string& path, const std::string& folder);
 
 // The account exists locally and carries the scanner comment as the first field of its GECOS.
 bool isScannerAccount(const std::string& name);

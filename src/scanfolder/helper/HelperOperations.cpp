@@ -1,6 +1,9 @@
 #include "HelperOperations.h"
 
+#include "BecomeUser.h"
+#include "FolderAccess.h"
 #include "HelperChecks.h"
+#include "OpenFolder.h"
 #include "ToolRunner.h"
 
 #include <algorithm>
@@ -8,7 +11,6 @@
 #include <optional>
 #include <pwd.h>
 #include <sstream>
-#include <sys/stat.h>
 
 namespace
 {
@@ -39,33 +41,13 @@ int checkedScannerAccount(const std::string& name)
 {
     if (!isAcceptedAccountName(name))
         return refuse("refused account name");
-    // Only the scanner's own accounts: the helper must not become a way to lock someone out.
+    // Only the scanner's own accounts: the helper must become neither a way to lock someone out nor
+    // one to let another account into a folder.
     if (!isScannerAccount(name))
         return refuse("not a scanner account");
     return kExitDone;
 }
 
-// smbd, running as the account, must pass through every folder above the shared one. Where a
-// folder of the user's does not let others pass, the account alone may now pass: it may not list
-// or read anything there. The walk never goes above the user's home or beyond the user's folders.
-bool letAccountReachFolder(const HelperContext& context, const std::string& folder, uid_t account)
-{
-    std::string path = folder;
-    while (path != context.user.home) {
-        path.erase(path.find_last_of('/'));
-        if (path.empty())
-            return true;
-        struct stat status = {};
-        if (::stat(path.c_str(), &status) != 0 || status.st_uid != context.user.uid)
-            return true;
-        if ((status.st_mode & S_IXOTH) == 0
-            && runToolAsUser(context.user, "setfacl",
-                             {"-m", "u:" + std::to_string(account) + ":x", "--", path})
-                   != 0)
-            return false;
-    }
-    return true;
-}
 // The flags of the account in pdbedit's listing in smbpasswd form, one account a line:
 // name:uid:LM hash:NT hash:[flags]:LCT-...
 std::optional<std::string> accountFlags(const std::string& listing, const std::string& name)
@@ -136,38 +118,39 @@ int shareFolder(const HelperContext& context, const std::string& folder, const s
 {
     if (!isAcceptedShareName(shareName))
         return refuse("refused share name");
-    if (!isAcceptedAccountName(account))
-        return refuse("refused account name");
-    const passwd* accountEntry = ::getpwnam(account.c_str());
-    if (accountEntry == nullptr)
-        return refuse("no such account");
-    const uid_t accountId = accountEntry->pw_uid;
     const std::optional<std::string> resolved = acceptedFolder(folder, context.user);
     if (!resolved)
         return refuse("refused folder");
+    if (const int checked = checkedScannerAccount(account); checked != kExitDone)
+        return checked;
+    const uid_t accountId = ::getpwnam(account.c_str())->pw_uid;
 
-    // Everything on the folder runs with the user's own rights, so a folder swapped for a link
-    // after the checks can only lead to what the user could change anyway. The permissions come
-    // before the share: a share whose folder the account cannot write would otherwise count as
-    // done at the next save. The default entries keep new files writable by the account and
-    // readable by the user, whichever of the two made them.
-    const std::string accountEntryText = "u:" + std::to_string(accountId) + ":rwx";
-    const std::string ownerEntryText = "d:u:" + std::to_string(context.user.uid) + ":rwx";
-    if (runToolAsUser(
-            context.user, "setfacl",
-            {"-m", accountEntryText + ",d:" + accountEntryText + ',' + ownerEntryText, "--", *resolved})
-        != 0)
-        return toolFailed("setfacl");
-    if (!letAccountReachFolder(context, *resolved, accountId))
-        return toolFailed("setfacl");
+    // Every step runs with the user's own rights: whatever the user could not change stays out of
+    // reach, and smbd takes a usershare only from the folder's owner anyway.
+    if (!becomeUser(context.user))
+        return refuse("cannot take the user's rights");
+    const std::optional<OpenFolder> opened = OpenFolder::open(*resolved);
+    if (!opened
+        || (opened->folder().status.st_uid != context.user.uid
+            && !isInsideFolder(*resolved, context.user.home)))
+        return refuse("the folder changed after its checks");
 
-    // smbd takes a usershare only from the folder's owner, so the user makes it: whether the user
-    // may make usershares at all stays the administrator's decision (the usershare folder's group).
-    // The account is named by its Unix SID, which needs no running smbd to look up; guests never.
+    // The permissions come before the share: a share whose folder the account cannot write would
+    // otherwise count as done at the next save.
+    FolderAccess access;
+    if (!access.grant(*opened, accountId, context.user))
+        return toolFailed("setting the folder's ACL");
+
+    // Whether the user may make usershares at all stays the administrator's decision (the
+    // usershare folder's group). The account is named by its Unix SID, which needs no running smbd
+    // to look up; guests never.
     const std::string acl = "S-1-22-1-" + std::to_string(accountId) + ":F";
     const std::vector<std::string> add = {"usershare",  "add", shareName,   *resolved,
                                           kShareRemark, acl,   "guest_ok=n"};
-    if (runToolAsUser(context.user, "net", withConfig(context, "-s", add)) != 0)
+    if (runTool("net", withConfig(context, "-s", add)) != 0) {
+        // The account keeps no way into a folder that is not shared for it.
+        access.takeBack();
         return toolFailed("net usershare add");
+    }
     return kExitDone;
 }

@@ -19,7 +19,8 @@ int createAccount(const HelperContext& context, const std::string& name, const s
 int setAccountEnabled(const HelperContext& context, const std::string& name, bool enable);
 // kExitDone when the scanner account is enabled in Samba's database, kExitNotEnabled when not.
 int queryAccountEnabled(const HelperContext& context, const std::string& name);
-// Grants the account access to the folder, then shares it as a usershare of the invoking user
-// that only the account may use.
+// As the invoking user, whatever the helper ran as: grants the scanner account access to the
+// folder, then shares it as a usershare of the user that only the account may use. A share that
+// cannot be made takes the access back.
 int shareFolder(const HelperContext& context, const std::string& folder, const std::string& shareName,
                 const std::string& account);

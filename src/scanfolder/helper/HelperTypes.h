@@ -10,10 +10,11 @@ enum HelperExit {
     kExitRefused = 1,       // an argument, the password or the usage was refused; nothing was changed
     kExitToolFailed = 2,    // a system tool failed; what it had done is undone where the helper can
     kExitNotEnabled = 3,    // is-enabled: the account is disabled
-    kExitNotPrivileged = 4, // not started as root, or not by root or pkexec
+    kExitNotPrivileged = 4, // an operation that needs root started without it, or not by root or pkexec
 };
 
-// The user on whose behalf the helper runs: the one pkexec authenticated, or root itself.
+// The user on whose behalf the helper runs: the one pkexec authenticated, root itself, or the user
+// who started it without root for the one operation that needs none.
 struct InvokingUser
 {
     uid_t uid = 0;

@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
-#include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -31,14 +30,6 @@ std::string toolPath(const std::string& tool)
     return {};
 }
 
-bool dropToUser(const InvokingUser& user)
-{
-    if (::initgroups(user.name.c_str(), user.gid) != 0 || ::setgid(user.gid) != 0 || ::setuid(user.uid) != 0)
-        return false;
-    // A process that could regain root would make the drop meaningless.
-    return ::getuid() == user.uid && ::geteuid() == user.uid && ::setuid(0) != 0;
-}
-
 // In the child: everything the tool should see, then the tool itself. Never returns.
 [[noreturn]] void execTool(const std::string& path, const ToolRun& run, int inputRead, int outputWrite)
 {
@@ -46,7 +37,7 @@ bool dropToUser(const InvokingUser& user)
     if (::dup2(inputRead, STDIN_FILENO) < 0 || ::dup2(outputWrite, STDOUT_FILENO) < 0)
         ::_exit(127);
     ::close_range(3, ~0U, 0);
-    if (::chdir("/") != 0 || (run.runAs != nullptr && run.runAs->uid != 0 && !dropToUser(*run.runAs)))
+    if (::chdir("/") != 0)
         ::_exit(127);
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(path.c_str()));
@@ -144,15 +135,6 @@ int runToolWithInput(const std::string& tool, std::vector<std::string> arguments
     const int result = runTool(run);
     std::fill(run.input.begin(), run.input.end(), '\0');
     return result;
-}
-
-int runToolAsUser(const InvokingUser& user, const std::string& tool, std::vector<std::string> arguments)
-{
-    ToolRun run;
-    run.tool = tool;
-    run.arguments = std::move(arguments);
-    run.runAs = &user;
-    return runTool(run);
 }
 
 int runToolForOutput(const std::string& tool, std::vector<std::string> arguments, std::string& output)

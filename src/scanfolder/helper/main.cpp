@@ -1,14 +1,17 @@
-// abe-sharing-helper: the privileged steps of the scan-folder set-up, run as root through pkexec.
+// abe-sharing-helper: the steps of the scan-folder set-up that reach beyond the user's own files.
 //
 //   abe-sharing-helper [--config SMB.CONF] create-account NAME        (the password on stdin)
 //   abe-sharing-helper [--config SMB.CONF] set-enabled NAME on|off
 //   abe-sharing-helper [--config SMB.CONF] is-enabled NAME
 //   abe-sharing-helper [--config SMB.CONF] share-folder FOLDER SHARE-NAME ACCOUNT
 //
-// It acts for the user pkexec names in PKEXEC_UID, or for root when root starts it directly; only
-// root may name another Samba configuration. It prints nothing on stdout and never the password.
-// Exit codes: 0 done (is-enabled: enabled), 1 refused, 2 a system tool failed, 3 is-enabled: the
-// account is disabled, 4 not started as root by root or pkexec.
+// The first three run as root, through pkexec for the user it names in PKEXEC_UID, or started by
+// root directly. share-folder needs no root: the user starts it directly, and it acts as that
+// user whatever it was started as. Only a caller without pkexec may name another Samba
+// configuration. It prints nothing on stdout and never the password. Exit codes: 0 done
+// (is-enabled: enabled), 1 refused, 2 a system tool failed, 3 is-enabled: the account is
+// disabled, 4 an operation that needs root started without it, or root's started by neither root
+// nor pkexec.
 #include "HelperOperations.h"
 #include "ToolRunner.h"
 
@@ -42,11 +45,16 @@ std::optional<uid_t> parsedUid(const char* text)
 
 std::optional<InvokingUser> invokingUser(const char* pkexecUid)
 {
-    std::optional<uid_t> uid = 0;
-    if (pkexecUid != nullptr)
+    std::optional<uid_t> uid = ::getuid();
+    if (::geteuid() != 0) {
+        // Without root the helper can do nothing the user could not; it must not pose as another.
+        if (*uid != ::geteuid())
+            return std::nullopt;
+    } else if (pkexecUid != nullptr) {
         uid = parsedUid(pkexecUid);
-    else if (::getuid() != 0)
+    } else if (*uid != 0) {
         return std::nullopt;
+    }
     const passwd* entry = uid ? ::getpwuid(*uid) : nullptr;
     if (entry == nullptr)
         return std::nullopt;
@@ -84,6 +92,12 @@ int usage()
 int run(HelperContext& context, const std::vector<std::string>& arguments)
 {
     const std::string& operation = arguments[0];
+    if (operation == "share-folder" && arguments.size() == 4)
+        return shareFolder(context, arguments[1], arguments[2], arguments[3]);
+    if (::geteuid() != 0) {
+        std::fputs("abe-sharing-helper: must run as root\n", stderr);
+        return kExitNotPrivileged;
+    }
     if (operation == "create-account" && arguments.size() == 2) {
         std::optional<std::string> password = readPassword();
         const int result = password ? createAccount(context, arguments[1], *password) : kExitRefused;
@@ -96,8 +110,6 @@ int run(HelperContext& context, const std::vector<std::string>& arguments)
         return setAccountEnabled(context, arguments[1], arguments[2] == "on");
     if (operation == "is-enabled" && arguments.size() == 2)
         return queryAccountEnabled(context, arguments[1]);
-    if (operation == "share-folder" && arguments.size() == 4)
-        return shareFolder(context, arguments[1], arguments[2], arguments[3]);
     return usage();
 }
 } // namespace
@@ -107,11 +119,7 @@ int main(int argc, char** argv)
     ::umask(022);
     // A tool that ends without reading its input must not end the helper with it.
     std::signal(SIGPIPE, SIG_IGN);
-    if (::geteuid() != 0) {
-        std::fputs("abe-sharing-helper: must run as root\n", stderr);
-        return kExitNotPrivileged;
-    }
-    const char* pkexecUid = std::getenv("PKEXEC_UID");
+    const char* pkexecUid = ::geteuid() == 0 ? std::getenv("PKEXEC_UID") : nullptr;
     const std::optional<InvokingUser> user = invokingUser(pkexecUid);
     if (!user) {
         std::fputs("abe-sharing-helper: start it through pkexec\n", stderr);
@@ -121,7 +129,8 @@ int main(int argc, char** argv)
     std::vector<std::string> arguments(argv + 1, argv + argc);
     if (arguments.size() >= 2 && arguments[0] == "--config") {
         struct stat status = {};
-        // Another configuration would move every Samba file the tools write, so only root may ask.
+        // Another configuration would move every Samba file the tools write, so only a caller who
+        // has root already, or who gains nothing by it, may ask.
         if (pkexecUid != nullptr || arguments[1].empty() || arguments[1][0] != '/'
             || ::stat(arguments[1].c_str(), &status) != 0 || !S_ISREG(status.st_mode))
             return usage();
