@@ -105,6 +105,9 @@ bool CAddressEditorDoc::runCommand(int commandId)
     case kCmdShowChanges:
         onShowChanges();
         return true;
+    case kCmdDeviceHistory:
+        onDeviceHistory();
+        return true;
     case kCmdNewFaxEntry:
     case kCmdNewFaxGroup:
     case kCmdNewEmailEntry:
@@ -191,6 +194,7 @@ bool CAddressEditorDoc::isCommandEnabled(int commandId) const
         return selection.size() == 1 && isEditable(selection.first());
     }
     case kCmdShowChanges:
+    case kCmdDeviceHistory:
         return m_deviceOnline && m_exchange.hasDeviceImage();
     case kCmdDistribute:
         // Offline there is a book to send only once one was loaded; the devices are reached at
@@ -330,6 +334,10 @@ void CAddressEditorDoc::reportDeviceError(ResultCode code)
     case ResultCode::PanelLocked:
         message = IDS_PANEL_LOCKED;
         break;
+    case ResultCode::SnapshotFailed:
+        ShowMessageBox(
+            formatResource(loadString(IDS_SNAPSHOT_FAILED), {m_writeJournal.snapshots().folder()}));
+        return;
     default:
         if (!m_deviceOnline)
             return;

@@ -3,6 +3,7 @@
 #include "app/ColumnChoice.h"
 #include "app/ConfigurationCommand.h"
 #include "document/ScanFolderUpkeep.h"
+#include "exchange/AuditLog.h"
 #include "exchange/ConnectionType.h"
 #include "exchange/ExchangeUi.h"
 #include "model/SharingPrompt.h"
@@ -80,6 +81,11 @@ public:
     virtual bool recordsOnClipboard(QByteArray& records, QByteArray& source) const = 0;
     // "Show Changes": what a save of the printer book would write to the device.
     virtual void showChanges(const BookDifference& difference) = 0;
+    // "Device History": the writes to the device (as the audit log names it), newest first; a
+    // write's snapshot is empty when its book is not kept. True, with the snapshot the user
+    // chose to restore, on Restore; false on Close.
+    virtual bool runDeviceHistory(const QString& device, const QList<AuditEntry>& writes,
+                                  QString& snapshot) = 0;
     // "Distribute Address Book": the user picks the devices and sends them book.
     virtual void runDistributionDialog(std::shared_ptr<const PrinterBookSend> book) = 0;
     // Runs a device exchange off the user-interface thread and returns when it is done. Meanwhile

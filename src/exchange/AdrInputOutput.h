@@ -43,6 +43,9 @@ public:
     // The printer address book. Read replaces data's printer kinds by the device's; Update
     // writes the differences to the last device image and refills data from the device's answer.
     ResultCode ReadPrinterBook(CAdrData* data);
+    // Reads the device's book into books' printer kinds, as ReadPrinterBook does, but leaves the
+    // base of the next update as it is: what the device holds just before a write.
+    ResultCode ReadDeviceBook(CAdrData& books);
     ResultCode UpdatePrinterBook(CAdrData* data);
     // Writes data's printer book to every destination (see abxchgif.h); each destination's
     // result is filled in.
@@ -71,6 +74,9 @@ public:
     // Restore replaces data's printer kinds by the backup's; a backup with a server entry the
     // device would refuse is not restored at all (ResultCode::BackupRefused, the entry in refused).
     ResultCode Restore(CAdrData* data, RefusedServerEntry& refused);
+    // Backup and Restore with the file given instead of chosen by the user.
+    static ResultCode WriteBackupFile(const CAdrData* data, const QString& file);
+    static ResultCode RestoreFrom(const QString& file, CAdrData* data, RefusedServerEntry& refused);
 
     IExchangeUi* ui() const { return m_ui; }
     // The clock imports stamp their entries with (seconds since 1970 UTC); the system's unless
@@ -86,6 +92,8 @@ public:
 
 private:
     ResultCode readDeviceInto(CAdrData& data);
+    // The device's whole book, asking for the panel password as long as the device wants one.
+    ResultCode readDeviceSet(AbifDataHandle set);
 
     AbifDataHandle pcFaxSet = 0;
     AbifDataHandle printerSet = 0;

@@ -52,6 +52,8 @@ const char* resultWords(ResultCode code)
         return "device access off";
     case ResultCode::BackupRefused:
         return "backup refused";
+    case ResultCode::SnapshotFailed:
+        return "not written: the device's book could not be kept";
     }
     return "failed";
 }

@@ -28,6 +28,8 @@ enum class ResultCode : quint16 {
     DeviceAccessOff = 18,
     // A backup holding a server entry whose texts the device refuses: nothing of it is restored.
     BackupRefused = 19,
+    // The book the device held could not be kept for undoing the write: nothing was written.
+    SnapshotFailed = 21,
 };
 
 // The number of a code, for messages and logs.

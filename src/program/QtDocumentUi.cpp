@@ -5,6 +5,7 @@
 #include "editors/DlgAioFaxEditGroup.h"
 #include "editors/DlgAioFaxMember.h"
 #include "editors/DlgAioServerMember.h"
+#include "editors/DlgDeviceHistory.h"
 #include "editors/DlgDistribution.h"
 #include "editors/DlgEmailSubComm.h"
 #include "editors/DlgExportFrom.h"
@@ -151,6 +152,15 @@ void QtDocumentUi::showChanges(const BookDifference& difference)
 {
     CDlgShowChanges dialog(difference, m_parent);
     dialog.exec();
+}
+
+bool QtDocumentUi::runDeviceHistory(const QString& device, const QList<AuditEntry>& writes, QString& snapshot)
+{
+    CDlgDeviceHistory dialog(device, writes, m_parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    snapshot = dialog.chosenSnapshot();
+    return true;
 }
 
 bool QtDocumentUi::runConnectCaution()

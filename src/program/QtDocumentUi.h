@@ -41,6 +41,7 @@ public:
     bool recordsOnClipboard(QByteArray& records, QByteArray& source) const override;
     void runDistributionDialog(std::shared_ptr<const PrinterBookSend> book) override;
     void showChanges(const BookDifference& difference) override;
+    bool runDeviceHistory(const QString& device, const QList<AuditEntry>& writes, QString& snapshot) override;
     void runDeviceWork(const QString& activity, const std::function<void()>& work) override;
 
 private:

@@ -68,6 +68,7 @@ std::vector<MenuItem> fileMenu()
         command(IDS_MENU_DISTRIBUTE, kCmdDistribute),
         separator(),
         command(IDS_MENU_SHOW_CHANGES, kCmdShowChanges),
+        command(IDS_MENU_DEVICE_HISTORY, kCmdDeviceHistory),
         command(IDS_MENU_SAVE_ALL, kCmdSaveAll, "Ctrl+S"),
         submenu(IDS_MENU_SAVE, {command(IDS_MENU_SAVE_PRINTER, kCmdSavePrinter),
                                 command(IDS_MENU_SAVE_PCFAX, kCmdSavePcFax)}),

@@ -77,6 +77,16 @@ public:
         distributedBooks.append(std::move(book));
     }
     void showChanges(const BookDifference& difference) override { shownChanges.append(difference); }
+    // Device History answers with the snapshot chooseWrite picks among the writes shown; none:
+    // it is closed.
+    bool runDeviceHistory(const QString& device, const QList<AuditEntry>& writes, QString& snapshot) override
+    {
+        shownHistories.append({device, writes});
+        if (!chooseWrite)
+            return false;
+        snapshot = chooseWrite(writes);
+        return true;
+    }
     bool runCustomizeViewDialog(ColumnChoice& choice) override
     {
         shownColumnChoices.append(choice);
@@ -204,6 +214,9 @@ public:
     QList<std::shared_ptr<const PrinterBookSend>> distributedBooks;
     // The differences Show Changes was opened with, in order.
     QList<BookDifference> shownChanges;
+    // The device and writes of every Device History shown, and how the user picks a write.
+    QList<QPair<QString, QList<AuditEntry>>> shownHistories;
+    std::function<QString(const QList<AuditEntry>&)> chooseWrite;
     int columnRebuilds = 0;
     int sortKey = -1;
     QList<quint32> selectedKeys;

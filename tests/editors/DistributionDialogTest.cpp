@@ -8,6 +8,7 @@
 #include "support/ScriptedMessageBox.h"
 #include "support/SearchWaits.h"
 #include "support/Simulators.h"
+#include "support/TemporaryJournal.h"
 #include "support/WidgetDriver.h"
 
 #include <QCheckBox>
@@ -39,8 +40,8 @@ protected:
 
     void open()
     {
-        dialog =
-            std::make_unique<CDlgDistribution>(std::make_shared<const PrinterBookSend>(&books), criteria);
+        dialog = std::make_unique<CDlgDistribution>(
+            std::make_shared<const PrinterBookSend>(&books, writes.journal()), criteria);
         list = child<QTreeWidget>(*dialog, "deviceList");
         password = child<QLineEdit>(*dialog, "passwordEdit");
         tickSelected = child<QCheckBox>(*dialog, "tickSelected");
@@ -94,6 +95,7 @@ protected:
 
     ScriptedMessageBox messages;
     DiscoverySettings criteria;
+    TemporaryJournal writes;
     CAdrData books;
     std::unique_ptr<CDlgDistribution> dialog;
     QTreeWidget* list = nullptr;

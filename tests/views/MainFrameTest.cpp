@@ -385,11 +385,11 @@ TEST_F(MainFrameTest, MenusHoldEveryCommandEnabledByTheDocument)
         emit menu->menu()->aboutToShow();
         collectCommands(*menu->menu(), commands);
     }
-    const std::set<int> expected{32771, 32865, 32772, 32773, 32774, 32848, 32861, 32862, 32867, 32868, 32777,
-                                 32779, 32778, 32780, 32781, 57665, 57643, 57644, 57634, 57637, 32783, 57642,
-                                 57636, 32785, 32786, 59393, 32789, 32790, 32791, 32792, 32793, 32798, 32799,
-                                 32800, 32801, 32796, 32797, 32802, 32803, 32804, 32794, 32795, 32788, 32812,
-                                 32813, 32814, 32815, 32808, 32809, 32810, 32806, 32807, 57670, 57664};
+    const std::set<int> expected{32771, 32865, 32772, 32773, 32774, 32848, 32861, 32862, 32867, 32868, 32874,
+                                 32777, 32779, 32778, 32780, 32781, 57665, 57643, 57644, 57634, 57637, 32783,
+                                 57642, 57636, 32785, 32786, 59393, 32789, 32790, 32791, 32792, 32793, 32798,
+                                 32799, 32800, 32801, 32796, 32797, 32802, 32803, 32804, 32794, 32795, 32788,
+                                 32812, 32813, 32814, 32815, 32808, 32809, 32810, 32806, 32807, 57670, 57664};
     EXPECT_EQ(expected, commands);
 
     struct Case
@@ -404,6 +404,7 @@ TEST_F(MainFrameTest, MenusHoldEveryCommandEnabledByTheDocument)
         {kCmdSaveAll, true},
         {kCmdSavePrinter, false},
         {kCmdShowChanges, false},
+        {kCmdDeviceHistory, false},
         {kCmdSavePcFax, true},
         {kCmdUndo, false},
         {kCmdImport, true},

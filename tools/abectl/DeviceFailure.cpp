@@ -34,6 +34,10 @@ QString failureAdvice(ResultCode code)
     case ResultCode::BackupRefused:
         return QStringLiteral("the backup holds a server entry the device would refuse: nothing of it was "
                               "written");
+    case ResultCode::SnapshotFailed:
+        return QStringLiteral("the book the device holds could not be kept as a snapshot for undoing the "
+                              "write, so nothing was written: check that the state folder beside the audit "
+                              "log is yours and the disk has room");
     default:
         return QStringLiteral("the device did not answer: check that it is on and reachable, and its address "
                               "and port");
@@ -68,6 +72,8 @@ QString resultWord(ResultCode code)
         return QStringLiteral("record refused");
     case ResultCode::BackupRefused:
         return QStringLiteral("backup refused");
+    case ResultCode::SnapshotFailed:
+        return QStringLiteral("snapshot not kept");
     default:
         return QStringLiteral("no answer");
     }
