@@ -47,9 +47,10 @@ ResultCode writeResultCode(quint32 result)
 PrinterBookSend::PrinterBookSend(const CAdrData* books, DeviceWriteJournal journal, quint16 namedPort)
     : m_books(std::make_unique<CAdrData>()), m_journal(std::move(journal)), m_namedPort(namedPort)
 {
-    m_ready = books && AddPrinterKinds(m_set.get(), *books) == ResultCode::Ok;
-    if (m_ready)
-        m_books->CopyFrom(books, kPrinterKinds);
+    // The book counted against each device's is the one the library sends, read back: records of
+    // its own that no other thread's state shares.
+    m_ready = books && AddPrinterKinds(m_set.get(), *books) == ResultCode::Ok
+              && FillPrinterKinds(*m_books, m_set.get()) == ResultCode::Ok;
 }
 
 PrinterBookSend::~PrinterBookSend() = default;

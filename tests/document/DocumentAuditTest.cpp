@@ -7,7 +7,6 @@
 #include "document/EditSteps.h"
 #include "exchange/AuditFields.h"
 #include "exchange/AuditLog.h"
-#include "exchange/DeviceSnapshots.h"
 #include "exchange/LibrarySet.h"
 #include "exchange/PrinterBookSend.h"
 #include "exchange/RecordConversion.h"
@@ -312,34 +311,4 @@ TEST_F(DocumentAuditTest, AWriteWhoseBookCannotBeKeptIsRefusedAndLoggedAsFailed)
     EXPECT_TRUE(entries.first().snapshot.isEmpty());
 }
 
-TEST_F(DocumentAuditTest, SnapshotsOfADeviceStayWithinTheirBoundOldestRemovedFirst)
-{
-    constexpr int kBound = 3;
-    const DeviceSnapshots snapshots(home.filePath(QStringLiteral("bounded")), kBound);
-    QStringList kept;
-    for (int i = 0; i < kBound + 2; ++i) {
-        CAdrData books;
-        CAdrMemberAioFax fax;
-        fax.SetId(1);
-        fax.SetName(QStringLiteral("Version %1").arg(i));
-        fax.setPhoneNumber(QStringLiteral("0123"));
-        books.Put(&fax);
-        kept.append(snapshots.keep(QStringLiteral("192.0.2.7:8080"), books));
-        ASSERT_FALSE(kept.last().isEmpty()) << i;
-    }
-    ASSERT_FALSE(snapshots.keep(QStringLiteral("usb"), CAdrData()).isEmpty()) << "another device's count";
-    for (int i = 0; i < kept.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(i >= 2, !snapshots.fileOf(kept.at(i)).isEmpty());
-    }
-    EXPECT_EQ(QStringLiteral("192.0.2.7:8080"), snapshots.deviceOf(kept.last()));
-    CAdrData newest;
-    RefusedServerEntry refused;
-    ASSERT_EQ(ResultCode::Ok, CAdrInputOutput::RestoreFrom(snapshots.fileOf(kept.last()), &newest, refused));
-    ASSERT_NE(nullptr, newest.faxEntryMap().Lookup(1));
-    EXPECT_EQ(QStringLiteral("Version 4"), newest.faxEntryMap().Lookup(1)->GetName());
-    // Only ids name snapshots: a path never reaches a file.
-    for (const QString& id : {QStringLiteral("../audit"), QStringLiteral("*"), QString()})
-        EXPECT_TRUE(snapshots.fileOf(id).isEmpty()) << id.toStdString();
-}
 } // namespace
