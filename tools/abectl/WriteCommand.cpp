@@ -27,7 +27,8 @@ const QString kSnapshotOption = QStringLiteral("snapshot");
 // The snapshot's file and, unless one was given, its device. False, with the reason in *error.
 bool snapshotSource(const QString& id, DeviceChoice& device, QString& file, QString* error)
 {
-    const DeviceSnapshots& snapshots = abectlJournal().snapshots();
+    const DeviceWriteJournal journal = abectlJournal();
+    const DeviceSnapshots& snapshots = journal.snapshots();
     file = snapshots.fileOf(id);
     if (file.isEmpty()) {
         *error = QStringLiteral("there is no snapshot %1: `abectl log` shows the snapshot of each write, and "
