@@ -14,6 +14,7 @@
 #include "support/FullBooks.h"
 #include "support/LibrarySupport.h"
 #include "support/SimulatorBook.h"
+#include "support/TemporaryJournal.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -97,7 +98,8 @@ int measureReadAndUpdate(AbifDataHandle fullSet)
 // The dialog's path: every row's status updated as its device answers, until the last.
 int measureDistributionRun(const CAdrData& full)
 {
-    DistributionRun run(std::make_shared<const PrinterBookSend>(&full));
+    const TemporaryJournal writes;
+    DistributionRun run(std::make_shared<const PrinterBookSend>(&full, writes.journal()));
     QList<DistributionTarget> targets;
     for (int i = 0; i < kDevices; ++i)
         targets.append({i, benchAddress(i), -1});

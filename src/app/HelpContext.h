@@ -29,6 +29,7 @@ enum HelpContext : int {
     kHelpNewScannerAccount = 1040,
     kHelpScannerAccount = 1041,
     kHelpShowChanges = 1050,
+    kHelpDeviceHistory = 1051,
     // Dialogs without a Help button, reached by F1 only.
     kHelpConnectCaution = 1060,
     kHelpAddAddressManually = 1061,
@@ -62,6 +63,7 @@ constexpr HelpContext kHelpContexts[] = {
     kHelpNewScannerAccount,
     kHelpScannerAccount,
     kHelpShowChanges,
+    kHelpDeviceHistory,
     kHelpConnectCaution,
     kHelpAddAddressManually,
 };

@@ -112,6 +112,9 @@ bool CAddressEditorDoc::runCommand(int commandId, const CommandSource& source)
     case kCmdShowChanges:
         onShowChanges();
         return true;
+    case kCmdDeviceHistory:
+        onDeviceHistory();
+        return true;
     case kCmdNewFaxEntry:
     case kCmdNewFaxGroup:
     case kCmdNewEmailEntry:
@@ -213,6 +216,7 @@ bool CAddressEditorDoc::isCommandEnabled(int commandId, const CommandSource& sou
         return selection.size() == 1 && isEditable(selection.first());
     }
     case kCmdShowChanges:
+    case kCmdDeviceHistory:
         return m_deviceOnline && m_exchange.hasDeviceImage();
     case kCmdDistribute:
         // Offline there is a book to send only once one was loaded; the devices are reached at
@@ -358,6 +362,10 @@ void CAddressEditorDoc::reportDeviceError(ResultCode code)
     case ResultCode::BookChanged:
         message = IDS_BOOK_CHANGED_ON_DEVICE;
         break;
+    case ResultCode::SnapshotFailed:
+        ShowMessageBox(
+            formatResource(loadString(IDS_SNAPSHOT_FAILED), {m_writeJournal.snapshots().folder()}));
+        return;
     default:
         if (!m_deviceOnline)
             return;

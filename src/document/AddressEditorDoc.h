@@ -8,6 +8,7 @@
 #include "exchange/AuditLog.h"
 #include "exchange/BookDifference.h"
 #include "exchange/ConnectionType.h"
+#include "exchange/DeviceWriteJournal.h"
 #include "model/AdrHistory.h"
 #include "model/ListItemKey.h"
 #include "resources/StringId.h"
@@ -50,8 +51,9 @@ public:
     // The views of the main window, once it exists; null before.
     void setViews(IDocumentViews* views) { m_views = views; }
     void setScanFolderUpkeep(IScanFolderUpkeep* upkeep) { m_upkeep = upkeep; }
-    // Where every write to a device is recorded; the user's own audit log unless set.
-    void setAuditLog(AuditLog log) { m_auditLog = std::move(log); }
+    // Where every write to a device is recorded, with the snapshots of the books it replaced
+    // beside it; the user's own audit log unless set.
+    void setAuditLog(AuditLog log) { m_writeJournal = DeviceWriteJournal(kAuditSource, std::move(log)); }
     const ScanAccount& scanAccount() const { return m_scanAccount; }
 
     // Chooses the connection, reads the device and the PC Fax file and loads both into the
@@ -146,6 +148,9 @@ private:
     void onDistribute();
     // Show Changes...: what saving the printer book would write to the device.
     void onShowChanges();
+    // Device History...: the writes to the connected device; the book as it was before the one
+    // the user picks is loaded, its changes shown, and saved when the user agrees.
+    void onDeviceHistory();
     // Undo and Redo move between the recorded states; the modified marks stay as they are.
     // New fax, e-mail and PC Fax entries and groups (the New commands), and Edit... on the
     // selected rows: the records go through their editors.
@@ -184,13 +189,15 @@ private:
     ResultCode savePcFaxCommand(bool alwaysAsk);
     // What writing books' printer kinds would change on the device; empty without a device image.
     BookDifference changesFromDevice(const CAdrData& books) const;
-    // Appends to the audit log the entry of a save to the connected device.
-    void auditSave(const BookDifference& sent, ResultCode result) const;
-    // An audit entry of this program's write to a device, stamped now; safe from any thread.
-    static AuditEntry programAuditEntry(const QString& command, const QString& deviceAddress);
-    // Appends the entry of one device of a distribution, by the library's result for it.
-    static void auditDistribution(const AuditLog& log, const QMap<QString, KindCounts>& sent,
-                                  const QString& address, quint32 libraryResult);
+    // The connected device as the audit log and the snapshots name it.
+    QString auditDeviceName() const;
+    // Writes target's printer book over the device's after keeping the book the device holds;
+    // target then holds what the device answered. Appends the save's line to the audit log.
+    ResultCode updateDeviceBook(CAdrData& target);
+    // Loads the printer book of a restored backup as the current one, every change marked.
+    void loadRestoredBook(CAdrData& books);
+    // Restores the snapshot through the normal path: loaded, shown, saved when the user agrees.
+    void restoreSnapshot(const QString& snapshot);
     // The device exchange on the UI's worker, with what the window shows meanwhile.
     ResultCode runOnDevice(StringId activity, const std::function<ResultCode()>& exchangeCall);
     void restoreConnection(const ConnectionRecord& kept);
@@ -237,7 +244,8 @@ private:
     StartUpRequest m_startUp;
     ColumnLayout m_columnLayout;
     CAdrInputOutput m_exchange;
-    AuditLog m_auditLog;
+    static inline const QString kAuditSource = QStringLiteral("program");
+    DeviceWriteJournal m_writeJournal{kAuditSource};
     CAdrHistory m_history;
     bool m_pcFaxModified = false;
     bool m_printerModified = false;

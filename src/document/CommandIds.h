@@ -53,6 +53,7 @@ enum DocumentCommand : int {
     kCmdConnectToAnotherDevice = 32865,
     kCmdDistribute = 32867,
     kCmdShowChanges = 32868,
+    kCmdDeviceHistory = 32874,
     kCmdFirstMembership = 36001, // "Current Membership": the groups of the selection's kind, in id order
     kCmdLastMembership = 36500,  // room for every PC Fax group
     kCmdCopy = 57634,

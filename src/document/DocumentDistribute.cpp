@@ -3,40 +3,24 @@
 
 #include "app/MessageBox.h"
 #include "document/DocumentUi.h"
-#include "exchange/AuditFields.h"
 #include "exchange/PrinterBookSend.h"
 #include "resources/StringIds.h"
 #include "resources/StringTable.h"
 
 namespace
 {
-using KindCountMap = QMap<QString, KindCounts>;
-
-// A distribution replaces the device's whole book: everything it sends counts as added.
-KindCountMap countsSent(const CAdrData* books)
-{
-    return books ? countsByKind(diffBooks(CAdrData(), *books, kindsOfSections(kSectionPrinter)))
-                 : KindCountMap();
-}
-
 QString destinationAddress(const AbifDestination& destination)
 {
     const auto* text = reinterpret_cast<const char16_t*>(reinterpret_cast<const char*>(&destination)
                                                          + destination.addressOffset);
     return QString::fromStdU16String(text);
 }
-} // namespace
 
-void CAddressEditorDoc::auditDistribution(const AuditLog& log, const KindCountMap& sent,
-                                          const QString& address, quint32 libraryResult)
+int destinationPassword(const AbifDestination& destination)
 {
-    AuditEntry entry = programAuditEntry(QStringLiteral("distribute"), address);
-    entry.counts = sent;
-    entry.result = auditResult(
-        libraryResult == ABIF_OK ? ResultCode::Ok
-                                 : CAdrInputOutput::MapLibraryResult(ResultCode::WriteFailed, libraryResult));
-    log.append(entry);
+    return destination.password == ABIF_NO_PASSWORD ? -1 : destination.password;
 }
+} // namespace
 
 void CAddressEditorDoc::onDistribute()
 {
@@ -47,26 +31,28 @@ void CAddressEditorDoc::onDistribute()
                           MessageIcon::Question)
                == MessageAnswer::Yes)
         onSaveAll();
-    const CAdrData* books = m_history.GetCurrent();
-    // The dialog sends from its own threads: the log and counts go with the book, by value.
-    auto audit = [log = m_auditLog, sent = countsSent(books)](const QString& address, quint32 result) {
-        auditDistribution(log, sent, address, result);
-    };
-    m_ui.runDistributionDialog(std::make_shared<const PrinterBookSend>(books, std::move(audit)));
+    // The dialog sends from its own threads: the journal goes with the book, by value.
+    m_ui.runDistributionDialog(
+        std::make_shared<const PrinterBookSend>(m_history.GetCurrent(), m_writeJournal));
 }
 
 ResultCode CAddressEditorDoc::distributePrinterBook(AbifDestination* destinations, int count)
 {
     if (m_deviceWorkRunning)
         return ResultCode::Cancelled;
+    if (!destinations || count <= 0)
+        return ResultCode::InvalidCall;
     CAdrData books;
     copyCurrent(books);
-    const ResultCode result = runOnDevice(
-        IDS_BUSY_DISTRIBUTING, [&] { return m_exchange.WritePrinterBook(&books, destinations, count); });
-    if (result == ResultCode::InvalidCall || result == ResultCode::ConversionFailed)
-        return result;
-    const KindCountMap sent = countsSent(&books);
-    for (int i = 0; i < count; ++i)
-        auditDistribution(m_auditLog, sent, destinationAddress(destinations[i]), destinations[i].result);
-    return result;
+    const PrinterBookSend send(&books, m_writeJournal);
+    return runOnDevice(IDS_BUSY_DISTRIBUTING, [&] {
+        bool allWritten = true;
+        for (int i = 0; i < count; ++i) {
+            AbifDestination& destination = destinations[i];
+            destination.result =
+                send.sendTo(destinationAddress(destination), destinationPassword(destination)).result;
+            allWritten = allWritten && destination.result == ABIF_OK;
+        }
+        return allWritten ? ResultCode::Ok : ResultCode::WriteFailed;
+    });
 }

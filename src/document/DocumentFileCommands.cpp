@@ -5,11 +5,14 @@
 
 #include "app/MessageBox.h"
 #include "app/UserInfo.h"
+#include "document/CommandIds.h"
 #include "document/DocumentUi.h"
 #include "document/DocumentViews.h"
 #include "exchange/ServerEntryRules.h"
 #include "resources/StringIds.h"
 #include "resources/StringTable.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -133,6 +136,12 @@ void CAddressEditorDoc::onRestore()
         reportFileResult(result, IDS_RESTORE_COMPLETED, IDS_CANNOT_READ_FILE);
         return;
     }
+    loadRestoredBook(books);
+    reportCompleted(IDS_RESTORE_COMPLETED);
+}
+
+void CAddressEditorDoc::loadRestoredBook(CAdrData& books)
+{
     // The restored book reaches the device only with the next save: until then every record
     // that differs from what is shown is marked, and the printer book counts as modified.
     CAdrData before;
@@ -150,5 +159,44 @@ void CAddressEditorDoc::onRestore()
         else
             m_views->SelectNode(TreeNodeKind::NODE_PRINTER_BOOK);
     }
-    reportCompleted(IDS_RESTORE_COMPLETED);
+}
+
+void CAddressEditorDoc::onDeviceHistory()
+{
+    if (!isCommandEnabled(kCmdDeviceHistory))
+        return;
+    const QString device = auditDeviceName();
+    QList<AuditEntry> writes = m_writeJournal.log().read(device);
+    // A snapshot pushed out by newer ones can no longer be restored: its write shows without it.
+    for (AuditEntry& write : writes) {
+        if (m_writeJournal.snapshots().fileOf(write.snapshot).isEmpty())
+            write.snapshot.clear();
+    }
+    std::reverse(writes.begin(), writes.end());
+    QString snapshot;
+    if (m_ui.runDeviceHistory(device, writes, snapshot))
+        restoreSnapshot(snapshot);
+}
+
+void CAddressEditorDoc::restoreSnapshot(const QString& snapshot)
+{
+    CAdrData books;
+    copyCurrent(books);
+    RefusedServerEntry refused;
+    const ResultCode result =
+        CAdrInputOutput::RestoreFrom(m_writeJournal.snapshots().fileOf(snapshot), &books, refused);
+    if (result == ResultCode::BackupRefused) {
+        reportRefusedBackup(refused);
+        return;
+    }
+    if (result != ResultCode::Ok) {
+        ShowMessageBox(loadString(IDS_CANNOT_READ_FILE));
+        return;
+    }
+    loadRestoredBook(books);
+    // As after any restore, nothing reaches the device unseen: the changes first, then the save.
+    m_ui.showChanges(printerChanges());
+    if (ShowMessageBox(loadString(IDS_CONFIRM_SAVE_RESTORED), MessageButtons::YesNo, MessageIcon::Question)
+        == MessageAnswer::Yes)
+        onSavePrinter();
 }

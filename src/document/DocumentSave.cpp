@@ -52,13 +52,10 @@ ResultCode CAddressEditorDoc::writePrinterBook(CAdrData& target)
     }
     // Without an image of the device there is nothing to update against: the device is read
     // instead, which writes nothing and so leaves nothing to record.
-    const bool updates = m_exchange.hasDeviceImage();
-    const BookDifference sent = updates ? changesFromDevice(target) : BookDifference();
-    ResultCode result = runOnDevice(IDS_BUSY_WRITING_DEVICE, [&] {
-        return updates ? m_exchange.UpdatePrinterBook(&target) : m_exchange.ReadPrinterBook(&target);
-    });
-    if (updates)
-        auditSave(sent, result);
+    ResultCode result =
+        m_exchange.hasDeviceImage()
+            ? updateDeviceBook(target)
+            : runOnDevice(IDS_BUSY_WRITING_DEVICE, [&] { return m_exchange.ReadPrinterBook(&target); });
     if (result == ResultCode::BookChanged)
         result = resolveChangedDevice(target);
     if (result != ResultCode::Ok)

@@ -3,6 +3,7 @@
 #include "app/ColumnChoice.h"
 #include "app/ConfigurationCommand.h"
 #include "document/ScanFolderUpkeep.h"
+#include "exchange/AuditLog.h"
 #include "exchange/ConnectionType.h"
 #include "exchange/ExchangeUi.h"
 #include "model/SharingPrompt.h"
@@ -91,6 +92,11 @@ public:
     // What someone else changed on the device since it was read (from the book as read to the
     // device's now), and the user's choice of what to do about the refused save.
     virtual ChangedDeviceChoice askChangedDevice(const BookDifference& deviceChanges) = 0;
+    // "Device History": the writes to the device (as the audit log names it), newest first; a
+    // write's snapshot is empty when its book is not kept. True, with the snapshot the user
+    // chose to restore, on Restore; false on Close.
+    virtual bool runDeviceHistory(const QString& device, const QList<AuditEntry>& writes,
+                                  QString& snapshot) = 0;
     // "Distribute Address Book": the user picks the devices and sends them book.
     virtual void runDistributionDialog(std::shared_ptr<const PrinterBookSend> book) = 0;
     // Runs a device exchange off the user-interface thread and returns when it is done. Meanwhile

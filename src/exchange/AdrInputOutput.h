@@ -46,6 +46,9 @@ public:
     // and answers ResultCode::BookChanged; the device's book as it is now is then kept for
     // copyChangedDeviceBook and one of the two calls below, which make it the new image.
     ResultCode ReadPrinterBook(CAdrData* data);
+    // Reads the device's book into books' printer kinds, as ReadPrinterBook does, but leaves the
+    // base of the next update as it is: what the device holds just before a write.
+    ResultCode ReadDeviceBook(CAdrData& books);
     ResultCode UpdatePrinterBook(CAdrData* data);
     bool copyChangedDeviceBook(CAdrData& books) const;
     // data's printer kinds become the changed book with the differences from the old image to
@@ -81,6 +84,9 @@ public:
     // Restore replaces data's printer kinds by the backup's; a backup with a server entry the
     // device would refuse is not restored at all (ResultCode::BackupRefused, the entry in refused).
     ResultCode Restore(CAdrData* data, RefusedServerEntry& refused);
+    // Backup and Restore with the file given instead of chosen by the user.
+    static ResultCode WriteBackupFile(const CAdrData* data, const QString& file);
+    static ResultCode RestoreFrom(const QString& file, CAdrData* data, RefusedServerEntry& refused);
 
     IExchangeUi* ui() const { return m_ui; }
     // The clock imports stamp their entries with (seconds since 1970 UTC); the system's unless
@@ -98,6 +104,8 @@ private:
     ResultCode readDeviceInto(CAdrData& data);
     // The changed book becomes the device image, and data's printer kinds become fill's.
     ResultCode adoptChangedDeviceBook(CAdrData& data, AbifDataHandle fill);
+    // The device's whole book, asking for the panel password as long as the device wants one.
+    ResultCode readDeviceSet(AbifDataHandle set);
 
     AbifDataHandle pcFaxSet = 0;
     AbifDataHandle printerSet = 0;

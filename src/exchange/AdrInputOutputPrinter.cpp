@@ -36,31 +36,49 @@ quint32 CAdrInputOutput::SetDevice(ConnectionType connectionType, const QString&
     return static_cast<quint32>(AbifDevice_SetDestinationDevice(device.data(), libraryType, buffer.data()));
 }
 
-ResultCode CAdrInputOutput::ReadPrinterBook(CAdrData* data)
+ResultCode CAdrInputOutput::readDeviceSet(AbifDataHandle set)
 {
-    if (!data)
-        return ResultCode::InvalidCall;
     const uint32_t status = AbifDevice_GetStatus(device.data(), 0);
     if (!isReady(status))
         return MapLibraryResult(ResultCode::DeviceNotReady, status);
-    LibrarySet set;
-    int32_t result = AbifDevice_ReadData(device.data(), set.get(), kReadOptions, password.data());
+    int32_t result = AbifDevice_ReadData(device.data(), set, kReadOptions, password.data());
     // The user ends this loop by cancelling the password prompt.
     while (result == ABIF_E_PASSWORD) {
         const int32_t asked =
             AbifDevice_CertificationPassword(device.data(), kPasswordOptions, password.data());
         if (asked != ABIF_OK)
             return MapLibraryResult(ResultCode::PasswordRefused, static_cast<quint32>(asked));
-        result = AbifDevice_ReadData(device.data(), set.get(), kReadOptions, password.data());
+        result = AbifDevice_ReadData(device.data(), set, kReadOptions, password.data());
     }
     if (result != ABIF_OK)
         return MapLibraryResult(ResultCode::ReadFailed, static_cast<quint32>(result));
+    return ResultCode::Ok;
+}
+
+ResultCode CAdrInputOutput::ReadPrinterBook(CAdrData* data)
+{
+    if (!data)
+        return ResultCode::InvalidCall;
+    LibrarySet set;
+    const ResultCode read = readDeviceSet(set.get());
+    if (read != ResultCode::Ok)
+        return read;
     data->Clear(kPrinterKinds);
     const ResultCode filled = FillPrinterKinds(*data, set.get());
     if (filled != ResultCode::Ok)
         return filled;
     replaceLibrarySet(printerSet, set.release());
     return ResultCode::Ok;
+}
+
+ResultCode CAdrInputOutput::ReadDeviceBook(CAdrData& books)
+{
+    const LibrarySet set;
+    const ResultCode read = readDeviceSet(set.get());
+    if (read != ResultCode::Ok)
+        return read;
+    books.Clear(kPrinterKinds);
+    return FillPrinterKinds(books, set.get());
 }
 
 ResultCode CAdrInputOutput::UpdatePrinterBook(CAdrData* data)

@@ -127,12 +127,19 @@ ResultCode CAdrInputOutput::Backup(const CAdrData* data)
     QString chosen;
     if (!m_ui->chooseSaveFile(request, chosen))
         return ResultCode::Cancelled;
+    return WriteBackupFile(data, chosen);
+}
+
+ResultCode CAdrInputOutput::WriteBackupFile(const CAdrData* data, const QString& file)
+{
+    if (!data)
+        return ResultCode::InvalidCall;
     const LibrarySet set;
     const ResultCode result = AddPrinterKinds(set.get(), *data);
     if (result != ResultCode::Ok)
         return result;
     LibraryText path;
-    if (!toLibraryText(chosen, path))
+    if (!toLibraryText(file, path))
         return ResultCode::WriteFailed;
     const int32_t written = Abif_PabBackup(path.data(), set.get(), kBackupKinds);
     if (written == ABIF_E_CANCELLED)
@@ -149,8 +156,15 @@ ResultCode CAdrInputOutput::Restore(CAdrData* data, RefusedServerEntry& refused)
     QString chosen;
     if (!m_ui->chooseOpenFile(request, chosen))
         return ResultCode::Cancelled;
+    return RestoreFrom(chosen, data, refused);
+}
+
+ResultCode CAdrInputOutput::RestoreFrom(const QString& file, CAdrData* data, RefusedServerEntry& refused)
+{
+    if (!data)
+        return ResultCode::InvalidCall;
     LibraryText path;
-    if (!toLibraryText(chosen, path))
+    if (!toLibraryText(file, path))
         return ResultCode::ReadFailed;
     const LibrarySet set;
     const int32_t read = Abif_PabRestore(path.data(), set.get(), kBackupKinds);

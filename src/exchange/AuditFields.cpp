@@ -56,6 +56,8 @@ const char* resultWords(ResultCode code)
         return "another user's listener";
     case ResultCode::BookChanged:
         return "book changed by someone else";
+    case ResultCode::SnapshotFailed:
+        return "not written: the device's book could not be kept";
     }
     return "failed";
 }

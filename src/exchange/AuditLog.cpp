@@ -1,13 +1,13 @@
 #include "exchange/AuditLog.h"
 
 #include "abxchg/FileIo.h"
+#include "exchange/StateFolder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QStandardPaths>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -40,6 +40,14 @@ bool matchesDevice(const AuditEntry& entry, const QString& filter)
 }
 } // namespace
 
+QJsonObject countsToJson(const QMap<QString, KindCounts>& counts)
+{
+    QJsonObject object;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        object.insert(it.key(), countsObject(it.value()));
+    return object;
+}
+
 QMap<QString, KindCounts> countsByKind(const BookDifference& difference)
 {
     QMap<QString, KindCounts> counts;
@@ -56,25 +64,20 @@ AuditLog::AuditLog(QString path) : m_path(std::move(path))
 
 QString AuditLog::defaultPath()
 {
-    QString state = qEnvironmentVariable("XDG_STATE_HOME");
-    if (state.isEmpty() || !QDir::isAbsolutePath(state))
-        state = QDir::homePath() + QStringLiteral("/.local/state");
-    return state + QStringLiteral("/address-book-editor/audit.jsonl");
+    return stateFolder() + QStringLiteral("/audit.jsonl");
 }
 
 QByteArray AuditLog::toJsonLine(const AuditEntry& entry)
 {
-    QJsonObject counts;
-    for (auto it = entry.counts.cbegin(); it != entry.counts.cend(); ++it)
-        counts.insert(it.key(), countsObject(it.value()));
     const QJsonObject object{{QStringLiteral("time"), entry.time.toUTC().toString(Qt::ISODate)},
                              {QStringLiteral("user"), entry.user},
                              {QStringLiteral("source"), entry.source},
                              {QStringLiteral("command"), entry.command},
                              {QStringLiteral("device"), entry.deviceAddress},
                              {QStringLiteral("deviceName"), entry.deviceName},
-                             {QStringLiteral("counts"), counts},
-                             {QStringLiteral("result"), entry.result}};
+                             {QStringLiteral("counts"), countsToJson(entry.counts)},
+                             {QStringLiteral("result"), entry.result},
+                             {QStringLiteral("snapshot"), entry.snapshot}};
     return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
 }
 
@@ -94,6 +97,7 @@ std::optional<AuditEntry> AuditLog::fromJsonLine(const QByteArray& line)
     entry.deviceAddress = object.value(QStringLiteral("device")).toString();
     entry.deviceName = object.value(QStringLiteral("deviceName")).toString();
     entry.result = object.value(QStringLiteral("result")).toString();
+    entry.snapshot = object.value(QStringLiteral("snapshot")).toString();
     const QJsonObject counts = object.value(QStringLiteral("counts")).toObject();
     for (auto it = counts.constBegin(); it != counts.constEnd(); ++it) {
         const QJsonObject kind = it.value().toObject();

@@ -3,6 +3,7 @@
 #include "exchange/BookDifference.h"
 
 #include <QDateTime>
+#include <QJsonObject>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -21,10 +22,13 @@ struct AuditEntry
     QString source;                   // "program" or "abectl"
     QMap<QString, KindCounts> counts; // by kindKey()
     QString result;                   // "ok", or what failed in a few words
+    QString snapshot;                 // the id of the device's book as it was before; empty: none kept
 };
 
 // Counts per kind of a difference, keyed by kindKey(); kinds without a change are left out.
 QMap<QString, KindCounts> countsByKind(const BookDifference& difference);
+// Counts per kind as the log's lines hold them: {"<kind>": {"added", "changed", "removed"}}.
+QJsonObject countsToJson(const QMap<QString, KindCounts>& counts);
 
 // The audit log: one JSON object per line, appended, in the user's state folder, readable by its
 // owner only. Several programs may append at once: each line is written with one append.
@@ -33,7 +37,7 @@ class AuditLog
 public:
     explicit AuditLog(QString path = defaultPath());
 
-    // $XDG_STATE_HOME (or ~/.local/state)/address-book-editor/audit.jsonl
+    // audit.jsonl in the state folder
     static QString defaultPath();
 
     // False when the line could not be written.

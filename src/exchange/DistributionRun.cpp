@@ -1,7 +1,6 @@
 #include "exchange/DistributionRun.h"
 
 #include "abxchg/abxchgif.h"
-#include "exchange/PrinterBookSend.h"
 
 #include <algorithm>
 #include <system_error>
@@ -59,11 +58,16 @@ void DistributionRun::sendQueued()
             target = std::move(m_queue.front());
             m_queue.pop_front();
         }
-        const quint32 result =
-            m_cancelled ? quint32(ABIF_E_CANCELLED) : m_book->sendTo(target.address, target.password);
+        DeviceWriteOutcome outcome;
+        if (m_cancelled) {
+            outcome.result = ABIF_E_CANCELLED;
+            outcome.code = ResultCode::Cancelled;
+        } else {
+            outcome = m_book->sendTo(target.address, target.password);
+        }
         // Queued to this object's thread, which the object outlives: it joins its workers.
         QMetaObject::invokeMethod(
-            this, [this, row = target.row, result] { noteAnswer(row, result); }, Qt::QueuedConnection);
+            this, [this, row = target.row, outcome] { noteAnswer(row, outcome); }, Qt::QueuedConnection);
     }
 }
 
@@ -85,10 +89,11 @@ void DistributionRun::joinWorkers()
     m_workers.clear();
 }
 
-void DistributionRun::noteAnswer(int row, quint32 result)
+void DistributionRun::noteAnswer(int row, const DeviceWriteOutcome& outcome)
 {
     --m_pending;
-    emit deviceAnswered(row, result);
+    emit deviceWritten(row, outcome);
+    emit deviceAnswered(row, outcome.result);
     if (m_pending == 0)
         emit finished();
 }

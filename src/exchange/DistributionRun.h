@@ -1,5 +1,7 @@
 #pragma once
 
+#include "exchange/PrinterBookSend.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -10,8 +12,6 @@
 #include <mutex>
 #include <thread>
 #include <vector>
-
-class PrinterBookSend;
 
 // One device a distribution sends to.
 struct DistributionTarget
@@ -41,6 +41,8 @@ public:
     bool isRunning() const { return m_pending > 0; }
 
 signals:
+    // What the device's write left behind: its snapshot and counts, then its result alone.
+    void deviceWritten(int row, const DeviceWriteOutcome& outcome);
     void deviceAnswered(int row, quint32 result);
     // After the last deviceAnswered of a run.
     void finished();
@@ -48,7 +50,7 @@ signals:
 private:
     // A worker's loop: the next device of the queue until none is left.
     void sendQueued();
-    void noteAnswer(int row, quint32 result);
+    void noteAnswer(int row, const DeviceWriteOutcome& outcome);
     void joinWorkers();
 
     std::shared_ptr<const PrinterBookSend> m_book;

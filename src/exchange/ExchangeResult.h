@@ -32,6 +32,8 @@ enum class ResultCode : quint16 {
     ForeignListener = 20,
     // The device's book was changed by someone else since it was read: nothing was written.
     BookChanged = 21,
+    // The book the device held could not be kept for undoing the write: nothing was written.
+    SnapshotFailed = 22,
 };
 
 // The number of a code, for messages and logs.

@@ -1,28 +1,105 @@
 #include "exchange/PrinterBookSend.h"
 
 #include "abxchg/AbifDestinationList.h"
+#include "exchange/AdrInputOutput.h"
+#include "exchange/LibraryText.h"
 #include "exchange/RecordConversion.h"
 #include "model/AdrData.h"
 
-PrinterBookSend::PrinterBookSend(const CAdrData* books, SendObserver observer)
-    : m_observer(std::move(observer))
+namespace
 {
-    m_ready = books && AddPrinterKinds(m_set.get(), *books) == ResultCode::Ok;
+constexpr uint32_t kReadOptions = 8;
+const quint16 kPrinterKinds = kindsOfSections(kSectionPrinter);
+
+bool isPanelPassword(int password)
+{
+    return password >= 0 && password <= 9999;
 }
 
-quint32 PrinterBookSend::sendTo(const QString& address, int password) const
+// The device's whole book, read at its address on the network port.
+quint32 readBookAt(const QString& address, int password, CAdrData& book)
+{
+    LibraryText addressText;
+    LibraryText device{};
+    LibraryText passwordText{};
+    if (!toLibraryText(address, addressText)
+        || (isPanelPassword(password)
+            && !toLibraryText(QStringLiteral("%1").arg(password, 4, 10, QLatin1Char('0')), passwordText)))
+        return ABIF_E_INVALID_ARGUMENT;
+    const int32_t found =
+        AbifDevice_SetDestinationDevice(device.data(), ABIF_CONNECTION_NETWORK, addressText.data());
+    if (found != ABIF_OK)
+        return static_cast<quint32>(found);
+    const LibrarySet set;
+    const int32_t read = AbifDevice_ReadData(device.data(), set.get(), kReadOptions, passwordText.data());
+    if (read != ABIF_OK)
+        return static_cast<quint32>(read);
+    return FillPrinterKinds(book, set.get()) == ResultCode::Ok ? quint32(ABIF_OK) : quint32(ABIF_E_CORRUPT);
+}
+
+ResultCode writeResultCode(quint32 result)
+{
+    return CAdrInputOutput::MapLibraryResult(result == ABIF_OK ? ResultCode::Ok : ResultCode::WriteFailed,
+                                             result);
+}
+} // namespace
+
+PrinterBookSend::PrinterBookSend(const CAdrData* books, DeviceWriteJournal journal, quint16 namedPort)
+    : m_books(std::make_unique<CAdrData>()), m_journal(std::move(journal)), m_namedPort(namedPort)
+{
+    // The book counted against each device's is the one the library sends, read back: records of
+    // its own that no other thread's state shares.
+    m_ready = books && AddPrinterKinds(m_set.get(), *books) == ResultCode::Ok
+              && FillPrinterKinds(*m_books, m_set.get()) == ResultCode::Ok;
+}
+
+PrinterBookSend::~PrinterBookSend() = default;
+
+DeviceWriteOutcome PrinterBookSend::sendTo(const QString& address, int password) const
 {
     if (!m_ready)
-        return ABIF_E_FAILED;
+        return {};
+    const QString device =
+        m_namedPort == 0 ? address : address + QLatin1Char(':') + QString::number(m_namedPort);
+    const DeviceWriteOutcome outcome = replaceBook(address, password, device);
+    m_journal.note(QStringLiteral("distribute"), device, outcome.snapshot, outcome.counts, outcome.code);
+    return outcome;
+}
+
+DeviceWriteOutcome PrinterBookSend::replaceBook(const QString& address, int password,
+                                                const QString& device) const
+{
+    DeviceWriteOutcome outcome;
+    CAdrData before;
+    const quint32 read = readBookAt(address, password, before);
+    if (read != ABIF_OK) {
+        outcome.result = read;
+        outcome.code = CAdrInputOutput::MapLibraryResult(ResultCode::ReadFailed, read);
+        return outcome;
+    }
+    outcome.counts = countsByKind(diffBooks(before, *m_books, kPrinterKinds));
+    outcome.snapshot = m_journal.keepBefore(device, before);
+    if (outcome.snapshot.isEmpty()) {
+        outcome.result = ABIF_E_WRITE;
+        outcome.code = ResultCode::SnapshotFailed;
+        return outcome;
+    }
+
     AbifDestinationList destination;
     const uint16_t libraryPassword =
-        password >= 0 && password <= 9999 ? static_cast<uint16_t>(password) : uint16_t(ABIF_NO_PASSWORD);
-    if (!destination.add(0, address.toStdU16String(), libraryPassword))
-        return ABIF_E_INVALID_ARGUMENT;
+        isPanelPassword(password) ? static_cast<uint16_t>(password) : uint16_t(ABIF_NO_PASSWORD);
+    if (!destination.add(0, address.toStdU16String(), libraryPassword)) {
+        outcome.result = ABIF_E_INVALID_ARGUMENT;
+        outcome.code = ResultCode::InvalidCall;
+        return outcome;
+    }
     // Each destination is reached at its own address: no connected device is needed.
     AbifDevice_WriteData(nullptr, m_set.get(), 0, destination.records(), 1);
-    const quint32 result = destination.at(0).result;
-    if (m_observer)
-        m_observer(address, result);
-    return result;
+    outcome.result = destination.at(0).result;
+    outcome.code = writeResultCode(outcome.result);
+    // Fax entries held by delayed faxes stayed as they were: the device's book tells what changed.
+    CAdrData after;
+    if (outcome.result == ABIF_E_FAX_DELAYED && readBookAt(address, password, after) == ABIF_OK)
+        outcome.counts = countsByKind(diffBooks(before, after, kPrinterKinds));
+    return outcome;
 }

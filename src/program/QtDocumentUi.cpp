@@ -5,6 +5,7 @@
 #include "editors/DlgAioFaxEditGroup.h"
 #include "editors/DlgAioFaxMember.h"
 #include "editors/DlgAioServerMember.h"
+#include "editors/DlgDeviceHistory.h"
 #include "editors/DlgDistribution.h"
 #include "editors/DlgEmailSubComm.h"
 #include "editors/DlgExportFrom.h"
@@ -159,6 +160,15 @@ ChangedDeviceChoice QtDocumentUi::askChangedDevice(const BookDifference& deviceC
     CDlgShowChanges dialog(deviceChanges, CDlgShowChanges::Purpose::DeviceChanged, m_parent);
     dialog.exec();
     return dialog.choice();
+}
+
+bool QtDocumentUi::runDeviceHistory(const QString& device, const QList<AuditEntry>& writes, QString& snapshot)
+{
+    CDlgDeviceHistory dialog(device, writes, m_parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    snapshot = dialog.chosenSnapshot();
+    return true;
 }
 
 bool QtDocumentUi::runConnectCaution()

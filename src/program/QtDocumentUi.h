@@ -42,6 +42,7 @@ public:
     void runDistributionDialog(std::shared_ptr<const PrinterBookSend> book) override;
     void showChanges(const BookDifference& difference) override;
     ChangedDeviceChoice askChangedDevice(const BookDifference& deviceChanges) override;
+    bool runDeviceHistory(const QString& device, const QList<AuditEntry>& writes, QString& snapshot) override;
     void runDeviceWork(const QString& activity, const std::function<void()>& work) override;
 
 private:

@@ -21,6 +21,7 @@ CommandActions::CommandActions(Runner run, Enabling isEnabled, QObject* parent)
     addCommand(kCmdRestore, IDS_MENU_RESTORE);
     addCommand(kCmdDistribute, IDS_MENU_DISTRIBUTE);
     addCommand(kCmdShowChanges, IDS_MENU_SHOW_CHANGES);
+    addCommand(kCmdDeviceHistory, IDS_MENU_DEVICE_HISTORY);
     addCommand(kCmdSaveAll, IDS_MENU_SAVE_ALL, {Keys(Qt::CTRL | Qt::Key_S)}, "save-all", IDS_SAVE_ALL);
     addCommand(kCmdSavePrinter, IDS_MENU_SAVE_PRINTER);
     addCommand(kCmdSavePcFax, IDS_MENU_SAVE_PCFAX);

@@ -72,6 +72,7 @@ std::vector<MenuItem> fileMenu()
         command(kCmdDistribute),
         separator(),
         command(kCmdShowChanges),
+        command(kCmdDeviceHistory),
         command(kCmdSaveAll),
         submenu(IDS_MENU_SAVE, {command(kCmdSavePrinter), command(kCmdSavePcFax)}),
         command(kCmdSavePcFaxAs),

@@ -46,6 +46,7 @@ TEST(AbectlCommandLineTest, AWrongCommandLineExitsOneAndSaysWhy)
         {"write book.json", "give the device"},
         {"write --net 127.0.0.1 book.abd", "give one book"},
         {"restore --net 127.0.0.1 book.json", "a backup (.abk)"},
+        {"restore --snapshot 20240501-081500-123-9f3c2a1b book.abk", "not both"},
         {"import --book fax --pcfax f.abd in.csv", "the printer's books need the device"},
         {"import --book pcfax --pcfax f.abd --map 2=shoeSize in.csv", "COLUMN=FIELD"},
         {"distribute book.json", "give the devices"},

@@ -2,11 +2,13 @@
 #include "AbectlProcess.h"
 
 #include "support/DeviceTestSupport.h"
+#include "support/FileModes.h"
 #include "support/HostileDevice.h"
 #include "support/RawDeviceRequest.h"
 #include "support/Simulators.h"
 #include "support/TemporaryUser.h"
 
+#include <QDirIterator>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -255,6 +257,71 @@ TEST_F(AbectlDeviceTest, AWriteSendsOnlyTheDifferencesKeepsServerPasswordsAndLog
     EXPECT_FALSE(compared.out.contains("password")) << compared.out.toStdString();
 }
 
+TEST_F(AbectlDeviceTest, EachWriteKeepsASnapshotThatRestoreGivesBackExactly)
+{
+    // A backup holds the servers' passwords too: no difference from it is the exact book.
+    const QString before = abectl.filePath(QStringLiteral("before.abk"));
+    const AbectlResult backup =
+        abectl.run({QStringLiteral("backup"), QStringLiteral("--net"), deviceOption(device), before});
+    ASSERT_EQ(0, backup.exitCode) << backup.err.toStdString();
+    const auto differencesFromBefore = [&] {
+        const AbectlResult diff =
+            abectl.run({QStringLiteral("diff"), QStringLiteral("--net"), deviceOption(device), before});
+        EXPECT_EQ(0, diff.exitCode) << diff.err.toStdString();
+        return diff.out;
+    };
+
+    QJsonObject book = readDevice();
+    setField(book, QStringLiteral("fax"), 1, QStringLiteral("name"), QStringLiteral("Overwritten"));
+    putRecord(book, QStringLiteral("email"), 3, {});
+    setField(book, QStringLiteral("server"), 1, QStringLiteral("password"), kServerPassword);
+    const AbectlResult write = abectl.run(
+        {QStringLiteral("write"), QStringLiteral("--net"), deviceOption(device), QStringLiteral("--format"),
+         QStringLiteral("json"), bookFile(QStringLiteral("changed.json"), book)});
+    ASSERT_EQ(0, write.exitCode) << write.err.toStdString();
+    const QString snapshot = jsonOf(write.out).value(QStringLiteral("snapshot")).toString();
+    ASSERT_FALSE(snapshot.isEmpty()) << write.out.toStdString();
+    ASSERT_NE("No differences.\n", differencesFromBefore().toStdString());
+
+    // The log names it, in both formats, and its file is the user's alone.
+    const AbectlResult logJson =
+        abectl.run({QStringLiteral("log"), QStringLiteral("--format"), QStringLiteral("json")});
+    EXPECT_EQ(snapshot, jsonOf(logJson.out.trimmed()).value(QStringLiteral("snapshot")).toString())
+        << logJson.out.toStdString();
+    EXPECT_TRUE(abectl.run({QStringLiteral("log")}).out.contains(snapshot.toUtf8()));
+    QDirIterator files(abectl.filePath(QStringLiteral("state/address-book-editor/snapshots")),
+                       {snapshot + QStringLiteral(".abk")}, QDir::Files, QDirIterator::Subdirectories);
+    ASSERT_TRUE(files.hasNext());
+    EXPECT_EQ(0600u, permissionsOf(files.next()));
+
+    // A dry run prints what the restore would change and sends nothing.
+    const QByteArray stateBefore = readFile(statePath);
+    const AbectlResult dryRun = abectl.run(
+        {QStringLiteral("restore"), QStringLiteral("--snapshot"), snapshot, QStringLiteral("--dry-run")});
+    EXPECT_EQ(0, dryRun.exitCode) << dryRun.err.toStdString();
+    EXPECT_TRUE(dryRun.out.contains("\"Overwritten\" -> \"Head Office\"")) << dryRun.out.toStdString();
+    EXPECT_EQ(stateBefore, readFile(statePath));
+
+    // Without a device the snapshot goes back to the one it was kept of.
+    const AbectlResult restore =
+        abectl.run({QStringLiteral("restore"), QStringLiteral("--snapshot"), snapshot});
+    ASSERT_EQ(0, restore.exitCode) << restore.err.toStdString();
+    EXPECT_EQ("No differences.\n", differencesFromBefore().toStdString());
+    const QList<QByteArray> lines = readFile(abectl.auditLogPath()).trimmed().split('\n');
+    ASSERT_EQ(2, lines.size());
+    EXPECT_EQ(QStringLiteral("restore"), jsonOf(lines.last()).value(QStringLiteral("command")).toString());
+    EXPECT_FALSE(jsonOf(lines.last()).value(QStringLiteral("snapshot")).toString().isEmpty());
+
+    // An id that names no kept snapshot, or is no id at all, is refused before any device is asked.
+    for (const QString& unknown :
+         {QStringLiteral("20990101-000000-000-0badf00d"), QStringLiteral("../audit")}) {
+        const AbectlResult refused =
+            abectl.run({QStringLiteral("restore"), QStringLiteral("--snapshot"), unknown});
+        EXPECT_EQ(2, refused.exitCode) << unknown.toStdString();
+        EXPECT_TRUE(refused.err.contains("abectl log")) << refused.err.toStdString();
+    }
+}
+
 TEST_F(AbectlDeviceTest, ThePasswordFileMustBeTheUsersAloneAndItsPasswordNeverShows)
 {
     struct Case
@@ -329,7 +396,8 @@ TEST(AbectlDistributionTest, SendsToEveryDeviceAndExitsThreeWhenSomeFailed)
         }
         return QString();
     };
-    EXPECT_TRUE(lineOf(taking.address() + port).endsWith(QStringLiteral(" ok")));
+    EXPECT_TRUE(lineOf(taking.address() + port).contains(QStringLiteral(" ok (snapshot ")))
+        << lineOf(taking.address() + port).toStdString();
     EXPECT_TRUE(lineOf(locked.address() + port).contains(QStringLiteral("password was refused")));
     EXPECT_TRUE(lineOf(down).contains(QStringLiteral("did not answer")));
 
@@ -341,6 +409,46 @@ TEST(AbectlDistributionTest, SendsToEveryDeviceAndExitsThreeWhenSomeFailed)
         abectl.run({QStringLiteral("log"), QStringLiteral("--format"), QStringLiteral("json")});
     EXPECT_EQ(3, log.out.trimmed().split('\n').size()) << log.out.toStdString();
     EXPECT_FALSE(log.out.contains("1111"));
+}
+
+TEST(AbectlDistributionTest, EachDeviceCountsWhatItLostAndItsSnapshotPutsItBack)
+{
+    AbectlProcess abectl;
+    ASSERT_TRUE(abectl.isValid());
+    DeviceSimulator office;
+    ASSERT_TRUE(startSimulator(office, {QStringLiteral("--demo")}, 0));
+    const QString address = office.address() + QLatin1Char(':') + QString::number(office.port());
+    const QString before = abectl.filePath(QStringLiteral("before.abk"));
+    ASSERT_EQ(0, abectl.run({QStringLiteral("backup"), QStringLiteral("--net"), address, before}).exitCode);
+    // A book of one fax entry replaces the demo book's eight, two groups, five e-mail entries...
+    const QString small = abectl.filePath(QStringLiteral("small.json"));
+    ASSERT_TRUE(writeFile(small, R"({"fax": [{"id": 1, "name": "Only", "number": "0123"}]})"));
+
+    const AbectlResult run = abectl.run(
+        {QStringLiteral("distribute"), QStringLiteral("--format"), QStringLiteral("json"), small, address});
+    ASSERT_EQ(0, run.exitCode) << run.err.toStdString();
+    const QJsonObject answer = jsonOf(run.out.trimmed());
+    const QJsonObject counts = answer.value(QStringLiteral("counts")).toObject();
+    const auto countOf = [&counts](const char* kind, const char* what) {
+        return counts.value(QLatin1String(kind)).toObject().value(QLatin1String(what)).toInt();
+    };
+    EXPECT_EQ(1, countOf("fax", "changed")) << run.out.toStdString();
+    EXPECT_EQ(7, countOf("fax", "removed"));
+    EXPECT_EQ(2, countOf("faxGroup", "removed"));
+    EXPECT_EQ(5, countOf("email", "removed"));
+    EXPECT_EQ(2, countOf("emailGroup", "removed"));
+    EXPECT_EQ(2, countOf("server", "removed"));
+    const QString snapshot = answer.value(QStringLiteral("snapshot")).toString();
+    ASSERT_FALSE(snapshot.isEmpty());
+    const QJsonObject logged = jsonOf(readFile(abectl.auditLogPath()).trimmed());
+    EXPECT_EQ(snapshot, logged.value(QStringLiteral("snapshot")).toString());
+    EXPECT_EQ(counts, logged.value(QStringLiteral("counts")).toObject());
+
+    const AbectlResult restore =
+        abectl.run({QStringLiteral("restore"), QStringLiteral("--snapshot"), snapshot});
+    ASSERT_EQ(0, restore.exitCode) << restore.err.toStdString();
+    const AbectlResult diff = abectl.run({QStringLiteral("diff"), QStringLiteral("--net"), address, before});
+    EXPECT_EQ("No differences.\n", diff.out.toStdString()) << diff.err.toStdString();
 }
 
 TEST(AbectlHostileDeviceTest, AReadFromADeviceThatAnswersGarbageFailsClearly)

@@ -3,6 +3,7 @@
 #include "model/AdrData.h"
 #include "support/DistributionDevices.h"
 #include "support/FullBooks.h"
+#include "support/TemporaryJournal.h"
 
 #include <QSignalSpy>
 
@@ -22,7 +23,7 @@ protected:
     void SetUp() override
     {
         fillFullBooks(books);
-        book = std::make_shared<const PrinterBookSend>(&books);
+        book = std::make_shared<const PrinterBookSend>(&books, writes.journal());
     }
     void TearDown() override { Abif_SetDevicePorts(80, 60000); }
 
@@ -41,6 +42,7 @@ protected:
         return results;
     }
 
+    TemporaryJournal writes;
     CAdrData books;
     std::shared_ptr<const PrinterBookSend> book;
 };
@@ -72,7 +74,7 @@ TEST_F(DistributionRunTest, EveryDeviceAnswersForItsOwnRow)
 // Without a book (an empty history) every device fails and none is written.
 TEST_F(DistributionRunTest, NoBookFailsEveryDevice)
 {
-    DistributionRun distribution(std::make_shared<const PrinterBookSend>(nullptr));
+    DistributionRun distribution(std::make_shared<const PrinterBookSend>(nullptr, writes.journal()));
     const std::map<int, quint32> results =
         run(distribution, {{0, testAddress(0), -1}, {1, testAddress(1), -1}});
     EXPECT_EQ((std::map<int, quint32>{{0, ABIF_E_FAILED}, {1, ABIF_E_FAILED}}), results);

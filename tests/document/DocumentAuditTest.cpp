@@ -1,17 +1,26 @@
-// What a save would change on the device, and the audit log's line for every write to a device:
-// saves that succeed and fail, and each device of a distribution.
+// What a save would change on the device, the audit log's line for every write to a device (saves
+// that succeed and fail, and each device of a distribution) and the snapshot of the book each
+// write replaced, put back through Device History.
 #include "DocumentEdits.h"
 #include "DocumentOnDevice.h"
 #include "abxchg/AbifDestinationList.h"
 #include "document/EditSteps.h"
 #include "exchange/AuditFields.h"
 #include "exchange/AuditLog.h"
+#include "exchange/LibrarySet.h"
 #include "exchange/PrinterBookSend.h"
+#include "exchange/RecordConversion.h"
+#include "exchange/ServerEntryRules.h"
+#include "support/FileModes.h"
+#include "support/LibrarySupport.h"
 #include "support/QtPrinters.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <iterator>
+#include <vector>
 
 namespace
 {
@@ -55,6 +64,13 @@ protected:
         EXPECT_EQ(added, entry.counts.value(kind).added);
         EXPECT_EQ(changed, entry.counts.value(kind).changed);
         EXPECT_EQ(removed, entry.counts.value(kind).removed);
+    }
+
+    static PrinterBook bookOf(const CAdrData& books)
+    {
+        const LibrarySet set;
+        EXPECT_EQ(ResultCode::Ok, AddPrinterKinds(set.get(), books));
+        return printerBook(set.get());
     }
 
     AuditLog log{home.filePath(QStringLiteral("audit/audit.jsonl"))};
@@ -137,7 +153,7 @@ TEST_F(DocumentAuditTest, FailedSaveAppendsItsFailure)
     EXPECT_FALSE(logBytes().contains(kPassword));
 }
 
-TEST_F(DocumentAuditTest, DistributionAppendsOneLinePerDevice)
+TEST_F(DocumentAuditTest, DistributionCountsWhatChangedOnEachDeviceRemovalsIncluded)
 {
     editThreeKinds();
     messages.queueAnswer(MessageAnswer::No); // send without saving the connected device first
@@ -147,36 +163,151 @@ TEST_F(DocumentAuditTest, DistributionAppendsOneLinePerDevice)
     ASSERT_TRUE(
         startSimulator(other, {QStringLiteral("--snmp-port"), QStringLiteral("0")}, 1, device.port()));
     const PrinterBookSend& book = *ui.distributedBooks.first();
-    EXPECT_EQ(quint32(ABIF_OK), book.sendTo(other.address(), -1));
+    const DeviceWriteOutcome sent = book.sendTo(other.address(), -1);
+    EXPECT_EQ(quint32(ABIF_OK), sent.result);
+    EXPECT_FALSE(sent.snapshot.isEmpty());
     other.stop();
-    EXPECT_NE(quint32(ABIF_OK), book.sendTo(other.address(), -1));
+    const DeviceWriteOutcome unreached = book.sendTo(other.address(), -1);
+    EXPECT_NE(quint32(ABIF_OK), unreached.result);
+    EXPECT_TRUE(unreached.snapshot.isEmpty()) << "nothing was read, so nothing was kept";
 
     // The document's own distribution call records its devices the same way.
+    const PrinterBook deviceBefore = printerBookOn(device.address());
     AbifDestinationList destinations;
     ASSERT_TRUE(destinations.add(0, device.address().toStdU16String(), ABIF_NO_PASSWORD));
     ASSERT_EQ(ResultCode::Ok, document->distributePrinterBook(destinations.records(), destinations.count()));
 
     const QList<AuditEntry> entries = log.read();
     ASSERT_EQ(3, entries.size());
-    const QStringList results{QStringLiteral("ok"), QString(), QStringLiteral("ok")};
-    const QStringList addresses{other.address(), other.address(), device.address()};
+    struct Count
+    {
+        const char* kind;
+        int added;
+        int changed;
+        int removed;
+    };
+    const struct
+    {
+        QString address;
+        bool written;
+        std::vector<Count> counts;
+    } expected[] = {
+        // An empty device gets the whole book: the demo book less e-mail 5, with server 3.
+        {other.address(),
+         true,
+         {{"fax", 8, 0, 0},
+          {"faxGroup", 2, 0, 0},
+          {"email", 4, 0, 0},
+          {"emailGroup", 2, 0, 0},
+          {"server", 3, 0, 0},
+          {"subjectBody", 0, 1, 0}}},
+        // A device that could not be read is neither written nor counted.
+        {other.address(), false, {}},
+        // The connected device holds the demo book: it loses e-mail 5, and sees the rest change.
+        {device.address(),
+         true,
+         {{"fax", 0, 1, 0}, {"email", 0, 0, 1}, {"emailGroup", 0, 1, 0}, {"server", 1, 0, 0}}},
+    };
     for (int i = 0; i < entries.size(); ++i) {
         SCOPED_TRACE(i);
         const AuditEntry& entry = entries.at(i);
         EXPECT_EQ(QStringLiteral("distribute"), entry.command);
-        EXPECT_EQ(addresses.at(i), entry.deviceAddress);
-        if (results.at(i).isEmpty())
-            EXPECT_NE(QStringLiteral("ok"), entry.result);
-        else
-            EXPECT_EQ(results.at(i), entry.result);
-        // The demo book less e-mail 5, with server 3: the whole book counts as added.
-        expectCounts(entry, QStringLiteral("fax"), 8, 0, 0);
-        expectCounts(entry, QStringLiteral("faxGroup"), 2, 0, 0);
-        expectCounts(entry, QStringLiteral("email"), 4, 0, 0);
-        expectCounts(entry, QStringLiteral("emailGroup"), 2, 0, 0);
-        expectCounts(entry, QStringLiteral("server"), 3, 0, 0);
+        EXPECT_EQ(expected[i].address, entry.deviceAddress);
+        EXPECT_EQ(expected[i].written, entry.result == QLatin1String("ok")) << entry.result.toStdString();
+        EXPECT_EQ(expected[i].written, !entry.snapshot.isEmpty());
+        EXPECT_EQ(int(expected[i].counts.size()), entry.counts.size());
+        for (const Count& count : expected[i].counts)
+            expectCounts(entry, QLatin1String(count.kind), count.added, count.changed, count.removed);
     }
+    EXPECT_EQ(sent.snapshot, entries.first().snapshot);
     EXPECT_FALSE(logBytes().contains(kPassword));
     EXPECT_FALSE(logBytes().contains(kLoginName));
+    // The snapshot holds the book the device had before: putting it back gives it again.
+    CAdrData kept;
+    RefusedServerEntry refused;
+    const DeviceWriteJournal journal(QStringLiteral("program"), log);
+    ASSERT_EQ(ResultCode::Ok, CAdrInputOutput::RestoreFrom(
+                                  journal.snapshots().fileOf(entries.last().snapshot), &kept, refused));
+    EXPECT_EQ(deviceBefore, bookOf(kept));
 }
+
+TEST_F(DocumentAuditTest, DeviceHistoryRestoresTheBookBeforeASaveExactlyAfterShowingItsChanges)
+{
+    const PrinterBook original = printerBookOn(device.address());
+    editThreeKinds();
+    ASSERT_TRUE(document->runCommand(kCmdSavePrinter));
+    ASSERT_FALSE(original == printerBookOn(device.address()));
+
+    const QList<AuditEntry> saves = log.read();
+    ASSERT_EQ(1, saves.size());
+    const QString snapshot = saves.first().snapshot;
+    const DeviceWriteJournal journal(QStringLiteral("program"), log);
+    const QString file = journal.snapshots().fileOf(snapshot);
+    ASSERT_FALSE(file.isEmpty()) << snapshot.toStdString();
+    EXPECT_EQ(0600u, permissionsOf(file));
+    EXPECT_EQ(0700u, permissionsOf(QFileInfo(file).absolutePath()));
+
+    ASSERT_TRUE(document->isCommandEnabled(kCmdDeviceHistory));
+    ui.chooseWrite = [](const QList<AuditEntry>& writes) { return writes.first().snapshot; };
+    messages.queueAnswer(MessageAnswer::Yes); // save the restored book now
+    ASSERT_TRUE(document->runCommand(kCmdDeviceHistory));
+
+    ASSERT_EQ(1, ui.shownHistories.size());
+    EXPECT_EQ(device.address(), ui.shownHistories.first().first);
+    ASSERT_EQ(1, ui.shownHistories.first().second.size());
+    EXPECT_EQ(snapshot, ui.shownHistories.first().second.first().snapshot);
+    ASSERT_EQ(1, ui.shownChanges.size()) << "the changes are shown before the save";
+    EXPECT_FALSE(ui.shownChanges.first().isEmpty());
+    EXPECT_EQ(original, printerBookOn(device.address()));
+    EXPECT_FALSE(document->isPrinterModified());
+    EXPECT_TRUE(document->printerChanges().isEmpty());
+
+    // The restore is a write like any other: it can be undone in turn, and the newest comes first.
+    const QList<AuditEntry> writes = log.read();
+    ASSERT_EQ(2, writes.size());
+    EXPECT_FALSE(writes.last().snapshot.isEmpty());
+    EXPECT_NE(snapshot, writes.last().snapshot);
+    ui.chooseWrite = {};
+    ASSERT_TRUE(document->runCommand(kCmdDeviceHistory));
+    ASSERT_EQ(2, ui.shownHistories.last().second.size());
+    EXPECT_EQ(writes.last().snapshot, ui.shownHistories.last().second.first().snapshot);
+}
+
+TEST_F(DocumentAuditTest, DeclinedRestoreLeavesTheDeviceAndKeepsTheBookLoadedForLater)
+{
+    editThreeKinds();
+    ASSERT_TRUE(document->runCommand(kCmdSavePrinter));
+    const PrinterBook saved = printerBookOn(device.address());
+    ui.chooseWrite = [](const QList<AuditEntry>& writes) { return writes.first().snapshot; };
+    messages.queueAnswer(MessageAnswer::No);
+    ASSERT_TRUE(document->runCommand(kCmdDeviceHistory));
+    EXPECT_EQ(saved, printerBookOn(device.address()));
+    EXPECT_TRUE(document->isPrinterModified());
+    EXPECT_FALSE(document->printerChanges().isEmpty());
+    EXPECT_EQ(1, log.read().size()) << "nothing was written";
+}
+
+TEST_F(DocumentAuditTest, AWriteWhoseBookCannotBeKeptIsRefusedAndLoggedAsFailed)
+{
+    // A file where the snapshots' folder belongs: no snapshot can be kept there.
+    QFile blocker(QFileInfo(log.path()).absolutePath() + QStringLiteral("/snapshots"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(log.path()).absolutePath()));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const PrinterBook original = printerBookOn(device.address());
+    editThreeKinds();
+
+    ASSERT_TRUE(document->runCommand(kCmdSavePrinter));
+    EXPECT_EQ(original, printerBookOn(device.address()));
+    EXPECT_TRUE(document->isPrinterModified());
+    ASSERT_FALSE(messages.shownTexts().isEmpty());
+    EXPECT_TRUE(messages.shownTexts().last().contains(blocker.fileName()))
+        << messages.shownTexts().last().toStdString();
+
+    const QList<AuditEntry> entries = log.read();
+    ASSERT_EQ(1, entries.size());
+    EXPECT_EQ(auditResult(ResultCode::SnapshotFailed), entries.first().result);
+    EXPECT_TRUE(entries.first().snapshot.isEmpty());
+}
+
 } // namespace

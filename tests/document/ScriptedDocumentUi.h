@@ -90,6 +90,16 @@ public:
             meanwhile();
         return changedDeviceChoice;
     }
+    // Device History answers with the snapshot chooseWrite picks among the writes shown; none:
+    // it is closed.
+    bool runDeviceHistory(const QString& device, const QList<AuditEntry>& writes, QString& snapshot) override
+    {
+        shownHistories.append({device, writes});
+        if (!chooseWrite)
+            return false;
+        snapshot = chooseWrite(writes);
+        return true;
+    }
     bool runCustomizeViewDialog(ColumnChoice& choice) override
     {
         shownColumnChoices.append(choice);
@@ -225,6 +235,9 @@ public:
     QList<BookDifference> shownDeviceChanges;
     ChangedDeviceChoice changedDeviceChoice = ChangedDeviceChoice::Cancel;
     std::function<void()> whileAskingChangedDevice;
+    // The device and writes of every Device History shown, and how the user picks a write.
+    QList<QPair<QString, QList<AuditEntry>>> shownHistories;
+    std::function<QString(const QList<AuditEntry>&)> chooseWrite;
     int columnRebuilds = 0;
     int sortKey = -1;
     QList<ListItemKey> selectedKeys;

@@ -9,6 +9,7 @@
 #include "support/ScriptedMessageBox.h"
 #include "support/SearchWaits.h"
 #include "support/Simulators.h"
+#include "support/TemporaryJournal.h"
 #include "support/WidgetDriver.h"
 
 #include <QCheckBox>
@@ -40,8 +41,8 @@ protected:
 
     void open()
     {
-        dialog =
-            std::make_unique<CDlgDistribution>(std::make_shared<const PrinterBookSend>(&books), criteria);
+        dialog = std::make_unique<CDlgDistribution>(
+            std::make_shared<const PrinterBookSend>(&books, writes.journal()), criteria);
         list = child<QTreeWidget>(*dialog, "deviceList");
         password = child<QLineEdit>(*dialog, "passwordEdit");
         tickSelected = child<QCheckBox>(*dialog, "tickSelected");
@@ -95,6 +96,7 @@ protected:
 
     ScriptedMessageBox messages;
     DiscoverySettings criteria;
+    TemporaryJournal writes;
     CAdrData books;
     std::unique_ptr<CDlgDistribution> dialog;
     QTreeWidget* list = nullptr;

@@ -2,6 +2,7 @@
 // are not entries skipped, the device and date filters, and two programs appending at once.
 #include "exchange/AuditLog.h"
 #include "model/AdrData.h"
+#include "support/FileModes.h"
 #include "support/QtPrinters.h"
 
 #include <QDir>
@@ -32,15 +33,6 @@ AuditEntry entryAt(const QDateTime& time, const QString& device,
     entry.counts.insert(QStringLiteral("fax"), {1, 2, 3});
     entry.result = QStringLiteral("ok");
     return entry;
-}
-
-mode_t permissionsOf(const QString& path)
-{
-    struct stat status
-    {};
-    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
-        return 0;
-    return status.st_mode & 0777;
 }
 
 QList<QByteArray> linesOf(const QString& path)

@@ -183,6 +183,19 @@ inline int32_t updatePrinterBook(const std::u16string& deviceId, AbifDataHandle 
     return AbifDevice_UpdateData(deviceId.c_str(), lastRead, newSet, resultSet, 40, password.data());
 }
 
+// The printer book a device without a panel password holds now, reached at its address and the
+// network port the library was given.
+inline PrinterBook printerBookOn(const QString& address)
+{
+    AbifChar deviceId[ABIF_TEXT_BUFFER_CHARS] = {};
+    const std::u16string text = address.toStdU16String();
+    EXPECT_EQ(ABIF_OK, AbifDevice_SetDestinationDevice(deviceId, ABIF_CONNECTION_NETWORK, text.c_str()));
+    ScopedSet set;
+    PasswordBuffer password = passwordBuffer();
+    EXPECT_EQ(ABIF_OK, AbifDevice_ReadData(deviceId, set, 8, password.data()));
+    return printerBook(set);
+}
+
 // Locks the device's panel as five wrong passwords in a row do.
 inline void lockPanel(const std::u16string& deviceId)
 {

@@ -364,7 +364,7 @@ TEST_F(MainFrameTest, MenusShowEveryCommandEnabledByTheDocumentBeforeTheyOpen)
         QStringLiteral("File{Check for Updated Information,Connect to Another Device...,-,"
                        "New PC Fax Address Book File...,Open PC Fax Address Book File...,-,Import...,Export...,-,"
                        "Backup Printer Address Book...,Restore Printer Address Book...,Distribute Address Book...,"
-                       "-,Show Changes...,Save All,Save{Save Printer Address Book,Save PC Fax Address Book},"
+                       "-,Show Changes...,Device History...,Save All,Save{Save Printer Address Book,Save PC Fax Address Book},"
                        "Save PC Fax Address Book as...,-,Environmental Settings...,-,Exit}"),
         QStringLiteral("Edit{Undo,Redo,-,Copy,Paste,-,Delete,-,Select All,-,Search...}"),
         QStringLiteral("View{Toolbar{Standard,Search},Status Bar,-,Sort{Type,Register / Group,ID,Name,"
@@ -392,6 +392,7 @@ TEST_F(MainFrameTest, MenusShowEveryCommandEnabledByTheDocumentBeforeTheyOpen)
         {kCmdSaveAll, true},
         {kCmdSavePrinter, false},
         {kCmdShowChanges, false},
+        {kCmdDeviceHistory, false},
         {kCmdSavePcFax, true},
         {kCmdUndo, false},
         {kCmdImport, true},

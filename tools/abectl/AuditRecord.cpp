@@ -2,33 +2,16 @@
 
 #include "Console.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
-namespace
+DeviceWriteJournal abectlJournal()
 {
-QString localUser()
-{
-    if (const passwd* account = ::getpwuid(::getuid()))
-        return QString::fromLocal8Bit(account->pw_name);
-    return QString::number(::getuid());
+    return DeviceWriteJournal(QStringLiteral("abectl"));
 }
-} // namespace
 
-void noteDeviceWrite(const QString& command, const QString& device, const QMap<QString, KindCounts>& counts,
-                     const QString& result)
+void noteDeviceWrite(const DeviceWriteJournal& journal, const QString& command, const QString& device,
+                     const QString& snapshot, const QMap<QString, KindCounts>& counts, ResultCode result)
 {
-    AuditEntry entry;
-    entry.time = QDateTime::currentDateTimeUtc();
-    entry.user = localUser();
-    entry.deviceAddress = device;
-    entry.command = command;
-    entry.source = QStringLiteral("abectl");
-    entry.counts = counts;
-    entry.result = result;
-    const AuditLog log;
-    if (!log.append(entry))
+    if (!journal.note(command, device, snapshot, counts, result))
         printError(
             QStringLiteral("could not add to the audit log %1: check that its folder is yours and writable")
-                .arg(log.path()));
+                .arg(journal.log().path()));
 }

@@ -41,6 +41,10 @@ QString failureAdvice(ResultCode code)
     case ResultCode::BookChanged:
         return QStringLiteral("the device's address book was changed by someone else since it was read: "
                               "nothing was written; run the command again to write against it as it is now");
+    case ResultCode::SnapshotFailed:
+        return QStringLiteral("the book the device holds could not be kept as a snapshot for undoing the "
+                              "write, so nothing was written: check that the state folder beside the audit "
+                              "log is yours and the disk has room");
     default:
         return QStringLiteral("the device did not answer: check that it is on and reachable, and its address "
                               "and port");
@@ -79,6 +83,8 @@ QString resultWord(ResultCode code)
         return QStringLiteral("another user's listener");
     case ResultCode::BookChanged:
         return QStringLiteral("changed by someone else");
+    case ResultCode::SnapshotFailed:
+        return QStringLiteral("snapshot not kept");
     default:
         return QStringLiteral("no answer");
     }

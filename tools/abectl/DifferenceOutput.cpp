@@ -89,7 +89,7 @@ QString differenceToText(const BookDifference& difference)
     return text;
 }
 
-QByteArray differenceToJson(const BookDifference& difference)
+QByteArray differenceToJson(const BookDifference& difference, const QString& snapshot)
 {
     QJsonObject root;
     for (const BookKind kind : kindsInOrder()) {
@@ -108,5 +108,7 @@ QByteArray differenceToJson(const BookDifference& difference)
         if (any)
             root.insert(kindKey(kind), byType);
     }
+    if (!snapshot.isEmpty())
+        root.insert(QStringLiteral("snapshot"), snapshot);
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }

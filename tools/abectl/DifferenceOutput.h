@@ -10,5 +10,5 @@ struct BookDifference;
 QString differenceToText(const BookDifference& difference);
 // The same for machines: {"<kind>": {"added": [...], "changed": [...], "removed": [...]}}, each
 // record {"id", "name", "fields": {"<field>": {"before", "after"}}}; kinds without a change are
-// left out.
-QByteArray differenceToJson(const BookDifference& difference);
+// left out. A write adds "snapshot": the id of the book the device held before it.
+QByteArray differenceToJson(const BookDifference& difference, const QString& snapshot = {});

@@ -9,7 +9,6 @@
 #include "ExitCode.h"
 #include "SubcommandParser.h"
 #include "TextTable.h"
-#include "exchange/BookDifference.h"
 #include "exchange/DistributionRun.h"
 #include "exchange/PrinterBookSend.h"
 
@@ -126,13 +125,12 @@ int runDistribute(const QStringList& arguments)
                 .arg(bookFile));
         return kExitFailure;
     }
-    // A distribution replaces the whole book: its counts are the records each device was sent.
-    const CAdrData empty;
-    const QMap<QString, KindCounts> counts = countsByKind(diffBooks(empty, *book.data, kPrinterBookKinds));
     const int password = session.password.panelNumber();
 
     useNetworkPort(port);
-    DistributionRun run(std::make_shared<const PrinterBookSend>(book.data.get()));
+    // Each device's book is read and kept as a snapshot just before it is replaced; the audit log
+    // counts what changed on that device.
+    DistributionRun run(std::make_shared<const PrinterBookSend>(book.data.get(), abectlJournal(), port));
     QList<DistributionTarget> sends;
     for (int row = 0; row < targets.size(); ++row) {
         const DeviceChoice choice{ConnectionType::Network, targets.at(row).host, 0};
@@ -143,24 +141,29 @@ int runDistribute(const QStringList& arguments)
         widest = std::max(widest, target.label.size());
     int failed = 0;
     QEventLoop loop;
-    QObject::connect(&run, &DistributionRun::deviceAnswered, &loop, [&](int row, quint32 result) {
-        const QString& device = targets.at(row).label;
-        const ResultCode code = CAdrInputOutput::MapLibraryResult(
-            result == ABIF_OK ? ResultCode::Ok : ResultCode::WriteFailed, result);
-        noteDeviceWrite(QStringLiteral("distribute"), device, counts, resultWord(code));
-        if (code != ResultCode::Ok)
-            ++failed;
-        if (format == QLatin1String("json"))
-            writeOut(QJsonDocument(QJsonObject{{QStringLiteral("device"), device},
-                                               {QStringLiteral("result"), resultWord(code)},
-                                               {QStringLiteral("ok"), code == ResultCode::Ok}})
-                         .toJson(QJsonDocument::Compact)
-                     + '\n');
-        else
-            writeOutLine(device.leftJustified(widest + 2)
-                         + (code == ResultCode::Ok ? QStringLiteral("ok")
-                                                   : QStringLiteral("failed: ") + failureAdvice(code)));
-    });
+    QObject::connect(
+        &run, &DistributionRun::deviceWritten, &loop, [&](int row, const DeviceWriteOutcome& outcome) {
+            const QString& device = targets.at(row).label;
+            const bool ok = outcome.code == ResultCode::Ok;
+            if (!ok)
+                ++failed;
+            if (format == QLatin1String("json")) {
+                writeOut(QJsonDocument(QJsonObject{{QStringLiteral("device"), device},
+                                                   {QStringLiteral("result"), resultWord(outcome.code)},
+                                                   {QStringLiteral("ok"), ok},
+                                                   {QStringLiteral("snapshot"), outcome.snapshot},
+                                                   {QStringLiteral("counts"), countsToJson(outcome.counts)}})
+                             .toJson(QJsonDocument::Compact)
+                         + '\n');
+                return;
+            }
+            QString line =
+                device.leftJustified(widest + 2)
+                + (ok ? QStringLiteral("ok") : QStringLiteral("failed: ") + failureAdvice(outcome.code));
+            if (!outcome.snapshot.isEmpty())
+                line += QStringLiteral(" (snapshot %1)").arg(outcome.snapshot);
+            writeOutLine(line);
+        });
     QObject::connect(&run, &DistributionRun::finished, &loop, &QEventLoop::quit);
     run.start(sends);
     loop.exec();

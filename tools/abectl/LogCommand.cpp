@@ -43,7 +43,8 @@ int runLog(const QStringList& arguments)
     SubcommandParser command(
         QStringLiteral("log"),
         QStringLiteral("Print the audit log: every write to a device by the program or by "
-                       "abectl, oldest first."));
+                       "abectl, oldest first, with the snapshot that `abectl restore --snapshot` "
+                       "puts back."));
     QCommandLineParser& parser = command.parser();
     parser.addOption({QStringLiteral("device"),
                       QStringLiteral("Only the writes to DEVICE (its address or name)."),
@@ -86,7 +87,8 @@ int runLog(const QStringList& arguments)
                       entry.deviceName.isEmpty()
                           ? entry.deviceAddress
                           : entry.deviceAddress + QStringLiteral(" (") + entry.deviceName + QLatin1Char(')'),
-                      entry.result, countsText(entry.counts)});
+                      entry.result, countsText(entry.counts),
+                      entry.snapshot.isEmpty() ? QStringLiteral("-") : entry.snapshot});
     }
     writeOut(table.toText().toUtf8());
     return kExitDone;

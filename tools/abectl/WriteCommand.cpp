@@ -1,3 +1,4 @@
+#include "AuditRecord.h"
 #include "Book.h"
 #include "BookSources.h"
 #include "CommandSession.h"
@@ -10,18 +11,60 @@
 
 namespace
 {
-// write and restore differ only in the books they take and the name the audit log gives them.
-int runBookWrite(const QStringList& arguments, const QString& name, const QString& description,
-                 const QList<BookFileType>& fileTypes, const QString& fileTypesText)
+// write and restore differ in the books they take and the name the audit log gives them; restore
+// also takes the snapshot of an earlier write instead of a file.
+struct BookWrite
 {
-    SubcommandParser command(name, description);
+    QString name;
+    QString description;
+    QList<BookFileType> fileTypes;
+    QString fileTypesText;
+    bool takesSnapshot = false;
+};
+
+const QString kSnapshotOption = QStringLiteral("snapshot");
+
+// The snapshot's file and, unless one was given, its device. False, with the reason in *error.
+bool snapshotSource(const QString& id, DeviceChoice& device, QString& file, QString* error)
+{
+    const DeviceWriteJournal journal = abectlJournal();
+    const DeviceSnapshots& snapshots = journal.snapshots();
+    file = snapshots.fileOf(id);
+    if (file.isEmpty()) {
+        *error = QStringLiteral("there is no snapshot %1: `abectl log` shows the snapshot of each write, and "
+                                "only the newest %2 of each device are kept")
+                     .arg(id)
+                     .arg(DeviceSnapshots::kKeptPerDevice);
+        return false;
+    }
+    if (device.isChosen())
+        return true;
+    const QString label = snapshots.deviceOf(id);
+    if (label == QLatin1String("usb")) {
+        device.type = ConnectionType::Usb;
+        return true;
+    }
+    device.type = ConnectionType::Network;
+    return parseNetworkAddress(label, device.host, device.port, error);
+}
+
+int runBookWrite(const QStringList& arguments, const BookWrite& write)
+{
+    SubcommandParser command(write.name, write.description);
     QCommandLineParser& parser = command.parser();
     addDeviceOptions(parser);
     addPasswordOption(parser);
     parser.addOption({QStringLiteral("dry-run"), QStringLiteral("Print what would change; send nothing.")});
+    if (write.takesSnapshot)
+        parser.addOption({kSnapshotOption,
+                          QStringLiteral("Put back the book the device held before the write that kept "
+                                         "snapshot ID (see `abectl log`), to that device unless another "
+                                         "is given."),
+                          QStringLiteral("ID")});
     const QStringList formats = textOrJsonFormats();
     addFormatOption(parser, formats);
-    parser.addPositionalArgument(QStringLiteral("BOOK"), fileTypesText);
+    parser.addPositionalArgument(QStringLiteral("BOOK"), write.fileTypesText,
+                                 write.takesSnapshot ? QStringLiteral("BOOK | --snapshot ID") : QString());
     if (const std::optional<int> done = command.parse(arguments))
         return *done;
 
@@ -30,17 +73,28 @@ int runBookWrite(const QStringList& arguments, const QString& name, const QStrin
     QString format;
     if (!deviceAndFormatFromOptions(parser, formats, device, format, &error))
         return command.usageError(error);
-    if (!device.isChosen())
-        return command.usageError(QStringLiteral("give the device: --usb or --net ADDRESS"));
     const QStringList files = parser.positionalArguments();
-    if (files.size() != 1 || !fileTypes.contains(bookFileTypeOf(files.first())))
-        return command.usageError(QStringLiteral("give one book: %1").arg(fileTypesText));
+    QString file;
+    if (write.takesSnapshot && parser.isSet(kSnapshotOption)) {
+        if (!files.isEmpty())
+            return command.usageError(QStringLiteral("give either a backup or --snapshot ID, not both"));
+        if (!snapshotSource(parser.value(kSnapshotOption), device, file, &error)) {
+            printError(error);
+            return kExitFailure;
+        }
+    } else {
+        if (!device.isChosen())
+            return command.usageError(QStringLiteral("give the device: --usb or --net ADDRESS"));
+        if (files.size() != 1 || !write.fileTypes.contains(bookFileTypeOf(files.first())))
+            return command.usageError(QStringLiteral("give one book: %1").arg(write.fileTypesText));
+        file = files.first();
+    }
 
     CommandSession session(parser.value(QStringLiteral("password-file")));
     if (!session.checkPasswordFile())
         return kExitFailure;
     Book book;
-    if (!loadBookFile(files.first(), session.exchange, session.ui, book, &error)) {
+    if (!loadBookFile(file, session.exchange, session.ui, book, &error)) {
         printError(error);
         return kExitFailure;
     }
@@ -48,7 +102,7 @@ int runBookWrite(const QStringList& arguments, const QString& name, const QStrin
         printError(error);
         return kExitFailure;
     }
-    const DeviceWriteRequest request{name, parser.isSet(QStringLiteral("dry-run")),
+    const DeviceWriteRequest request{write.name, parser.isSet(QStringLiteral("dry-run")),
                                      format == QLatin1String("json")};
     return writeBookToDevice(session.exchange, device, book, request);
 }
@@ -57,19 +111,23 @@ int runBookWrite(const QStringList& arguments, const QString& name, const QStrin
 int runWrite(const QStringList& arguments)
 {
     return runBookWrite(
-        arguments, QStringLiteral("write"),
-        QStringLiteral("Write a book to the device: only what differs from the device's book is "
-                       "sent, and the kinds the book leaves out stay as they are. Prints the "
-                       "differences."),
-        {BookFileType::Json, BookFileType::Csv, BookFileType::Backup},
-        QStringLiteral("a JSON book (.json), a CSV book (.csv) or a backup (.abk)"));
+        arguments, {QStringLiteral("write"),
+                    QStringLiteral("Write a book to the device: only what differs from the device's book is "
+                                   "sent, and the kinds the book leaves out stay as they are. Prints the "
+                                   "differences; the device's book before the write is kept as a snapshot."),
+                    {BookFileType::Json, BookFileType::Csv, BookFileType::Backup},
+                    QStringLiteral("a JSON book (.json), a CSV book (.csv) or a backup (.abk)")});
 }
 
 int runRestore(const QStringList& arguments)
 {
-    return runBookWrite(arguments, QStringLiteral("restore"),
-                        QStringLiteral("Restore a backup to the device: its fax, e-mail and server records, "
-                                       "subject and body replace the device's, sent as differences. Prints "
-                                       "the differences."),
-                        {BookFileType::Backup}, QStringLiteral("a backup (.abk)"));
+    return runBookWrite(
+        arguments,
+        {QStringLiteral("restore"),
+         QStringLiteral("Restore a backup, or the snapshot of an earlier write, to the device: its "
+                        "fax, e-mail and server records, subject and body replace the device's, "
+                        "sent as differences. Prints the differences."),
+         {BookFileType::Backup},
+         QStringLiteral("a backup (.abk)"),
+         true});
 }

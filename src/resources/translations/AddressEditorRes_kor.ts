@@ -1909,5 +1909,53 @@ No: the device&apos;s changes stay.</source>
         <source>The folder %1 could not be created.</source>
         <translation>%1 폴더를 만들 수 없습니다.</translation>
     </message>
+    <message>
+        <source>&amp;Device History...</source>
+        <translation>장치 기록(&amp;D)...</translation>
+    </message>
+    <message>
+        <source>Device History</source>
+        <translation>장치 기록</translation>
+    </message>
+    <message>
+        <source>Writes to the address book of the device %s, newest first. Restore loads the book the device held before the write you choose and shows what saving it changes; nothing is written to the device until you agree.</source>
+        <translation>장치 %s의 주소록에 대한 쓰기입니다(최신 순). 복원을 누르면 선택한 쓰기 이전에 장치가 가지고 있던 주소록을 불러오고 저장하면 바뀔 내용을 보여 줍니다. 동의하기 전에는 장치에 아무것도 쓰지 않습니다.</translation>
+    </message>
+    <message>
+        <source>No write to this device has been recorded.</source>
+        <translation>이 장치에 대한 쓰기 기록이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Written By</source>
+        <translation>작성자</translation>
+    </message>
+    <message>
+        <source>Changes</source>
+        <translation>변경 내용</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>결과</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>복원(&amp;R)</translation>
+    </message>
+    <message>
+        <source>The book before this write is not kept: it cannot be restored.</source>
+        <translation>이 쓰기 이전의 주소록이 보관되어 있지 않아 복원할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>No changes</source>
+        <translation>변경 없음</translation>
+    </message>
+    <message>
+        <source>The address book as the device held it before that write is now loaded and its changes were shown. Save it to the device now?</source>
+        <translation>그 쓰기 이전에 장치가 가지고 있던 주소록을 불러왔고 변경 내용을 보여 드렸습니다. 지금 장치에 저장하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Nothing was written to the device: a copy of the address book it holds could not be kept in &quot;%s&quot; for undoing the write. Check that the folder is yours and the disk has room.</source>
+        <translation>장치에 아무것도 쓰지 않았습니다. 쓰기를 되돌릴 수 있도록 장치 주소록의 사본을 "%s"에 보관할 수 없었습니다. 폴더가 본인 소유인지, 디스크에 공간이 있는지 확인하십시오.</translation>
+    </message>
 </context>
 </TS>

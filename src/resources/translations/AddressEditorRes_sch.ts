@@ -1909,5 +1909,53 @@ No: the device&apos;s changes stay.</source>
         <source>The folder %1 could not be created.</source>
         <translation>无法创建文件夹 %1。</translation>
     </message>
+    <message>
+        <source>&amp;Device History...</source>
+        <translation>设备历史记录(&amp;D)...</translation>
+    </message>
+    <message>
+        <source>Device History</source>
+        <translation>设备历史记录</translation>
+    </message>
+    <message>
+        <source>Writes to the address book of the device %s, newest first. Restore loads the book the device held before the write you choose and shows what saving it changes; nothing is written to the device until you agree.</source>
+        <translation>对设备 %s 地址簿的写入，最新的在前。“还原”会载入所选写入之前设备中的地址簿，并显示保存它将进行的更改；在您同意之前不会向设备写入任何内容。</translation>
+    </message>
+    <message>
+        <source>No write to this device has been recorded.</source>
+        <translation>尚未记录对此设备的写入。</translation>
+    </message>
+    <message>
+        <source>Written By</source>
+        <translation>写入者</translation>
+    </message>
+    <message>
+        <source>Changes</source>
+        <translation>更改</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>结果</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>还原(&amp;R)</translation>
+    </message>
+    <message>
+        <source>The book before this write is not kept: it cannot be restored.</source>
+        <translation>此次写入之前的地址簿未保留，无法还原。</translation>
+    </message>
+    <message>
+        <source>No changes</source>
+        <translation>无更改</translation>
+    </message>
+    <message>
+        <source>The address book as the device held it before that write is now loaded and its changes were shown. Save it to the device now?</source>
+        <translation>已载入该次写入之前设备中的地址簿，并已显示其更改。现在将其保存到设备吗？</translation>
+    </message>
+    <message>
+        <source>Nothing was written to the device: a copy of the address book it holds could not be kept in &quot;%s&quot; for undoing the write. Check that the folder is yours and the disk has room.</source>
+        <translation>未向设备写入任何内容：无法在“%s”中保留设备地址簿的副本以便撤消写入。请检查该文件夹是否属于您以及磁盘是否有空间。</translation>
+    </message>
 </context>
 </TS>

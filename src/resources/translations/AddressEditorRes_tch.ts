@@ -1909,5 +1909,53 @@ No: the device&apos;s changes stay.</source>
         <source>The folder %1 could not be created.</source>
         <translation>無法建立資料夾 %1。</translation>
     </message>
+    <message>
+        <source>&amp;Device History...</source>
+        <translation>裝置歷程記錄(&amp;D)...</translation>
+    </message>
+    <message>
+        <source>Device History</source>
+        <translation>裝置歷程記錄</translation>
+    </message>
+    <message>
+        <source>Writes to the address book of the device %s, newest first. Restore loads the book the device held before the write you choose and shows what saving it changes; nothing is written to the device until you agree.</source>
+        <translation>對裝置 %s 通訊錄的寫入，最新的在前。「還原」會載入所選寫入之前裝置中的通訊錄，並顯示儲存它將進行的變更；在您同意之前不會對裝置寫入任何內容。</translation>
+    </message>
+    <message>
+        <source>No write to this device has been recorded.</source>
+        <translation>尚未記錄對此裝置的寫入。</translation>
+    </message>
+    <message>
+        <source>Written By</source>
+        <translation>寫入者</translation>
+    </message>
+    <message>
+        <source>Changes</source>
+        <translation>變更</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>結果</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>還原(&amp;R)</translation>
+    </message>
+    <message>
+        <source>The book before this write is not kept: it cannot be restored.</source>
+        <translation>此次寫入之前的通訊錄未保留，無法還原。</translation>
+    </message>
+    <message>
+        <source>No changes</source>
+        <translation>無變更</translation>
+    </message>
+    <message>
+        <source>The address book as the device held it before that write is now loaded and its changes were shown. Save it to the device now?</source>
+        <translation>已載入該次寫入之前裝置中的通訊錄，並已顯示其變更。現在將其儲存到裝置嗎？</translation>
+    </message>
+    <message>
+        <source>Nothing was written to the device: a copy of the address book it holds could not be kept in &quot;%s&quot; for undoing the write. Check that the folder is yours and the disk has room.</source>
+        <translation>未對裝置寫入任何內容：無法在「%s」中保留裝置通訊錄的副本以便復原寫入。請檢查該資料夾是否屬於您以及磁碟是否有空間。</translation>
+    </message>
 </context>
 </TS>
