@@ -521,7 +521,7 @@ TEST(AbectlChangedDeviceTest, AWriteNamesTheVersionItReadAndARefusalExitsFour)
     EXPECT_TRUE(jsonOf(lines.first())
                     .value(QStringLiteral("result"))
                     .toString()
-                    .startsWith(QStringLiteral("changed by someone else")));
+                    .startsWith(QStringLiteral("book changed by someone else")));
 }
 
 TEST(AbectlDiscoveryTest, FindsTheDeviceThatAnswersOnTheSubnet)
