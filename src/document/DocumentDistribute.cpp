@@ -2,6 +2,7 @@
 #include "document/AddressEditorDoc.h"
 
 #include "app/MessageBox.h"
+#include "document/CommandIds.h"
 #include "document/DocumentUi.h"
 #include "exchange/AuditFields.h"
 #include "exchange/PrinterBookSend.h"
@@ -39,6 +40,8 @@ void CAddressEditorDoc::auditDistribution(const AuditLog& log, const KindCountMa
 
 void CAddressEditorDoc::onDistribute()
 {
+    if (!isCommandEnabled(kCmdDistribute))
+        return;
     // The devices get the book as the PC holds it; the connected device is offered the same
     // first, so that it does not stay behind the others.
     if (m_printerModified
