@@ -5,6 +5,7 @@
 #include "Console.h"
 #include "DeviceOption.h"
 #include "DeviceWrite.h"
+#include "EmptyBookGuard.h"
 #include "ExitCode.h"
 #include "SubcommandParser.h"
 
@@ -12,13 +13,15 @@ namespace
 {
 // write and restore differ only in the books they take and the name the audit log gives them.
 int runBookWrite(const QStringList& arguments, const QString& name, const QString& description,
-                 const QList<BookFileType>& fileTypes, const QString& fileTypesText)
+                 const QList<BookFileType>& fileTypes, const QString& fileTypesText, bool guardsEmptyBook)
 {
     SubcommandParser command(name, description);
     QCommandLineParser& parser = command.parser();
     addDeviceOptions(parser);
     addPasswordOption(parser);
     parser.addOption({QStringLiteral("dry-run"), QStringLiteral("Print what would change; send nothing.")});
+    if (guardsEmptyBook)
+        addAllowEmptyOption(parser);
     const QStringList formats = textOrJsonFormats();
     addFormatOption(parser, formats);
     parser.addPositionalArgument(QStringLiteral("BOOK"), fileTypesText);
@@ -44,12 +47,14 @@ int runBookWrite(const QStringList& arguments, const QString& name, const QStrin
         printError(error);
         return kExitFailure;
     }
+    const bool dryRun = parser.isSet(QStringLiteral("dry-run"));
+    if (guardsEmptyBook && !dryRun && refusesEmptyBook(parser, book, files.first(), false))
+        return kExitFailure;
     if (!connectDevice(session.exchange, device, &error)) {
         printError(error);
         return kExitFailure;
     }
-    const DeviceWriteRequest request{name, parser.isSet(QStringLiteral("dry-run")),
-                                     format == QLatin1String("json")};
+    const DeviceWriteRequest request{name, dryRun, format == QLatin1String("json")};
     return writeBookToDevice(session.exchange, device, book, request);
 }
 } // namespace
@@ -62,7 +67,7 @@ int runWrite(const QStringList& arguments)
                        "sent, and the kinds the book leaves out stay as they are. Prints the "
                        "differences."),
         {BookFileType::Json, BookFileType::Csv, BookFileType::Backup},
-        QStringLiteral("a JSON book (.json), a CSV book (.csv) or a backup (.abk)"));
+        QStringLiteral("a JSON book (.json), a CSV book (.csv) or a backup (.abk)"), true);
 }
 
 int runRestore(const QStringList& arguments)
@@ -71,5 +76,5 @@ int runRestore(const QStringList& arguments)
                         QStringLiteral("Restore a backup to the device: its fax, e-mail and server records, "
                                        "subject and body replace the device's, sent as differences. Prints "
                                        "the differences."),
-                        {BookFileType::Backup}, QStringLiteral("a backup (.abk)"));
+                        {BookFileType::Backup}, QStringLiteral("a backup (.abk)"), false);
 }
