@@ -2,7 +2,7 @@
 
 #include "app/DialogButtons.h"
 #include "app/HelpWindow.h"
-#include "exchange/BookDifference.h"
+#include "editors/ChangeSummary.h"
 #include "model/AdrMember.h"
 #include "resources/StringTable.h"
 
@@ -24,29 +24,6 @@ enum Column {
 
 constexpr int kMinimumWidth = 640;
 constexpr int kMinimumHeight = 400;
-
-StringId kindTitle(BookKind kind)
-{
-    switch (kind) {
-    case BookKind::Fax:
-        return IDS_CHANGE_KIND_FAX;
-    case BookKind::FaxGroup:
-        return IDS_CHANGE_KIND_FAX_GROUP;
-    case BookKind::Mail:
-        return IDS_CHANGE_KIND_EMAIL;
-    case BookKind::MailGroup:
-        return IDS_CHANGE_KIND_EMAIL_GROUP;
-    case BookKind::Server:
-        return IDS_CHANGE_KIND_SERVER;
-    case BookKind::SubComm:
-        return IDS_EMAIL_MESSAGE_SETTINGS_TITLE;
-    case BookKind::PcFax:
-        return IDS_CHANGE_KIND_PCFAX;
-    case BookKind::PcFaxGroup:
-        return IDS_CHANGE_KIND_PCFAX_GROUP;
-    }
-    return IDS_CHANGE_KIND_FAX;
-}
 
 StringId typeText(ChangeType type)
 {
@@ -153,10 +130,7 @@ void CDlgShowChanges::fill(const BookDifference& difference)
         if (counts.added + counts.changed + counts.removed == 0)
             continue;
         auto* kindItem = new QTreeWidgetItem(m_changes);
-        kindItem->setText(kItemColumn,
-                          formatResource(loadString(IDS_CHANGE_KIND_COUNTS),
-                                         {loadString(kindTitle(kind)), QString::number(counts.added),
-                                          QString::number(counts.changed), QString::number(counts.removed)}));
+        kindItem->setText(kItemColumn, kindCountsText(kind, counts));
         kindItem->setFirstColumnSpanned(true);
         for (const RecordChange& change : difference.records) {
             if (change.kind != kind)

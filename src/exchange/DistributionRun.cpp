@@ -14,7 +14,14 @@ constexpr int kParallelDevices = 50;
 } // namespace
 
 DistributionRun::DistributionRun(std::shared_ptr<const PrinterBookSend> book, QObject* parent)
-    : QObject(parent), m_book(std::move(book))
+    : DistributionRun(
+        [book = std::move(book)](const DistributionTarget& target) {
+            return book->sendTo(target.address, target.password);
+        },
+        parent)
+{}
+
+DistributionRun::DistributionRun(DeviceJob job, QObject* parent) : QObject(parent), m_job(std::move(job))
 {}
 
 DistributionRun::~DistributionRun()
@@ -59,8 +66,7 @@ void DistributionRun::sendQueued()
             target = std::move(m_queue.front());
             m_queue.pop_front();
         }
-        const quint32 result =
-            m_cancelled ? quint32(ABIF_E_CANCELLED) : m_book->sendTo(target.address, target.password);
+        const quint32 result = m_cancelled ? quint32(ABIF_E_CANCELLED) : m_job(target);
         // Queued to this object's thread, which the object outlives: it joins its workers.
         QMetaObject::invokeMethod(
             this, [this, row = target.row, result] { noteAnswer(row, result); }, Qt::QueuedConnection);

@@ -2,11 +2,12 @@
 
 #include "abxchg/AbifDestinationList.h"
 #include "exchange/RecordConversion.h"
-#include "model/AdrData.h"
 
 PrinterBookSend::PrinterBookSend(const CAdrData* books, SendObserver observer)
     : m_observer(std::move(observer))
 {
+    if (books)
+        m_book.CopyFrom(books, kindsOfSections(kSectionPrinter));
     m_ready = books && AddPrinterKinds(m_set.get(), *books) == ResultCode::Ok;
 }
 

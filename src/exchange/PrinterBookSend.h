@@ -1,12 +1,11 @@
 #pragma once
 
 #include "exchange/LibrarySet.h"
+#include "model/AdrData.h"
 
 #include <QString>
 
 #include <functional>
-
-class CAdrData;
 
 // The printer address book as distribution sends it: converted for the interface library once,
 // then written to one device after another, from as many threads at once as the caller likes.
@@ -26,7 +25,11 @@ public:
     // the library's result for it. password: the panel lock password 0-9999, or -1 for none.
     quint32 sendTo(const QString& address, int password) const;
 
+    // The printer kinds of the book sent (empty when there is none), to compare devices with.
+    const CAdrData& book() const { return m_book; }
+
 private:
+    CAdrData m_book;
     LibrarySet m_set;
     bool m_ready = false;
     SendObserver m_observer;
