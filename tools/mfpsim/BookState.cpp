@@ -67,7 +67,7 @@ QByteArray BookState::encodedBook() const
 uint32_t BookState::applyChanges(const BookChanges& changes, const std::set<quint16>& delayedFaxIds,
                                  QByteArray* book)
 {
-    if (checkDeviceRecords(changes.records) != ABIF_OK)
+    if (checkDeviceRecords(changes.records) != ABIF_OK || !followsFieldRules(changes.records))
         return ABIF_E_CORRUPT;
     const std::lock_guard<std::mutex> guard(m_lock);
     const uint32_t result = commit(::applyChanges(m_book, changes), delayedFaxIds);
@@ -78,7 +78,7 @@ uint32_t BookState::applyChanges(const BookChanges& changes, const std::set<quin
 
 uint32_t BookState::replace(const DataSet& book, const std::set<quint16>& delayedFaxIds)
 {
-    if (checkDeviceRecords(book) != ABIF_OK)
+    if (checkDeviceRecords(book) != ABIF_OK || !followsFieldRules(book))
         return ABIF_E_CORRUPT;
     const std::lock_guard<std::mutex> guard(m_lock);
     DataSet next = m_book;
