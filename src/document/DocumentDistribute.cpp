@@ -61,6 +61,9 @@ ResultCode CAddressEditorDoc::distributePrinterBook(AbifDestination* destination
 {
     if (m_deviceWorkRunning)
         return ResultCode::Cancelled;
+    // Without a book read from a device there is only an empty stand-in, which would wipe them.
+    if (!m_printerLoaded)
+        return ResultCode::InvalidCall;
     CAdrData books;
     copyCurrent(books);
     const ResultCode result = runOnDevice(

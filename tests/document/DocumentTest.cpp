@@ -550,6 +550,10 @@ TEST_F(DocumentTest, DistributeNeedsABookReadFromADevice)
     EXPECT_FALSE(document->isCommandEnabled(kCmdDistribute));
     ASSERT_TRUE(document->runCommand(kCmdDistribute));
     EXPECT_TRUE(ui.distributedBooks.isEmpty()) << "no book to distribute offline";
+    AbifDestinationList destinations;
+    ASSERT_TRUE(destinations.add(0, device.address().toStdU16String(), ABIF_NO_PASSWORD));
+    EXPECT_EQ(ResultCode::InvalidCall,
+              document->distributePrinterBook(destinations.records(), destinations.count()));
 
     ui.connectionChoices = {choice(kNetwork, device.address())};
     ASSERT_TRUE(document->runCommand(kCmdConnectToAnotherDevice));
