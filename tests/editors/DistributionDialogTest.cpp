@@ -364,9 +364,8 @@ TEST_F(DistributionDialogTest, SendShowsEachDevicesStatusRetriesTheFailedAndSave
 }
 
 // A small book: fax 1 as the demo book holds it, fax 2 renamed, fax 7 new, and nothing else.
-CAdrData smallBook()
+void fillSmallBook(CAdrData& book)
 {
-    CAdrData book;
     const struct
     {
         quint16 id;
@@ -380,7 +379,6 @@ CAdrData smallBook()
         fax.setPhoneNumber(QString::fromLatin1(entry.number));
         book.Put(&fax);
     }
-    return book;
 }
 
 QString summaryOf(const QList<QPair<BookKind, KindCounts>>& kinds)
@@ -412,7 +410,8 @@ TEST_F(DistributionDialogTest, EachDeviceIsReadFirstAndTheConfirmationNamesWhatI
     ASSERT_TRUE(startSimulator(empty, {}, 0));
     ASSERT_TRUE(startSimulator(demo, {QStringLiteral("--demo")}, 1, empty.port()));
     ASSERT_EQ(ABIF_OK, Abif_SetDevicePorts(empty.port(), 60000));
-    const CAdrData sent = smallBook();
+    CAdrData sent;
+    fillSmallBook(sent);
     openWith(sent);
     const QStringList addresses = {empty.address(), demo.address(), DistributionDevices::downAddress()};
     for (int row = 0; row < addresses.size(); ++row) {
