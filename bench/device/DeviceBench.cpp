@@ -1,10 +1,12 @@
 // The device link against real simulators over loopback: a full printer book read (budget
 // 20 ms), the bytes of an update of one entry (budget 2 KB), and distribution of a full book to
 // 100 devices that each take 200 ms to answer (budget 1 s in all), both in one library call and
-// through the distribution dialog's own path (a send per device, each row answered as it comes).
+// through the distribution dialog's own path (a send per device, each row answered as it comes),
+// and the dialog's whole send with every device's book read and compared first (budget 1.5 s).
 // Prints its figures.
 #include "abxchg/AbifDestinationList.h"
 #include "abxchg/abxchgif.h"
+#include "exchange/DistributionPreview.h"
 #include "exchange/DistributionRun.h"
 #include "exchange/PrinterBookSend.h"
 #include "exchange/RecordConversion.h"
@@ -122,6 +124,39 @@ int measureDistributionRun(const CAdrData& full)
     return written == kDevices ? 0 : 1;
 }
 
+// The dialog's whole send: every device read and compared with the book, then every device sent.
+int measurePreviewedDistribution(const CAdrData& full)
+{
+    const auto book = std::make_shared<const PrinterBookSend>(&full);
+    DistributionPreview preview(book);
+    DistributionRun run(book);
+    QList<DistributionTarget> targets;
+    for (int i = 0; i < kDevices; ++i)
+        targets.append({i, benchAddress(i), -1});
+    int read = 0;
+    int written = 0;
+    double readMs = 0;
+    QElapsedTimer timer;
+    QEventLoop loop;
+    QObject::connect(&preview, &DistributionPreview::deviceRead,
+                     [&](int, quint32 result) { read += result == ABIF_OK ? 1 : 0; });
+    QObject::connect(&preview, &DistributionPreview::finished, [&] {
+        readMs = double(timer.nsecsElapsed()) / 1e6;
+        run.start(targets);
+    });
+    QObject::connect(&run, &DistributionRun::deviceAnswered,
+                     [&](int, quint32 result) { written += result == ABIF_OK ? 1 : 0; });
+    QObject::connect(&run, &DistributionRun::finished, &loop, &QEventLoop::quit);
+    timer.start();
+    preview.start(targets);
+    loop.exec();
+    const double elapsedMs = double(timer.nsecsElapsed()) / 1e6;
+    std::printf("full book to %d devices of 200 ms latency, each device read and compared first: %.0f ms "
+                "in all, of which %.0f ms reading; %d read, %d written (budget 1500 ms)\n",
+                kDevices, elapsedMs, readMs, read, written);
+    return read == kDevices && written == kDevices ? 0 : 1;
+}
+
 int measureDistribution(AbifDataHandle fullSet, const CAdrData& full)
 {
     std::vector<std::unique_ptr<DeviceSimulator>> devices;
@@ -151,7 +186,9 @@ int measureDistribution(AbifDataHandle fullSet, const CAdrData& full)
     std::printf("full book to %d devices of 200 ms latency: %.0f ms in all, %d written, result 0x%08X "
                 "(budget 1000 ms)\n",
                 kDevices, elapsedMs, written, static_cast<unsigned>(result));
-    return written == kDevices && measureDistributionRun(full) == 0 ? 0 : 1;
+    return written == kDevices && measureDistributionRun(full) == 0 && measurePreviewedDistribution(full) == 0
+               ? 0
+               : 1;
 }
 } // namespace
 

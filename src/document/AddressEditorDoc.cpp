@@ -219,10 +219,9 @@ bool CAddressEditorDoc::isCommandEnabled(int commandId, const CommandSource& sou
     case kCmdDeviceHistory:
         return m_deviceOnline && m_exchange.hasDeviceImage();
     case kCmdDistribute:
-        // Offline there is a book to send only once one was loaded; the devices are reached at
-        // their own addresses either way.
-        return isDeviceConnection(m_connection.destType)
-               || (m_connection.destType == ConnectionType::Offline && m_printerLoaded);
+        // A distribution replaces each device's whole book, so there must be a book read from a
+        // device and still shown: never the empty stand-in of an offline window or a failed read.
+        return m_printerLoaded;
     case kCmdUndo:
         return m_history.CanUndo();
     case kCmdRedo:

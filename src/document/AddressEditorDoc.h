@@ -89,7 +89,8 @@ public:
     bool canPasteInto(TreeNodeKind node) const;
     // Pastes copies of records (shaped as the clipboard) into the node, as one undo step; source
     // is the state the records were copied from, which decides the members pasted groups keep.
-    void pasteInto(TreeNodeKind node, const CAdrData& records, const CAdrData& source);
+    // True when anything was pasted.
+    bool pasteInto(TreeNodeKind node, const CAdrData& records, const CAdrData& source);
     // Pastes copies of the records of list rows dragged onto the node, as one undo step; nothing
     // happens while the history holds no state.
     void dropRows(TreeNodeKind node, const QList<ListItemKey>& keys);
@@ -234,8 +235,9 @@ private:
     // Marks the books a recorded change touched and refreshes the rows it changed.
     void noteRecordedChange(const CAdrData& before, bool printerBook, bool pcFaxBook);
     // The records to paste and the state they were copied from: those on the system clipboard
-    // when another window or an earlier run put them there, else this document's own.
-    void readClipboard(CAdrData& records, CAdrData* source) const;
+    // when another window or an earlier run put them there (the answer is then true), else this
+    // document's own.
+    bool readClipboard(CAdrData& records, CAdrData* source) const;
     // "Current Membership": the n-th group of the selected entries' kind; 0 when there is none.
     ListItemKey membershipGroupKey(int n) const;
 

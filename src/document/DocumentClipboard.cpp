@@ -85,7 +85,7 @@ void CAddressEditorDoc::onCopy()
     m_placedRecords = placeOnSystemClipboard(m_ui, *m_clipboard, *m_clipboardSource);
 }
 
-void CAddressEditorDoc::readClipboard(CAdrData& records, CAdrData* source) const
+bool CAddressEditorDoc::readClipboard(CAdrData& records, CAdrData* source) const
 {
     // The records this document placed there itself come from its own clipboard, which keeps
     // the servers' passwords.
@@ -96,9 +96,10 @@ void CAddressEditorDoc::readClipboard(CAdrData& records, CAdrData* source) const
         // Damaged entries of the source only make the pasted groups keep fewer members.
         if (source)
             DecodeRecords(placedSource, *source);
-        return;
+        return true;
     }
     records.CopyFrom(m_clipboard.get(), kKindEntriesAndGroups);
     if (source)
         source->CopyFrom(m_clipboardSource.get(), kKindEntriesAndGroups);
+    return false;
 }

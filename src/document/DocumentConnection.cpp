@@ -197,6 +197,9 @@ void CAddressEditorDoc::onCheckForUpdate()
     copyCurrent(books);
     const ResultCode result = read(books);
     if (result != ResultCode::Ok) {
+        // The book shown is no longer known to be the device's: it goes to no other device.
+        if (result != ResultCode::Cancelled)
+            m_printerLoaded = false;
         reportDeviceError(result);
         return;
     }
@@ -228,6 +231,7 @@ void CAddressEditorDoc::onConnectToAnotherDevice()
         recordChange([&] { return loadSections(pcFaxBook, kSectionPcFax, ReplaceMode::ClearChanged); });
         m_pcFaxModified = false;
         m_deviceOnline = false;
+        m_printerLoaded = false;
     } else {
         recordChange([&] {
             readScannerAccount();

@@ -2,6 +2,7 @@
 #include "document/AddressEditorDoc.h"
 
 #include "app/MessageBox.h"
+#include "document/CommandIds.h"
 #include "document/DocumentUi.h"
 #include "exchange/PrinterBookSend.h"
 #include "resources/StringIds.h"
@@ -24,6 +25,8 @@ int destinationPassword(const AbifDestination& destination)
 
 void CAddressEditorDoc::onDistribute()
 {
+    if (!isCommandEnabled(kCmdDistribute))
+        return;
     // The devices get the book as the PC holds it; the connected device is offered the same
     // first, so that it does not stay behind the others.
     if (m_printerModified
@@ -40,7 +43,8 @@ ResultCode CAddressEditorDoc::distributePrinterBook(AbifDestination* destination
 {
     if (m_deviceWorkRunning)
         return ResultCode::Cancelled;
-    if (!destinations || count <= 0)
+    // Without a book read from a device there is only an empty stand-in, which would wipe them.
+    if (!m_printerLoaded || !destinations || count <= 0)
         return ResultCode::InvalidCall;
     CAdrData books;
     copyCurrent(books);

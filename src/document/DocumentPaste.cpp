@@ -345,15 +345,20 @@ void CAddressEditorDoc::onPaste()
         return;
     CAdrData records;
     CAdrData source;
-    readClipboard(records, &source);
-    pasteInto(m_views->SelectedNode(), records, source);
+    const bool fromAnotherWindow = readClipboard(records, &source);
+    const TreeNodeKind node = m_views->SelectedNode();
+    // Login passwords never go on the system clipboard, where every program can read them: a
+    // server entry from there cannot log on until its password is entered again.
+    if (pasteInto(node, records, source) && fromAnotherWindow
+        && choosePaste(node, Held(records)) == Paste::Server)
+        ShowMessageBox(loadString(IDS_PASTED_WITHOUT_PASSWORDS), MessageButtons::Ok, MessageIcon::Warning);
 }
 
-void CAddressEditorDoc::pasteInto(TreeNodeKind node, const CAdrData& records, const CAdrData& source)
+bool CAddressEditorDoc::pasteInto(TreeNodeKind node, const CAdrData& records, const CAdrData& source)
 {
     const Paste paste = choosePaste(node, Held(records));
     if (paste == Paste::None || m_deviceWorkRunning)
-        return;
+        return false;
     CAdrData current;
     copyCurrent(current);
     CAdrData working;
@@ -362,10 +367,13 @@ void CAddressEditorDoc::pasteInto(TreeNodeKind node, const CAdrData& records, co
                  [this](BookKind kind) { return takesIdsFromLargest(kind); });
     if (!runPaste(paste, records, run)) {
         ShowMessageBox(loadString(IDS_MAXIMUM_DATA_EXCEEDED));
-        return;
+        return false;
     }
-    if (!run.steps().isEmpty() && applyEdit(run.steps()) && m_views)
+    if (run.steps().isEmpty() || !applyEdit(run.steps()))
+        return false;
+    if (m_views)
         m_views->ShowKind(pastedKind(paste));
+    return true;
 }
 
 void CAddressEditorDoc::dropRows(TreeNodeKind node, const QList<ListItemKey>& keys)

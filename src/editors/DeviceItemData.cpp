@@ -14,7 +14,7 @@ QString distributionStatusText(qint32 status)
     case ABIF_E_PASSWORD:
         return loadString(IDS_STATUS_PASSWORD_ERROR);
     case ABIF_E_CANCELLED:
-        return loadString(IDS_STATUS_CANCELED);
+        return loadString(IDS_STATUS_NOT_SENT);
     case ABIF_E_FAX_DELAYED:
         return loadString(IDS_STATUS_DELAYED_FAX);
     case ABIF_E_CONNECTION:

@@ -1,14 +1,20 @@
 #include "editors/DlgDistribution.h"
 
+#include "abxchg/abxchgif.h"
 #include "app/DialogButtons.h"
 #include "app/FileDialogs.h"
 #include "app/HelpWindow.h"
 #include "app/MessageBox.h"
 #include "app/PreferenceDlg.h"
 #include "distribution/IpAddress.h"
+#include "editors/ChangeSummary.h"
 #include "editors/DlgDistAddAddress.h"
+#include "editors/DlgShowChanges.h"
 #include "exchange/CsvReport.h"
+#include "exchange/DistributionPreview.h"
 #include "exchange/DistributionRun.h"
+#include "exchange/EmptyBook.h"
+#include "exchange/PrinterBookSend.h"
 #include "resources/StringIds.h"
 #include "resources/StringTable.h"
 
@@ -26,6 +32,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace
 {
@@ -34,11 +42,33 @@ enum Column : int {
     kColumnAddress,
     kColumnPassword,
     kColumnStatus,
+    kColumnChanges,
 };
+
+// A question lists at most this many devices; the rest are counted.
+constexpr int kMaxListedDevices = 20;
 
 QString passwordMark(qint32 password)
 {
     return password >= 0 ? QStringLiteral("****") : QString();
+}
+
+// One device a line, as many as a message box can show.
+QString deviceLines(const QStringList& lines)
+{
+    QStringList shown = lines.mid(0, kMaxListedDevices);
+    if (lines.size() > kMaxListedDevices)
+        shown.append(formatResource(loadString(IDS_MORE_DEVICES),
+                                    {QString::number(lines.size() - kMaxListedDevices)}));
+    return shown.join(QLatin1Char('\n'));
+}
+
+// The destination of a row: an IPv6 address in brackets, as the library takes it.
+QString libraryAddress(const QString& address)
+{
+    bool isIpv6 = false;
+    const bool valid = IsValidIpAddress(address, &isIpv6);
+    return valid && isIpv6 ? QStringLiteral("[%1]").arg(address) : address;
 }
 } // namespace
 
@@ -78,24 +108,70 @@ public:
     void setStatus(qint32 status)
     {
         m_data.status = status;
-        m_answeredAt = QDateTime::currentDateTime();
+        // A device that was not sent to did not answer.
+        m_answeredAt =
+            static_cast<quint32>(status) == ABIF_E_CANCELLED ? QDateTime() : QDateTime::currentDateTime();
         setText(kColumnStatus, distributionStatusText(status));
         // The longest status does not fit the column.
         setToolTip(kColumnStatus, text(kColumnStatus));
     }
 
-    // When the device last answered; null before the first send.
+    // When the device last answered; null before the first send and when it was not sent to.
     const QDateTime& answeredAt() const { return m_answeredAt; }
 
+    // The label the questions name the device by.
+    QString label() const
+    {
+        return m_data.name.isEmpty()
+                   ? m_data.address
+                   : formatResource(loadString(IDS_DEVICE_NAME_ADDRESS), {m_data.name, m_data.address});
+    }
+
+    void startPreview()
+    {
+        m_readResult.reset();
+        m_difference = BookDifference();
+        setChangesText(loadString(IDS_PREVIEW_READING));
+    }
+
+    // The device's book was read (result ABIF_OK, with what sending would change) or not; a
+    // read that was stopped leaves the row without a preview.
+    void setPreview(quint32 result, const BookDifference& difference)
+    {
+        if (result == ABIF_E_CANCELLED) {
+            setChangesText(QString());
+            return;
+        }
+        m_readResult = result;
+        m_difference = difference;
+        setChangesText(result == ABIF_OK
+                           ? changeSummary(difference)
+                           : formatResource(loadString(IDS_PREVIEW_UNREADABLE),
+                                            {distributionStatusText(static_cast<qint32>(result))}));
+    }
+
+    bool wasRead() const { return m_readResult == quint32(ABIF_OK); }
+    bool wasPreviewed() const { return m_readResult.has_value(); }
+    const BookDifference& difference() const { return m_difference; }
+
 private:
+    void setChangesText(const QString& changes)
+    {
+        setText(kColumnChanges, changes);
+        setToolTip(kColumnChanges, changes);
+    }
+
     _DEVICEITEMDATA m_data;
     QDateTime m_answeredAt;
+    std::optional<quint32> m_readResult;
+    BookDifference m_difference;
 };
 
 CDlgDistribution::CDlgDistribution(std::shared_ptr<const PrinterBookSend> book,
                                    const DiscoverySettings& searchCriteria, QWidget* parent)
-    : QDialog(parent), m_run(std::make_unique<DistributionRun>(std::move(book))),
-      m_searchCriteria(searchCriteria), m_search(new DeviceSearch(this)), m_list(new QTreeWidget),
+    : QDialog(parent), m_book(std::move(book)), m_preview(std::make_unique<DistributionPreview>(m_book)),
+      m_run(std::make_unique<DistributionRun>(m_book)), m_searchCriteria(searchCriteria),
+      m_search(new DeviceSearch(this)), m_list(new QTreeWidget),
       m_searchButton(newButton(IDS_SEARCH_AND_ADD, "searchButton")),
       m_manualAdd(newButton(IDS_MANUAL_ADD_BUTTON, "manualAddButton")), m_settings(new QGroupBox),
       m_tickSelected(new QCheckBox(loadString(IDS_TICK_SELECTED))),
@@ -104,6 +180,7 @@ CDlgDistribution::CDlgDistribution(std::shared_ptr<const PrinterBookSend> book,
       m_send(newButton(IDS_SEND_TO_CHECKED, "sendButton")),
       m_retry(newButton(IDS_RETRY_FAILED, "retryButton")),
       m_stop(newButton(IDS_CANCEL_SENDING, "stopButton")),
+      m_viewChanges(newButton(IDS_VIEW_CHANGES, "viewChangesButton")),
       m_saveResults(newButton(IDS_SAVE_RESULTS, "saveResultsButton")),
       m_criteria(newButton(IDS_SEARCH_CRITERIA_DIST_BUTTON, "criteriaButton"))
 {
@@ -128,13 +205,15 @@ CDlgDistribution::CDlgDistribution(std::shared_ptr<const PrinterBookSend> book,
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setHeaderLabels({loadString(IDS_COLUMN_NAME), loadString(IDS_COLUMN_ADDRESS),
-                             loadString(IDS_COLUMN_PASSWORD), loadString(IDS_COLUMN_STATUS)});
+                             loadString(IDS_COLUMN_PASSWORD), loadString(IDS_COLUMN_STATUS),
+                             loadString(IDS_COLUMN_CHANGES)});
     m_list->setColumnWidth(kColumnName, 150);
     m_list->setColumnWidth(kColumnAddress, 100);
     m_list->setColumnWidth(kColumnPassword, 100);
     m_list->setColumnWidth(kColumnStatus, 100);
+    m_list->setColumnWidth(kColumnChanges, 240);
     m_list->header()->setSectionsClickable(true);
-    m_list->setMinimumSize(480, 200);
+    m_list->setMinimumSize(720, 200);
     layout->addWidget(m_list, 1);
 
     m_settings->setObjectName(QStringLiteral("settingsGroup"));
@@ -159,6 +238,7 @@ CDlgDistribution::CDlgDistribution(std::shared_ptr<const PrinterBookSend> book,
     auto* sendRow = new QHBoxLayout;
     sendRow->addWidget(m_send);
     sendRow->addWidget(m_stop);
+    sendRow->addWidget(m_viewChanges);
     sendRow->addWidget(m_retry);
     sendRow->addWidget(m_saveResults);
     sendRow->addStretch();
@@ -179,7 +259,8 @@ CDlgDistribution::CDlgDistribution(std::shared_ptr<const PrinterBookSend> book,
     connect(m_apply, &QPushButton::clicked, this, &CDlgDistribution::applySettings);
     connect(m_send, &QPushButton::clicked, this, &CDlgDistribution::sendToTicked);
     connect(m_retry, &QPushButton::clicked, this, &CDlgDistribution::retryFailed);
-    connect(m_stop, &QPushButton::clicked, m_run.get(), &DistributionRun::cancel);
+    connect(m_stop, &QPushButton::clicked, this, &CDlgDistribution::stopWork);
+    connect(m_viewChanges, &QPushButton::clicked, this, &CDlgDistribution::viewChanges);
     connect(m_saveResults, &QPushButton::clicked, this, &CDlgDistribution::saveResults);
     connect(help, &QPushButton::clicked, this, [] { HelpWindow::showHelp(kHelpDistribution); });
     HelpWindow::bindHelpKey(this, kHelpDistribution);
@@ -189,6 +270,8 @@ CDlgDistribution::CDlgDistribution(std::shared_ptr<const PrinterBookSend> book,
     connect(m_list->header(), &QHeaderView::sectionClicked, this, &CDlgDistribution::sortByColumn);
     connect(m_search, &DeviceSearch::deviceFound, this, &CDlgDistribution::addFoundDevice);
     connect(m_search, &DeviceSearch::searchEnded, this, &CDlgDistribution::endOfSearch);
+    connect(m_preview.get(), &DistributionPreview::deviceRead, this, &CDlgDistribution::deviceRead);
+    connect(m_preview.get(), &DistributionPreview::finished, this, &CDlgDistribution::previewFinished);
     connect(m_run.get(), &DistributionRun::deviceAnswered, this, &CDlgDistribution::deviceAnswered);
     connect(m_run.get(), &DistributionRun::finished, this, &CDlgDistribution::sendFinished);
     updateControls();
@@ -211,8 +294,17 @@ int CDlgDistribution::rowCount() const
 
 void CDlgDistribution::done(int result)
 {
+    if (m_run->isRunning()) {
+        // Devices half written are worse than devices not written: those under way finish, and
+        // the rows show which devices kept their old book.
+        if (ShowMessageBox(loadString(IDS_CONFIRM_STOP_SENDING), MessageButtons::YesNo, MessageIcon::Question)
+            == MessageAnswer::Yes)
+            m_run->cancel();
+        return;
+    }
     m_search->stop();
-    m_run->stop();
+    stopWork();
+    m_preview->stop();
     QDialog::done(result);
 }
 
@@ -364,25 +456,124 @@ void CDlgDistribution::retryFailed()
 
 void CDlgDistribution::sendTo(const QList<DeviceRow*>& targetRows)
 {
-    if (targetRows.isEmpty() || m_run->isRunning() || m_search->isRunning())
+    if (targetRows.isEmpty() || m_run->isRunning() || m_preview->isRunning() || m_search->isRunning())
         return;
-    const QString question =
-        formatResource(loadString(IDS_CONFIRM_DISTRIBUTE), {QString::number(targetRows.size())});
-    if (ShowMessageBox(question, MessageButtons::YesNo, MessageIcon::Question) != MessageAnswer::Yes)
-        return;
+    // What each device will lose is read from the devices themselves before anything is sent.
     QList<DistributionTarget> targets;
     for (int i = 0; i < targetRows.size(); ++i) {
         const _DEVICEITEMDATA& data = targetRows[i]->data();
-        bool isIpv6 = false;
-        const bool valid = IsValidIpAddress(data.address, &isIpv6);
-        const QString address = valid && isIpv6 ? QStringLiteral("[%1]").arg(data.address) : data.address;
-        targets.append({i, address, data.password});
+        targets.append({i, libraryAddress(data.address), data.password});
+        targetRows[i]->startPreview();
+    }
+    m_previewRows = targetRows;
+    m_previewStopped = false;
+    m_preview->start(targets);
+    updateControls();
+}
+
+void CDlgDistribution::deviceRead(int index, quint32 result)
+{
+    if (DeviceRow* row = m_previewRows.value(index))
+        row->setPreview(result, m_preview->differenceOf(index));
+}
+
+void CDlgDistribution::previewFinished()
+{
+    const QList<DeviceRow*> previewed = std::exchange(m_previewRows, {});
+    updateControls();
+    if (m_previewStopped)
+        return;
+    const QList<DeviceRow*> targetRows = confirmedTargets(previewed);
+    if (!targetRows.isEmpty())
+        startSending(targetRows, previewed);
+}
+
+QList<CDlgDistribution::DeviceRow*> CDlgDistribution::confirmedTargets(const QList<DeviceRow*>& previewed)
+{
+    QStringList unreadable;
+    for (const DeviceRow* row : previewed) {
+        if (!row->wasRead())
+            unreadable.append(
+                formatResource(loadString(IDS_DEVICE_CHANGES), {row->label(), row->text(kColumnChanges)}));
+    }
+    // An empty book empties every device it reaches: it goes only where the loss can be named.
+    const bool emptyBook = holdsNoPrinterEntries(m_book->book());
+    bool sendUnreadable = false;
+    if (!unreadable.isEmpty() && !emptyBook) {
+        const MessageAnswer answer =
+            ShowMessageBox(formatResource(loadString(IDS_CONFIRM_SEND_UNREAD), {deviceLines(unreadable)}),
+                           MessageButtons::YesNoCancel, MessageIcon::Warning);
+        if (answer == MessageAnswer::Cancel)
+            return {};
+        sendUnreadable = answer == MessageAnswer::Yes;
+    }
+    QList<DeviceRow*> chosen;
+    QStringList losing;
+    for (DeviceRow* row : previewed) {
+        if (!row->wasRead() && !sendUnreadable)
+            continue;
+        chosen.append(row);
+        if (row->wasRead() && (emptyBook || removesRecords(row->difference())))
+            losing.append(formatResource(loadString(IDS_DEVICE_CHANGES),
+                                         {row->label(), changeSummary(row->difference())}));
+    }
+    if (chosen.isEmpty())
+        return {};
+    if (emptyBook
+        && ShowMessageBox(formatResource(loadString(IDS_CONFIRM_SEND_EMPTY), {deviceLines(losing)}),
+                          MessageButtons::YesNo, MessageIcon::Warning)
+               != MessageAnswer::Yes)
+        return {};
+    QString question = formatResource(loadString(IDS_CONFIRM_DISTRIBUTE), {QString::number(chosen.size())});
+    if (!losing.isEmpty())
+        question += QStringLiteral("\n\n") + loadString(IDS_DEVICES_WILL_LOSE) + QLatin1Char('\n')
+                    + deviceLines(losing);
+    if (ShowMessageBox(question, MessageButtons::YesNo, MessageIcon::Question) != MessageAnswer::Yes)
+        return {};
+    return chosen;
+}
+
+void CDlgDistribution::startSending(const QList<DeviceRow*>& targetRows, const QList<DeviceRow*>& previewed)
+{
+    QList<DistributionTarget> targets;
+    for (int i = 0; i < targetRows.size(); ++i) {
+        const _DEVICEITEMDATA& data = targetRows[i]->data();
+        targets.append({i, libraryAddress(data.address), data.password});
         targetRows[i]->setText(kColumnStatus, loadString(IDS_STATUS_SENDING));
     }
-    m_sendingRows = targetRows;
+    // The devices left out were not updated either: their rows and the summary say so.
     m_failedSends = 0;
+    for (DeviceRow* row : previewed) {
+        if (!targetRows.contains(row)) {
+            row->setStatus(static_cast<qint32>(ABIF_E_CANCELLED));
+            ++m_failedSends;
+        }
+    }
+    m_sendingRows = targetRows;
     m_run->start(targets);
     updateControls();
+}
+
+void CDlgDistribution::stopWork()
+{
+    if (m_preview->isRunning()) {
+        m_previewStopped = true;
+        m_preview->cancel();
+    }
+    m_run->cancel();
+}
+
+void CDlgDistribution::viewChanges()
+{
+    const QList<DeviceRow*> selected = selectedRows();
+    if (selected.size() != 1 || !selected.first()->wasRead())
+        return;
+    const QPointer<CDlgDistribution> self(this);
+    const QPointer<CDlgShowChanges> changes = new CDlgShowChanges(selected.first()->difference(), this);
+    changes->setWindowTitle(selected.first()->label());
+    changes->exec();
+    if (self)
+        delete changes;
 }
 
 void CDlgDistribution::deviceAnswered(int index, quint32 result)
@@ -449,7 +640,7 @@ void CDlgDistribution::setTicked(DeviceRow* row, bool ticked)
 void CDlgDistribution::updateControls()
 {
     const bool searching = m_search->isRunning();
-    const bool sending = m_run->isRunning();
+    const bool sending = m_run->isRunning() || m_preview->isRunning();
     const bool idle = !searching && !sending;
     const bool selected = !m_list->selectedItems().isEmpty();
     for (QWidget* control : {static_cast<QWidget*>(m_settings), static_cast<QWidget*>(m_tickSelected),
@@ -464,6 +655,8 @@ void CDlgDistribution::updateControls()
                             return isFailedStatus(row->data().status);
                         }));
     m_stop->setEnabled(sending);
+    const QList<DeviceRow*> selectedList = selectedRows();
+    m_viewChanges->setEnabled(selectedList.size() == 1 && selectedList.first()->wasRead());
     m_saveResults->setEnabled(idle && std::any_of(all.begin(), all.end(), [](const DeviceRow* row) {
                                   return row->data().status != -1;
                               }));

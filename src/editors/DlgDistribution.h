@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+class DistributionPreview;
 class DistributionRun;
 class PrinterBookSend;
 class QCheckBox;
@@ -22,9 +23,12 @@ class QTreeWidgetItem;
 
 // "Distribute Address Book": the list of devices to send the printer book to, found by a search
 // of the network or typed by hand, each with its panel lock password and the outcome of its last
-// send. The devices are written in parallel while the dialog stays usable; each row shows its
-// result as its device answers, the sends not yet started can be stopped, the failed rows sent
-// again, and the results saved as a CSV file.
+// send. A send first reads every device's book and shows per device what the send would add,
+// change and remove (the records on demand); the confirmation names the devices that would lose
+// records, and devices that could not be read are sent to only when the user says so. The devices
+// are written in parallel while the dialog stays usable; each row shows its result as its device
+// answers, the sends not yet started can be stopped, the failed rows sent again, and the results
+// saved as a CSV file.
 class CDlgDistribution : public QDialog
 {
     Q_OBJECT
@@ -51,7 +55,8 @@ public:
     const _DEVICEITEMDATA& rowData(int row) const;
     int rowCount() const;
 
-    // Closing stops a running search and the sends not yet started, and waits for both.
+    // Closing stops a running search or preview and waits for it. During a send it asks whether
+    // to stop after the devices under way, and the dialog stays open to show what was not sent.
     void done(int result) override;
 
 signals:
@@ -73,6 +78,15 @@ private:
     void sendToTicked();
     void retryFailed();
     void sendTo(const QList<DeviceRow*>& rows);
+    void deviceRead(int index, quint32 result);
+    void previewFinished();
+    // Of the rows read, those the user confirms sending to, in list order; empty when the user
+    // declines.
+    QList<DeviceRow*> confirmedTargets(const QList<DeviceRow*>& previewed);
+    // Sends to targetRows; the rows previewed but left out are marked as not sent.
+    void startSending(const QList<DeviceRow*>& targetRows, const QList<DeviceRow*>& previewed);
+    void stopWork();
+    void viewChanges();
     void deviceAnswered(int index, quint32 result);
     void sendFinished();
     void saveResults();
@@ -83,6 +97,8 @@ private:
     QList<DeviceRow*> selectedRows() const;
     int tickedCount() const;
 
+    std::shared_ptr<const PrinterBookSend> m_book;
+    std::unique_ptr<DistributionPreview> m_preview;
     std::unique_ptr<DistributionRun> m_run;
     DiscoverySettings m_searchCriteria;
     bool m_searchCriteriaChanged = false;
@@ -99,10 +115,14 @@ private:
     QPushButton* m_send;
     QPushButton* m_retry;
     QPushButton* m_stop;
+    QPushButton* m_viewChanges;
     QPushButton* m_saveResults;
     QPushButton* m_criteria;
     // The rows added by hand, kept while a search rebuilds the list.
     QList<_DEVICEITEMDATA> m_keptManualRows;
+    // The rows of the preview under way, by the index its answers carry.
+    QList<DeviceRow*> m_previewRows;
+    bool m_previewStopped = false;
     // The rows of the send under way, by the index its answers carry.
     QList<DeviceRow*> m_sendingRows;
     int m_failedSends = 0;

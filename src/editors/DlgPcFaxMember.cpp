@@ -110,7 +110,7 @@ bool CDlgPcFaxMember::fieldsPass()
         return false;
     if (!PcFaxBook::nameFieldPasses(m_name, nameLabel))
         return false;
-    if (!IsValidChars(m_phone->text(), phoneNumberExtraChars(), Digits)) {
+    if (!IsValidPhoneNumber(m_phone->text())) {
         ShowInvalidCharsError(phoneLabel, phoneNumberRuleText());
         focusField(m_phone);
         return false;

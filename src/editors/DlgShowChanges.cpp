@@ -3,6 +3,7 @@
 #include "app/DialogButtons.h"
 #include "app/HelpWindow.h"
 #include "document/ChangeKindTitle.h"
+#include "editors/ChangeSummary.h"
 #include "exchange/BookDifference.h"
 #include "model/AdrMember.h"
 #include "resources/StringIds.h"
@@ -174,10 +175,7 @@ void CDlgShowChanges::fill(const BookDifference& difference, StringId intro)
         if (counts.added + counts.changed + counts.removed == 0)
             continue;
         auto* kindItem = new QTreeWidgetItem(m_changes);
-        kindItem->setText(kItemColumn,
-                          formatResource(loadString(IDS_CHANGE_KIND_COUNTS),
-                                         {loadString(changeKindTitle(kind)), QString::number(counts.added),
-                                          QString::number(counts.changed), QString::number(counts.removed)}));
+        kindItem->setText(kItemColumn, kindCountsText(kind, counts));
         kindItem->setFirstColumnSpanned(true);
         for (const RecordChange& change : difference.records) {
             if (change.kind != kind)

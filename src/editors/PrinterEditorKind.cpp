@@ -33,16 +33,6 @@ template <class Group> QList<StoredGroup> groupsOf(const CAdrMap<Group>& map)
     }
     return groups;
 }
-
-bool isValidPhoneNumber(const QString& number)
-{
-    return IsValidChars(number, phoneNumberExtraChars(), Digits);
-}
-
-bool isValidServerName(const QString& name)
-{
-    return IsValidChars(name, serverNameExtraChars(), Alphanumeric);
-}
 } // namespace
 
 const PrinterEditorKind kFaxEditorKind{
@@ -64,7 +54,7 @@ const PrinterEditorKind kFaxEditorKind{
     IDS_DUPLICATE_PHONE,
     kHelpFaxEntry,
     kHelpFaxGroup,
-    isValidPhoneNumber,
+    IsValidPhoneNumber,
     phoneNumberRuleText,
     [](const CAdrData& books) {
         return entriesOf(books.faxEntryMap(), CAdrMemberAioFax::kMaxId,
@@ -120,7 +110,7 @@ const PrinterEditorKind kServerEditorKind{
     IDS_DUPLICATE_SERVER,
     kHelpServerEntry,
     0, // no group help
-    isValidServerName,
+    IsValidServerAddress,
     serverNameRuleText,
     [](const CAdrData& books) {
         return entriesOf(books.serverEntryMap(), CAdrMemberAioServer::kMaxId,

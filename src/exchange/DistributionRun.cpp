@@ -13,7 +13,14 @@ constexpr int kParallelDevices = 50;
 } // namespace
 
 DistributionRun::DistributionRun(std::shared_ptr<const PrinterBookSend> book, QObject* parent)
-    : QObject(parent), m_book(std::move(book))
+    : DistributionRun(
+        [book = std::move(book)](const DistributionTarget& target) {
+            return book->sendTo(target.address, target.password);
+        },
+        parent)
+{}
+
+DistributionRun::DistributionRun(DeviceJob job, QObject* parent) : QObject(parent), m_job(std::move(job))
 {}
 
 DistributionRun::~DistributionRun()
@@ -63,7 +70,7 @@ void DistributionRun::sendQueued()
             outcome.result = ABIF_E_CANCELLED;
             outcome.code = ResultCode::Cancelled;
         } else {
-            outcome = m_book->sendTo(target.address, target.password);
+            outcome = m_job(target);
         }
         // Queued to this object's thread, which the object outlives: it joins its workers.
         QMetaObject::invokeMethod(

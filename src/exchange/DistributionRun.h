@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -21,20 +22,26 @@ struct DistributionTarget
     int password = -1; // 0-9999, or -1 for none
 };
 
-// Sends the printer book to many devices in parallel, off the thread that starts it, and reports
-// each device's library result as it answers, on that thread. Devices answer in their own time:
-// a slow or unreachable one holds up only its own row.
+// Does one piece of device work (by default: sends the printer book) for many devices in
+// parallel, off the thread that starts it, and reports each device's library result as it
+// answers, on that thread. Devices answer in their own time: a slow or unreachable one holds up
+// only its own row.
 class DistributionRun : public QObject
 {
     Q_OBJECT
 public:
+    // The work for one device, run on a worker thread, several at once; answers its result.
+    using DeviceJob = std::function<quint32(const DistributionTarget& target)>;
+
     explicit DistributionRun(std::shared_ptr<const PrinterBookSend> book, QObject* parent = nullptr);
+    explicit DistributionRun(DeviceJob job, QObject* parent = nullptr);
     // Cancels what has not started and waits for the sends under way.
     ~DistributionRun() override;
 
     // Starts the sends; ignored while a run is under way.
     void start(const QList<DistributionTarget>& targets);
-    // The devices not yet started answer ABIF_E_CANCELLED; those under way finish.
+    // The devices not yet started answer ABIF_E_CANCELLED without being reached; those under way
+    // finish.
     void cancel();
     // Cancels, and waits for the sends under way; their answers still arrive as events.
     void stop();
@@ -53,7 +60,7 @@ private:
     void noteAnswer(int row, const DeviceWriteOutcome& outcome);
     void joinWorkers();
 
-    std::shared_ptr<const PrinterBookSend> m_book;
+    DeviceJob m_job;
     std::atomic<bool> m_cancelled{false};
     int m_pending = 0;
     // Plain threads and a mutex, not a thread pool: the hand-over of each device to its worker

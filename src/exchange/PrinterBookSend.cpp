@@ -2,39 +2,17 @@
 
 #include "abxchg/AbifDestinationList.h"
 #include "exchange/AdrInputOutput.h"
+#include "exchange/DeviceBookRead.h"
 #include "exchange/LibraryText.h"
 #include "exchange/RecordConversion.h"
-#include "model/AdrData.h"
 
 namespace
 {
-constexpr uint32_t kReadOptions = 8;
 const quint16 kPrinterKinds = kindsOfSections(kSectionPrinter);
 
 bool isPanelPassword(int password)
 {
     return password >= 0 && password <= 9999;
-}
-
-// The device's whole book, read at its address on the network port.
-quint32 readBookAt(const QString& address, int password, CAdrData& book)
-{
-    LibraryText addressText;
-    LibraryText device{};
-    LibraryText passwordText{};
-    if (!toLibraryText(address, addressText)
-        || (isPanelPassword(password)
-            && !toLibraryText(QStringLiteral("%1").arg(password, 4, 10, QLatin1Char('0')), passwordText)))
-        return ABIF_E_INVALID_ARGUMENT;
-    const int32_t found =
-        AbifDevice_SetDestinationDevice(device.data(), ABIF_CONNECTION_NETWORK, addressText.data());
-    if (found != ABIF_OK)
-        return static_cast<quint32>(found);
-    const LibrarySet set;
-    const int32_t read = AbifDevice_ReadData(device.data(), set.get(), kReadOptions, passwordText.data());
-    if (read != ABIF_OK)
-        return static_cast<quint32>(read);
-    return FillPrinterKinds(book, set.get()) == ResultCode::Ok ? quint32(ABIF_OK) : quint32(ABIF_E_CORRUPT);
 }
 
 ResultCode writeResultCode(quint32 result)

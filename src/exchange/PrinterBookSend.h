@@ -4,6 +4,7 @@
 #include "exchange/DeviceWriteJournal.h"
 #include "exchange/ExchangeResult.h"
 #include "exchange/LibrarySet.h"
+#include "model/AdrData.h"
 
 #include <QMap>
 #include <QString>
@@ -40,6 +41,9 @@ public:
     // password: the panel lock password 0-9999, or -1 for none. A device whose book cannot be
     // read or kept is not written.
     DeviceWriteOutcome sendTo(const QString& address, int password) const;
+
+    // The printer kinds of the book sent (empty when there is none), to compare devices with.
+    const CAdrData& book() const { return *m_books; }
 
 private:
     DeviceWriteOutcome replaceBook(const QString& address, int password, const QString& device) const;

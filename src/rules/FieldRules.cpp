@@ -136,3 +136,13 @@ QString serverNameExtraChars()
 {
     return QStringLiteral("-.:");
 }
+
+bool IsValidPhoneNumber(const QString& number)
+{
+    return IsValidChars(number, phoneNumberExtraChars(), Digits);
+}
+
+bool IsValidServerAddress(const QString& address)
+{
+    return IsValidChars(address, serverNameExtraChars(), Alphanumeric);
+}

@@ -36,3 +36,8 @@ quint32 readDecimal(const QString& text);
 QString phoneNumberExtraChars();
 // The extra characters a server name or IP address may hold besides letters and digits.
 QString serverNameExtraChars();
+
+// A fax number: digits and the extra characters of a phone number.
+bool IsValidPhoneNumber(const QString& number);
+// A server's name or IP address: letters, digits and the extra characters of a server name.
+bool IsValidServerAddress(const QString& address);

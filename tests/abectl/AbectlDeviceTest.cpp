@@ -200,6 +200,41 @@ TEST_F(AbectlDeviceTest, ADryRunPrintsTheChangesAndLeavesTheDeviceUntouched)
     EXPECT_FALSE(QFile::exists(abectl.auditLogPath()));
 }
 
+// A book without a single entry would empty the device: it is written only with --allow-empty.
+TEST_F(AbectlDeviceTest, ABookWithoutEntriesIsRefusedUnlessAllowed)
+{
+    const QString emptyBook = bookFile(QStringLiteral("empty.json"), jsonOf(R"({"fax": [], "email": []})"));
+    const QString nothing = bookFile(QStringLiteral("nothing.json"), QJsonObject());
+    const QByteArray stateBefore = readFile(statePath);
+    ASSERT_FALSE(stateBefore.isEmpty());
+    const QList<QStringList> refused = {
+        {QStringLiteral("write"), QStringLiteral("--net"), deviceOption(device), emptyBook},
+        {QStringLiteral("distribute"), emptyBook, deviceOption(device)},
+        {QStringLiteral("distribute"), nothing, deviceOption(device)},
+    };
+    for (const QStringList& arguments : refused) {
+        SCOPED_TRACE(arguments.join(QLatin1Char(' ')).toStdString());
+        const AbectlResult run = abectl.run(arguments);
+        EXPECT_EQ(2, run.exitCode);
+        EXPECT_TRUE(run.err.contains("--allow-empty")) << run.err.toStdString();
+        EXPECT_EQ(stateBefore, readFile(statePath));
+    }
+    EXPECT_FALSE(QFile::exists(abectl.auditLogPath()));
+
+    const AbectlResult dryRun = abectl.run({QStringLiteral("write"), QStringLiteral("--dry-run"),
+                                            QStringLiteral("--net"), deviceOption(device), emptyBook});
+    EXPECT_EQ(0, dryRun.exitCode) << dryRun.err.toStdString();
+    EXPECT_TRUE(dryRun.out.contains("Head Office")) << "what the write would remove";
+
+    const AbectlResult allowed = abectl.run({QStringLiteral("write"), QStringLiteral("--allow-empty"),
+                                             QStringLiteral("--net"), deviceOption(device), emptyBook});
+    EXPECT_EQ(0, allowed.exitCode) << allowed.err.toStdString();
+    const QJsonObject book = readDevice();
+    EXPECT_TRUE(book.value(QStringLiteral("fax")).toArray().isEmpty());
+    EXPECT_TRUE(book.value(QStringLiteral("email")).toArray().isEmpty());
+    EXPECT_EQ(2, book.value(QStringLiteral("server")).toArray().size()) << "kinds the book leaves out stay";
+}
+
 TEST_F(AbectlDeviceTest, AWriteSendsOnlyTheDifferencesKeepsServerPasswordsAndLogsNoSecret)
 {
     QJsonObject book = readDevice();

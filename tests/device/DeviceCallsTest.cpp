@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace
@@ -399,6 +400,56 @@ TEST_F(DeviceCallsTest, DeviceRefusesWhatItCannotHold)
     ScopedSet resultSet;
     EXPECT_EQ(ABIF_E_CORRUPT, update(lastRead, tooMany, resultSet));
     EXPECT_EQ(before, deviceBook());
+}
+
+// The device refuses a text its field rules refuse, the rules the program's editors enforce,
+// and leaves its book as it was; what keeps the rules is written.
+TEST_F(DeviceCallsTest, DeviceRefusesTextsItsFieldRulesRefuse)
+{
+    ASSERT_TRUE(startSimulator(m_device, {QStringLiteral("--demo")}));
+    const struct
+    {
+        const char* what;
+        std::function<void(PrinterBook&)> edit;
+        int32_t result;
+    } cases[] = {
+        {"a name outside printable ASCII",
+         [](PrinterBook& book) {
+             book.fax[11] =
+                 bytesOf(makeFax(11, QStringLiteral("M\u00fcller GmbH"), QStringLiteral("004930123456")));
+         },
+         ABIF_E_CORRUPT},
+        {"a plus in a fax number",
+         [](PrinterBook& book) {
+             book.fax[11] =
+                 bytesOf(makeFax(11, QStringLiteral("Muller GmbH"), QStringLiteral("+4930123456")));
+         },
+         ABIF_E_CORRUPT},
+        {"a mail address with two at signs",
+         [](PrinterBook& book) {
+             book.mail[1] =
+                 bytesOf(makeEMail(1, QStringLiteral("Reception"), QStringLiteral("a@@example.com")));
+         },
+         ABIF_E_CORRUPT},
+        {"a subject with a line feed",
+         [](PrinterBook& book) { book.subject = bytesOf(makeSubject(QStringLiteral("Scan\nned"))); },
+         ABIF_E_CORRUPT},
+        {"texts that keep the rules",
+         [](PrinterBook& book) {
+             book.fax[11] = bytesOf(makeFax(11, QStringLiteral("Muller & Co."), QStringLiteral("0049*30#1")));
+         },
+         ABIF_OK},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        const PrinterBook before = deviceBook();
+        ScopedSet lastRead;
+        PrinterBook edited = readLastRead(lastRead);
+        test.edit(edited);
+        ScopedSet resultSet;
+        EXPECT_EQ(test.result, update(lastRead, edited, resultSet));
+        EXPECT_EQ(test.result == ABIF_OK ? edited : before, deviceBook());
+    }
 }
 
 TEST_F(DeviceCallsTest, BookSurvivesARestartInItsStateFile)

@@ -224,7 +224,7 @@ TEST_F(DocumentPasteTest, AFullKindRefusesNewAndPasteFromTheLargestId)
 }
 
 // A second window (or a later run) finds the copy on the system clipboard; what every program
-// of the session can read there holds no login password.
+// of the session can read there holds no login password, and the paste says so once.
 TEST_F(DocumentPasteTest, ACopyReachesASecondDocumentThroughTheSystemClipboard)
 {
     CAdrMemberAioServer server(*current().serverEntryMap().Lookup(2));
@@ -241,10 +241,12 @@ TEST_F(DocumentPasteTest, ACopyReachesASecondDocumentThroughTheSystemClipboard)
         EXPECT_FALSE(placed->data(format).contains(password)) << format.toStdString();
         EXPECT_FALSE(placed->data(format).contains(password16)) << format.toStdString();
     }
+    messages.clear();
     paste(TreeNodeKind::NODE_SERVER);
     ASSERT_NE(nullptr, current().serverEntryMap().Lookup(3));
     EXPECT_EQ(QStringLiteral("s3cret-pw"), current().serverEntryMap().Lookup(3)->getLoginPassword())
         << "this document pastes from its own clipboard";
+    EXPECT_TRUE(messages.shownTexts().isEmpty());
 
     ClipboardDocumentUi secondUi;
     std::unique_ptr<CAddressEditorDoc> second = startDocument(secondUi);
@@ -257,6 +259,14 @@ TEST_F(DocumentPasteTest, ACopyReachesASecondDocumentThroughTheSystemClipboard)
     ASSERT_NE(nullptr, pasted);
     EXPECT_EQ(QStringLiteral("Archive FTP"), pasted->GetName());
     EXPECT_TRUE(pasted->getLoginPassword().isEmpty());
+    EXPECT_EQ(QStringList{loadString(IDS_PASTED_WITHOUT_PASSWORDS)}, messages.shownTexts());
+
+    // Fax entries lose nothing on the way: no word about passwords.
+    copy({rowKey(BookKind::Fax, 1)});
+    messages.clear();
+    secondUi.selectedNode = TreeNodeKind::NODE_FAX;
+    ASSERT_TRUE(second->runCommand(kCmdPaste));
+    EXPECT_TRUE(messages.shownTexts().isEmpty());
 }
 
 TEST_F(DocumentPasteTest, DamagedRecordsOnTheClipboardLeaveTheOwnCopyInUse)

@@ -555,6 +555,42 @@ TEST_F(DocumentTest, ThePcFaxFileInUseIsRememberedForTheNextRun)
     document->storeSettings();
     EXPECT_EQ(inUse, userInfo.GetLastFileName());
 }
+// A distribution replaces each device's whole book, so Distribute waits for a book read from a
+// device and still shown: going offline or a read that fails takes it away, and no device is sent
+// the empty stand-in.
+TEST_F(DocumentTest, DistributeNeedsABookReadFromADevice)
+{
+    startOnDevice();
+    const QString demoName = faxNameOnDevice(1);
+    EXPECT_TRUE(document->isCommandEnabled(kCmdDistribute));
+
+    ui.connectionChoices = {choice(kOffline)};
+    ASSERT_TRUE(document->runCommand(kCmdConnectToAnotherDevice));
+    ASSERT_EQ(kOffline, document->destType());
+    EXPECT_FALSE(document->isPrinterLoaded());
+    EXPECT_FALSE(document->isCommandEnabled(kCmdDistribute));
+    ASSERT_TRUE(document->runCommand(kCmdDistribute));
+    EXPECT_TRUE(ui.distributedBooks.isEmpty()) << "no book to distribute offline";
+    AbifDestinationList destinations;
+    ASSERT_TRUE(destinations.add(0, device.address().toStdU16String(), ABIF_NO_PASSWORD));
+    EXPECT_EQ(ResultCode::InvalidCall,
+              document->distributePrinterBook(destinations.records(), destinations.count()));
+
+    ui.connectionChoices = {choice(kNetwork, device.address())};
+    ASSERT_TRUE(document->runCommand(kCmdConnectToAnotherDevice));
+    EXPECT_TRUE(document->isCommandEnabled(kCmdDistribute)) << "read again";
+
+    ASSERT_TRUE(device.setFaults(R"({"notReady": true})"));
+    ASSERT_TRUE(document->runCommand(kCmdCheckForUpdate));
+    EXPECT_FALSE(document->isPrinterLoaded());
+    EXPECT_FALSE(document->isCommandEnabled(kCmdDistribute));
+    ASSERT_TRUE(document->runCommand(kCmdDistribute));
+    EXPECT_TRUE(ui.distributedBooks.isEmpty());
+
+    ASSERT_TRUE(device.setFaults(R"({"notReady": false})"));
+    EXPECT_EQ(demoName, faxNameOnDevice(1)) << "the device's book is as it was";
+}
+
 // Distribute asks to save a changed printer book to the connected device first, and then opens
 // the dialog with the book either way.
 TEST_F(DocumentTest, DistributeOffersToSaveAChangedBookFirst)

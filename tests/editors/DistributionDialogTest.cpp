@@ -1,4 +1,6 @@
+#include "editors/ChangeSummary.h"
 #include "editors/DlgDistribution.h"
+#include "exchange/DeviceBookRead.h"
 #include "exchange/PrinterBookSend.h"
 #include "model/AdrData.h"
 #include "resources/StringIds.h"
@@ -6,6 +8,7 @@
 #include "support/DistributionDevices.h"
 #include "support/FullBooks.h"
 #include "support/HelpDriver.h"
+#include "support/HostileDevice.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/SearchWaits.h"
 #include "support/Simulators.h"
@@ -39,10 +42,11 @@ protected:
     }
     void TearDown() override { Abif_SetDevicePorts(80, 60000); }
 
-    void open()
+    void open() { openWith(books); }
+    void openWith(const CAdrData& sent)
     {
         dialog = std::make_unique<CDlgDistribution>(
-            std::make_shared<const PrinterBookSend>(&books, writes.journal()), criteria);
+            std::make_shared<const PrinterBookSend>(&sent, writes.journal()), criteria);
         list = child<QTreeWidget>(*dialog, "deviceList");
         password = child<QLineEdit>(*dialog, "passwordEdit");
         tickSelected = child<QCheckBox>(*dialog, "tickSelected");
@@ -85,14 +89,46 @@ protected:
         click(button("applyButton"));
     }
 
-    // Sends, confirming the question, and waits until every device answered.
-    void sendWith(const char* buttonName)
+    QString changes(int row) const { return list->topLevelItem(row)->text(4); }
+
+    // Clicks the button, which reads the devices, asks, and sends when the user agrees; the
+    // questions take the answers in order. Waits until the dialog is idle again.
+    void sendWith(const char* buttonName, const QList<MessageAnswer>& answers)
     {
-        QSignalSpy finished(dialog.get(), &CDlgDistribution::distributionFinished);
-        messages.queueAnswer(MessageAnswer::Yes);
+        for (const MessageAnswer answer : answers)
+            messages.queueAnswer(answer);
         click(button(buttonName));
-        ASSERT_TRUE(finished.wait(kSendCeilingMs));
+        ASSERT_FALSE(button("searchButton")->isEnabled()) << "the devices are read first";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return button("searchButton")->isEnabled(); }, kSendCeilingMs));
     }
+
+    // The bytes "Save Results..." writes.
+    QByteArray savedResults()
+    {
+        QTemporaryDir folder;
+        EXPECT_TRUE(folder.isValid());
+        const QString path = folder.filePath(QStringLiteral("results.csv"));
+        dialog->setResultsFileChooser([&](QString& chosen) {
+            chosen = path;
+            return true;
+        });
+        click(button("saveResultsButton"));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    }
+
+    // The results' lines, each split into its fields.
+    static QList<QStringList> resultLines(const QByteArray& results)
+    {
+        QList<QStringList> lines;
+        for (const QString& line :
+             QString::fromUtf8(results).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+            lines.append(line.split(QLatin1Char(',')));
+        return lines;
+    }
+
+    static QString quoted(const QString& text) { return QLatin1Char('"') + text + QLatin1Char('"'); }
 
     ScriptedMessageBox messages;
     DiscoverySettings criteria;
@@ -282,11 +318,15 @@ TEST_F(DistributionDialogTest, SendShowsEachDevicesStatusRetriesTheFailedAndSave
     tickSelected->setChecked(true);
     applyPassword(QStringLiteral("4321"));
 
+    // Three devices cannot be read: the user sends to them anyway. None would lose a record.
     messages.clear();
-    sendWith("sendButton");
+    QSignalSpy finished(dialog.get(), &CDlgDistribution::distributionFinished);
+    sendWith("sendButton", {MessageAnswer::Yes, MessageAnswer::Yes});
+    ASSERT_EQ(1, finished.size());
+    ASSERT_EQ(3, messages.shownTexts().size());
     EXPECT_EQ(formatResource(loadString(IDS_CONFIRM_DISTRIBUTE), {QStringLiteral("5")}),
-              messages.shownTexts().value(0));
-    EXPECT_EQ(loadString(IDS_SOME_NOT_UPDATED), messages.shownTexts().value(1));
+              messages.shownTexts()[1]);
+    EXPECT_EQ(loadString(IDS_SOME_NOT_UPDATED), messages.shownTexts()[2]);
     const StringId expected[] = {IDS_STATUS_SUCCESSFUL, IDS_STATUS_PASSWORD_ERROR,
                                  IDS_STATUS_CONNECTION_ERROR, IDS_STATUS_FAILED, IDS_STATUS_DELAYED_FAX};
     for (int row = 0; row < addresses.size(); ++row) {
@@ -300,37 +340,245 @@ TEST_F(DistributionDialogTest, SendShowsEachDevicesStatusRetriesTheFailedAndSave
     applyPassword(QStringLiteral("0042"));
     ASSERT_TRUE(devices.busy.setFaults(R"({"scannerBusy": false})"));
     messages.clear();
-    sendWith("retryButton");
+    sendWith("retryButton", {MessageAnswer::Yes, MessageAnswer::Yes});
+    ASSERT_EQ(2, finished.size());
     EXPECT_EQ(formatResource(loadString(IDS_CONFIRM_DISTRIBUTE), {QStringLiteral("4")}),
-              messages.shownTexts().value(0));
+              messages.shownTexts().value(1));
     const StringId afterRetry[] = {IDS_STATUS_SUCCESSFUL, IDS_STATUS_SUCCESSFUL, IDS_STATUS_CONNECTION_ERROR,
                                    IDS_STATUS_SUCCESSFUL, IDS_STATUS_DELAYED_FAX};
     for (int row = 0; row < addresses.size(); ++row)
         EXPECT_EQ(loadString(afterRetry[row]), status(row)) << row;
 
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const QString path = folder.filePath(QStringLiteral("results.csv"));
-    dialog->setResultsFileChooser([&](QString& chosen) {
-        chosen = path;
-        return true;
-    });
-    click(button("saveResultsButton"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray bytes = file.readAll();
+    const QByteArray bytes = savedResults();
     EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF")) << "marked as UTF-8 for spreadsheets";
-    const QStringList lines = QString::fromUtf8(bytes).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    const QList<QStringList> lines = resultLines(bytes.mid(3));
     ASSERT_EQ(6, lines.size());
-    EXPECT_EQ(QStringLiteral("\"Name\",\"Address\",\"Status\",\"Time\""), lines[0]);
+    EXPECT_EQ((QStringList{quoted(QStringLiteral("Name")), quoted(QStringLiteral("Address")),
+                           quoted(QStringLiteral("Status")), quoted(QStringLiteral("Time"))}),
+              lines[0]);
     for (int row = 0; row < addresses.size(); ++row) {
-        const QStringList fields = lines[row + 1].split(QLatin1Char(','));
-        ASSERT_EQ(4, fields.size()) << lines[row + 1].toStdString();
+        const QStringList& fields = lines[row + 1];
+        ASSERT_EQ(4, fields.size()) << fields.join(QLatin1Char(',')).toStdString();
         EXPECT_EQ(QStringLiteral("\"\""), fields[0]);
-        EXPECT_EQ(QLatin1Char('"') + addresses[row] + QLatin1Char('"'), fields[1]);
-        EXPECT_EQ(QLatin1Char('"') + loadString(afterRetry[row]) + QLatin1Char('"'), fields[2]);
+        EXPECT_EQ(quoted(addresses[row]), fields[1]);
+        EXPECT_EQ(quoted(loadString(afterRetry[row])), fields[2]);
         EXPECT_TRUE(QDateTime::fromString(fields[3].mid(1, fields[3].size() - 2), Qt::ISODate).isValid())
             << fields[3].toStdString();
     }
+}
+
+// A small book: fax 1 as the demo book holds it, fax 2 renamed, fax 7 new, and nothing else.
+void fillSmallBook(CAdrData& book)
+{
+    const struct
+    {
+        quint16 id;
+        const char* name;
+        const char* number;
+    } entries[] = {{1, "Head Office", "0312345678"}, {2, "North Branch", "0223456789"}, {7, "Depot", "0411"}};
+    for (const auto& entry : entries) {
+        CAdrMemberAioFax fax;
+        fax.SetId(entry.id);
+        fax.SetName(QString::fromLatin1(entry.name));
+        fax.setPhoneNumber(QString::fromLatin1(entry.number));
+        book.Put(&fax);
+    }
+}
+
+QString summaryOf(const QList<QPair<BookKind, KindCounts>>& kinds)
+{
+    QStringList texts;
+    for (const auto& [kind, counts] : kinds)
+        texts.append(kindCountsText(kind, counts));
+    return texts.join(QStringLiteral("; "));
+}
+
+QString deviceLine(const QString& device, const QString& text)
+{
+    return formatResource(loadString(IDS_DEVICE_CHANGES), {device, text});
+}
+
+int faxEntriesOn(const QString& address)
+{
+    CAdrData read;
+    return readBookAt(address, -1, read) == ABIF_OK ? read.faxEntryMap().getCount() : -1;
+}
+
+// Before anything is sent every device is read: each row counts what the send adds, changes and
+// removes there, the records are shown on demand, the confirmation names the device that would
+// lose records, and a device that cannot be read is left out unless the user says otherwise.
+TEST_F(DistributionDialogTest, EachDeviceIsReadFirstAndTheConfirmationNamesWhatItLoses)
+{
+    DeviceSimulator empty;
+    DeviceSimulator demo;
+    ASSERT_TRUE(startSimulator(empty, {}, 0));
+    ASSERT_TRUE(startSimulator(demo, {QStringLiteral("--demo")}, 1, empty.port()));
+    ASSERT_EQ(ABIF_OK, Abif_SetDevicePorts(empty.port(), 60000));
+    CAdrData sent;
+    fillSmallBook(sent);
+    openWith(sent);
+    const QStringList addresses = {empty.address(), demo.address(), DistributionDevices::downAddress()};
+    for (int row = 0; row < addresses.size(); ++row) {
+        addByHand(addresses[row]);
+        tick(row);
+    }
+
+    messages.clear();
+    sendWith("sendButton", {MessageAnswer::Yes, MessageAnswer::No});
+    const QString emptyGains = summaryOf({{BookKind::Fax, {3, 0, 0}}});
+    const QString demoLoses = summaryOf({{BookKind::Fax, {1, 1, 6}},
+                                         {BookKind::FaxGroup, {0, 0, 2}},
+                                         {BookKind::Mail, {0, 0, 5}},
+                                         {BookKind::MailGroup, {0, 0, 2}},
+                                         {BookKind::Server, {0, 0, 2}},
+                                         {BookKind::SubComm, {0, 1, 0}}});
+    const QString unreadable =
+        formatResource(loadString(IDS_PREVIEW_UNREADABLE), {loadString(IDS_STATUS_CONNECTION_ERROR)});
+    EXPECT_EQ(emptyGains, changes(0));
+    EXPECT_EQ(demoLoses, changes(1));
+    EXPECT_EQ(unreadable, changes(2));
+    const QStringList asked = {
+        formatResource(loadString(IDS_CONFIRM_SEND_UNREAD), {deviceLine(addresses[2], unreadable)}),
+        formatResource(loadString(IDS_CONFIRM_DISTRIBUTE), {QStringLiteral("3")}) + QStringLiteral("\n\n")
+            + loadString(IDS_DEVICES_WILL_LOSE) + QLatin1Char('\n') + deviceLine(addresses[1], demoLoses)};
+    EXPECT_EQ(asked, messages.shownTexts());
+    EXPECT_EQ(8, faxEntriesOn(demo.address())) << "declined: nothing was sent";
+    for (int row = 0; row < addresses.size(); ++row)
+        EXPECT_TRUE(status(row).isEmpty()) << row;
+
+    // The records of one device, as Show Changes lists them.
+    selectOnly({2});
+    EXPECT_FALSE(button("viewChangesButton")->isEnabled()) << "a device not read has no changes to show";
+    selectOnly({1});
+    ASSERT_TRUE(button("viewChangesButton")->isEnabled());
+    driveModal([&] { click(button("viewChangesButton")); },
+               [&](QWidget& shown) {
+                   auto* tree = child<QTreeWidget>(shown, "changes");
+                   ASSERT_EQ(6, tree->topLevelItemCount());
+                   EXPECT_EQ(kindCountsText(BookKind::Fax, {1, 1, 6}), tree->topLevelItem(0)->text(0));
+                   EXPECT_EQ(8, tree->topLevelItem(0)->childCount());
+                   click(child<QPushButton>(shown, "closeButton"));
+               });
+
+    // This time the device that cannot be read is left out.
+    messages.clear();
+    sendWith("sendButton", {MessageAnswer::No, MessageAnswer::Yes});
+    EXPECT_EQ(formatResource(loadString(IDS_CONFIRM_DISTRIBUTE), {QStringLiteral("2")})
+                  + QStringLiteral("\n\n") + loadString(IDS_DEVICES_WILL_LOSE) + QLatin1Char('\n')
+                  + deviceLine(addresses[1], demoLoses),
+              messages.shownTexts().value(1));
+    EXPECT_EQ(loadString(IDS_STATUS_SUCCESSFUL), status(0));
+    EXPECT_EQ(loadString(IDS_STATUS_SUCCESSFUL), status(1));
+    EXPECT_EQ(loadString(IDS_STATUS_NOT_SENT), status(2));
+    EXPECT_EQ(3, faxEntriesOn(demo.address()));
+}
+
+// A book without a single entry goes only to devices whose loss its own question named.
+TEST_F(DistributionDialogTest, AnEmptyBookAsksWhatEachDeviceLoses)
+{
+    DeviceSimulator demo;
+    ASSERT_TRUE(startSimulator(demo, {QStringLiteral("--demo")}, 0));
+    ASSERT_EQ(ABIF_OK, Abif_SetDevicePorts(demo.port(), 60000));
+    const CAdrData nothing;
+    openWith(nothing);
+    const QStringList addresses = {demo.address(), DistributionDevices::downAddress()};
+    for (int row = 0; row < addresses.size(); ++row) {
+        addByHand(addresses[row]);
+        tick(row);
+    }
+    const QString demoLoses = summaryOf({{BookKind::Fax, {0, 0, 8}},
+                                         {BookKind::FaxGroup, {0, 0, 2}},
+                                         {BookKind::Mail, {0, 0, 5}},
+                                         {BookKind::MailGroup, {0, 0, 2}},
+                                         {BookKind::Server, {0, 0, 2}},
+                                         {BookKind::SubComm, {0, 1, 0}}});
+    const QString emptyQuestion =
+        formatResource(loadString(IDS_CONFIRM_SEND_EMPTY), {deviceLine(addresses[0], demoLoses)});
+
+    messages.clear();
+    sendWith("sendButton", {MessageAnswer::No});
+    EXPECT_EQ(QStringList{emptyQuestion}, messages.shownTexts())
+        << "no offer to send to a device whose loss is unknown";
+    EXPECT_EQ(8, faxEntriesOn(demo.address()));
+
+    messages.clear();
+    sendWith("sendButton", {MessageAnswer::Yes, MessageAnswer::Yes});
+    EXPECT_EQ(emptyQuestion, messages.shownTexts().value(0));
+    EXPECT_EQ(formatResource(loadString(IDS_CONFIRM_DISTRIBUTE), {QStringLiteral("1")})
+                  + QStringLiteral("\n\n") + loadString(IDS_DEVICES_WILL_LOSE) + QLatin1Char('\n')
+                  + deviceLine(addresses[0], demoLoses),
+              messages.shownTexts().value(1));
+    EXPECT_EQ(loadString(IDS_STATUS_SUCCESSFUL), status(0));
+    EXPECT_EQ(loadString(IDS_STATUS_NOT_SENT), status(1));
+    EXPECT_EQ(0, faxEntriesOn(demo.address()));
+}
+
+// Escape or Close while devices are being written asks first; stopping lets the devices under
+// way finish, and the devices never reached read "Not sent", in the list and in the results file.
+TEST_F(DistributionDialogTest, ClosingDuringASendStopsAfterTheDevicesUnderWay)
+{
+    // More devices than are written at once, each slow to answer: the last ones wait their turn.
+    // They are more than a test's share of the usual loopback addresses, so they have their own.
+    constexpr int kDevices = 51;
+    const auto slowAddress = [](int index) { return QStringLiteral("127.0.7.%1").arg(index + 1); };
+    constexpr int kAnswerMs = 1000;
+    const std::vector<HostileStep> slowRefusal = {
+        {QByteArray(), 1, kAnswerMs},
+        {QByteArrayLiteral(
+            "HTTP/1.1 500 Internal Server Error\r\nContent-Length: 0\r\nConnection: close\r\n\r\n")}};
+    std::vector<std::unique_ptr<HostileDevice>> devices;
+    quint16 port = 0;
+    QString error;
+    for (int i = 0; i < kDevices; ++i) {
+        devices.push_back(std::make_unique<HostileDevice>(slowRefusal));
+        ASSERT_TRUE(devices.back()->start(slowAddress(i), port, &error)) << error.toStdString();
+        port = devices.back()->port();
+    }
+    ASSERT_EQ(ABIF_OK, Abif_SetDevicePorts(port, 60000));
+    open();
+    for (int row = 0; row < kDevices; ++row) {
+        addByHand(slowAddress(row));
+        tick(row);
+    }
+
+    QSignalSpy finished(dialog.get(), &CDlgDistribution::distributionFinished);
+    messages.clear();
+    messages.queueAnswer(MessageAnswer::Yes); // send to the devices that could not be read
+    messages.queueAnswer(MessageAnswer::Yes);
+    click(button("sendButton"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return status(0) == loadString(IDS_STATUS_SENDING); }, kSendCeilingMs));
+
+    messages.queueAnswer(MessageAnswer::No);
+    QTest::keyClick(dialog.get(), Qt::Key_Escape);
+    EXPECT_TRUE(dialog->isVisible()) << "the send goes on";
+    messages.queueAnswer(MessageAnswer::Yes);
+    click(button("closeButton"));
+    EXPECT_TRUE(dialog->isVisible()) << "the rows show what was sent and what was not";
+    ASSERT_TRUE(finished.wait(kSendCeilingMs));
+    const QStringList asked = messages.shownTexts();
+    ASSERT_EQ(5, asked.size());
+    EXPECT_EQ(loadString(IDS_CONFIRM_STOP_SENDING), asked[2]);
+    EXPECT_EQ(loadString(IDS_CONFIRM_STOP_SENDING), asked[3]);
+    EXPECT_EQ(loadString(IDS_SOME_NOT_UPDATED), asked[4]);
+
+    int notSent = 0;
+    const QList<QStringList> saved = resultLines(savedResults());
+    ASSERT_EQ(kDevices + 1, saved.size());
+    for (int row = 0; row < kDevices; ++row) {
+        SCOPED_TRACE(row);
+        const bool reached = !devices[static_cast<size_t>(row)]->lastRequestBody().isEmpty();
+        EXPECT_NE(loadString(IDS_STATUS_SUCCESSFUL), status(row));
+        EXPECT_EQ(!reached, status(row) == loadString(IDS_STATUS_NOT_SENT))
+            << "a row reads \"Not sent\" exactly when its device was never sent the book";
+        notSent += reached ? 0 : 1;
+        ASSERT_EQ(4, saved[row + 1].size());
+        EXPECT_EQ(quoted(status(row)), saved[row + 1][2]);
+        EXPECT_EQ(reached, saved[row + 1][3] != quoted(QString()))
+            << "a device not sent to has no answer time";
+    }
+    EXPECT_GE(notSent, 1);
+    EXPECT_LE(notSent, kDevices - 1) << "the devices under way finished";
+    click(button("closeButton"));
+    EXPECT_FALSE(dialog->isVisible());
 }
 } // namespace

@@ -9,9 +9,11 @@
 #include "editors/DlgAioFaxMember.h"
 #include "editors/GroupConfirmation.h"
 #include "editors/MemberList.h"
+#include "exchange/DeviceBookRead.h"
 #include "model/AdrData.h"
 #include "resources/StringIds.h"
 #include "resources/StringTable.h"
+#include "support/DeviceTestSupport.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/WidgetDriver.h"
 
@@ -314,6 +316,39 @@ TEST_F(FaxMailEditorsTest, ValidInputIsWrittenIntoTheRecordOnOk)
             EXPECT_EQ(mailGroup.GetId(), id);
             EXPECT_EQ(mailGroup.GetName(), c.name);
             break;
+        }
+    }
+}
+
+// The simulator's demo book holds only what the device takes: every entry and group of it is
+// confirmed unchanged in its editor, without a word.
+TEST_F(FaxMailEditorsTest, EveryRecordOfTheDemoDeviceIsConfirmedUnchanged)
+{
+    DeviceSimulator device;
+    ASSERT_TRUE(startSimulator(device, {QStringLiteral("--demo")}));
+    ASSERT_EQ(ABIF_OK, Abif_SetDevicePorts(device.port(), 60000));
+    const quint32 read = readBookAt(device.address(), -1, books);
+    Abif_SetDevicePorts(80, 60000);
+    ASSERT_EQ(quint32(ABIF_OK), read);
+    const struct
+    {
+        Editor editor;
+        QList<quint16> ids;
+    } demo[] = {
+        {Editor::FaxEntry, {1, 2, 3, 4, 5, 6, 10, 11}},
+        {Editor::FaxGroup, {1, 2}},
+        {Editor::MailEntry, {1, 2, 3, 4, 5}},
+        {Editor::MailGroup, {1, 2}},
+    };
+    for (const auto& kind : demo) {
+        for (const quint16 id : kind.ids) {
+            SCOPED_TRACE(testing::Message() << static_cast<int>(kind.editor) << " " << id);
+            freshMessages();
+            open(kind.editor, id);
+            ASSERT_EQ(id, recordId(kind.editor)) << "held by the demo book";
+            pressOk();
+            EXPECT_TRUE(accepted());
+            EXPECT_TRUE(messages->shownTexts().isEmpty()) << messages->shownTexts().join(u'|').toStdString();
         }
     }
 }

@@ -5,8 +5,8 @@
 
 namespace
 {
-// Fillers of the texts: most fields take any character; the server entries' texts only what the
-// device's rules allow, or a backup of the books could not be restored.
+// Fillers of the texts: the PC Fax book's fields take any character; the printer book's only what
+// the device's field rules allow, as the device refuses anything else.
 const QString kAnyFiller = QStringLiteral("\u00e9\u6f22\uc548x");
 const QString kPrintableFiller = QStringLiteral("x~!A");
 
@@ -25,14 +25,14 @@ void fillFullBooks(CAdrData& data)
     for (quint16 id = 1; id <= CAdrMemberAioFax::kMaxId; ++id) {
         CAdrMemberAioFax fax;
         fax.SetId(id);
-        fax.SetName(textOfLength(QStringLiteral("fax%1").arg(id), FieldLengths::kName));
+        fax.SetName(textOfLength(QStringLiteral("fax%1").arg(id), FieldLengths::kName, kPrintableFiller));
         fax.setPhoneNumber(QStringLiteral("%1").arg(id, FieldLengths::kFaxNumber, 10, QLatin1Char('5')));
         data.Put(&fax);
     }
     for (quint16 id = 1; id <= CAdrMemberAioEmail::kMaxId; ++id) {
         CAdrMemberAioEmail mail;
         mail.SetId(id);
-        mail.SetName(textOfLength(QStringLiteral("mail%1").arg(id), FieldLengths::kName));
+        mail.SetName(textOfLength(QStringLiteral("mail%1").arg(id), FieldLengths::kName, kPrintableFiller));
         mail.setMailAddress(
             QStringLiteral("u%1@").arg(id).leftJustified(FieldLengths::kMailAddress, QLatin1Char('a')));
         data.Put(&mail);
@@ -68,7 +68,7 @@ void fillFullBooks(CAdrData& data)
     for (quint16 id = 1; id <= CAdrGroupAioFax::kMaxId; ++id) {
         CAdrGroupAioFax group;
         group.SetId(id);
-        group.SetName(textOfLength(QStringLiteral("fg%1").arg(id), FieldLengths::kName));
+        group.SetName(textOfLength(QStringLiteral("fg%1").arg(id), FieldLengths::kName, kPrintableFiller));
         for (quint16 member = 1; member <= CAdrGroupAioFax::kCapacity; ++member)
             group.AddMember(member);
         data.Put(&group);
@@ -76,7 +76,7 @@ void fillFullBooks(CAdrData& data)
     for (quint16 id = 1; id <= CAdrGroupAioEmail::kMaxId; ++id) {
         CAdrGroupAioEmail group;
         group.SetId(id);
-        group.SetName(textOfLength(QStringLiteral("mg%1").arg(id), FieldLengths::kName));
+        group.SetName(textOfLength(QStringLiteral("mg%1").arg(id), FieldLengths::kName, kPrintableFiller));
         for (quint16 member = 1; member <= CAdrGroupAioEmail::kCapacity; ++member)
             group.AddMember(static_cast<quint16>(member * id));
         data.Put(&group);
@@ -91,7 +91,7 @@ void fillFullBooks(CAdrData& data)
         data.Put(&group);
     }
     CAdrSubComm subComm;
-    subComm.subject = textOfLength(QStringLiteral("subject"), FieldLengths::kSubject);
-    subComm.body = textOfLength(QStringLiteral("body\r\n"), FieldLengths::kBody);
+    subComm.subject = textOfLength(QStringLiteral("subject"), FieldLengths::kSubject, kPrintableFiller);
+    subComm.body = textOfLength(QStringLiteral("body\n"), FieldLengths::kBody, kPrintableFiller);
     data.SetSubComm(&subComm);
 }

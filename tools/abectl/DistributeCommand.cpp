@@ -6,6 +6,7 @@
 #include "Console.h"
 #include "DeviceFailure.h"
 #include "DeviceOption.h"
+#include "EmptyBookGuard.h"
 #include "ExitCode.h"
 #include "SubcommandParser.h"
 #include "TextTable.h"
@@ -76,6 +77,7 @@ int runDistribute(const QStringList& arguments)
          QStringLiteral("Read the device addresses from FILE, one a line ('#' starts a comment)."),
          QStringLiteral("FILE")});
     addPasswordOption(parser);
+    addAllowEmptyOption(parser);
     const QStringList formats = textOrJsonFormats();
     addFormatOption(parser, formats);
     parser.addPositionalArgument(QStringLiteral("BOOK"),
@@ -117,6 +119,8 @@ int runDistribute(const QStringList& arguments)
                        : error);
         return kExitFailure;
     }
+    if (refusesEmptyBook(parser, book, bookFile, true))
+        return kExitFailure;
     // The devices' own passwords are not there to keep: the whole book replaces theirs.
     if (!book.serversWithoutPassword.isEmpty()) {
         printError(

@@ -6,13 +6,15 @@
 #include "Console.h"
 #include "DeviceOption.h"
 #include "DeviceWrite.h"
+#include "EmptyBookGuard.h"
 #include "ExitCode.h"
 #include "SubcommandParser.h"
 
 namespace
 {
 // write and restore differ in the books they take and the name the audit log gives them; restore
-// also takes the snapshot of an earlier write instead of a file.
+// also takes the snapshot of an earlier write instead of a file, and write refuses an empty book
+// unless allowed.
 struct BookWrite
 {
     QString name;
@@ -20,6 +22,7 @@ struct BookWrite
     QList<BookFileType> fileTypes;
     QString fileTypesText;
     bool takesSnapshot = false;
+    bool guardsEmptyBook = false;
 };
 
 const QString kSnapshotOption = QStringLiteral("snapshot");
@@ -61,6 +64,8 @@ int runBookWrite(const QStringList& arguments, const BookWrite& write)
                                          "snapshot ID (see `abectl log`), to that device unless another "
                                          "is given."),
                           QStringLiteral("ID")});
+    if (write.guardsEmptyBook)
+        addAllowEmptyOption(parser);
     const QStringList formats = textOrJsonFormats();
     addFormatOption(parser, formats);
     parser.addPositionalArgument(QStringLiteral("BOOK"), write.fileTypesText,
@@ -98,12 +103,14 @@ int runBookWrite(const QStringList& arguments, const BookWrite& write)
         printError(error);
         return kExitFailure;
     }
+    const bool dryRun = parser.isSet(QStringLiteral("dry-run"));
+    if (write.guardsEmptyBook && !dryRun && refusesEmptyBook(parser, book, file, false))
+        return kExitFailure;
     if (!connectDevice(session.exchange, device, &error)) {
         printError(error);
         return kExitFailure;
     }
-    const DeviceWriteRequest request{write.name, parser.isSet(QStringLiteral("dry-run")),
-                                     format == QLatin1String("json")};
+    const DeviceWriteRequest request{write.name, dryRun, format == QLatin1String("json")};
     return writeBookToDevice(session.exchange, device, book, request);
 }
 } // namespace
@@ -116,7 +123,9 @@ int runWrite(const QStringList& arguments)
                                    "sent, and the kinds the book leaves out stay as they are. Prints the "
                                    "differences; the device's book before the write is kept as a snapshot."),
                     {BookFileType::Json, BookFileType::Csv, BookFileType::Backup},
-                    QStringLiteral("a JSON book (.json), a CSV book (.csv) or a backup (.abk)")});
+                    QStringLiteral("a JSON book (.json), a CSV book (.csv) or a backup (.abk)"),
+                    false,
+                    true});
 }
 
 int runRestore(const QStringList& arguments)
@@ -129,5 +138,6 @@ int runRestore(const QStringList& arguments)
                         "sent as differences. Prints the differences."),
          {BookFileType::Backup},
          QStringLiteral("a backup (.abk)"),
-         true});
+         true,
+         false});
 }

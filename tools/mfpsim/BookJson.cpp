@@ -1,5 +1,7 @@
 #include "BookJson.h"
 
+#include "BookRules.h"
+
 #include "abxchg/DeviceRules.h"
 #include "abxchg/RecordFields.h"
 #include "abxchg/abxchgif.h"
@@ -156,6 +158,10 @@ bool readBookJson(const QByteArray& json, DataSet& book, QString* error)
         return false;
     if (checkDeviceRecords(read) != ABIF_OK) {
         *error = QStringLiteral("an id or member outside its range, or an id given twice");
+        return false;
+    }
+    if (!followsFieldRules(read)) {
+        *error = QStringLiteral("a text the device's field rules refuse");
         return false;
     }
     book = read;

@@ -3,6 +3,73 @@
 #include "abxchg/DeviceRules.h"
 #include "abxchg/RecordFields.h"
 #include "abxchg/RecordsById.h"
+#include "rules/FieldRules.h"
+
+#include <functional>
+#include <initializer_list>
+
+namespace
+{
+using TextRule = std::function<bool(const QString&)>;
+
+// One text of a record and the rule it keeps.
+struct RuledText
+{
+    int offset;
+    int chars;
+    TextRule rule;
+};
+
+bool isPrintable(const QString& text)
+{
+    return IsValidChars(text, QString(), Printable);
+}
+
+// An entry may be stored before its address is known; what is given must be an address.
+bool isEmptyOrMailAddress(const QString& address)
+{
+    return address.isEmpty() || IsValidMailAddress(address);
+}
+
+bool textsFollowRules(const DataSet& records, RecordKind kind, std::initializer_list<RuledText> texts)
+{
+    for (int i = 0; i < records.count(kind); ++i) {
+        for (const RuledText& text : texts) {
+            QString value;
+            if (!abif::readText(records.at(kind, i), text.offset, text.chars, value) || !text.rule(value))
+                return false;
+        }
+    }
+    return true;
+}
+} // namespace
+
+bool followsFieldRules(const DataSet& records)
+{
+    const TextRule printable = isPrintable;
+    return textsFollowRules(records, RecordKind::Fax,
+                            {{ABIF_FAX_NAME, ABIF_FAX_NAME_CHARS, printable},
+                             {ABIF_FAX_NUMBER, ABIF_FAX_NUMBER_CHARS, IsValidPhoneNumber}})
+           && textsFollowRules(records, RecordKind::EMail,
+                               {{ABIF_EMAIL_NAME, ABIF_EMAIL_NAME_CHARS, printable},
+                                {ABIF_EMAIL_ADDRESS, ABIF_EMAIL_ADDRESS_CHARS, isEmptyOrMailAddress}})
+           && textsFollowRules(records, RecordKind::ServerAddress,
+                               {{ABIF_SERVER_NAME, ABIF_SERVER_NAME_CHARS, printable},
+                                {ABIF_SERVER_ADDRESS, ABIF_SERVER_ADDRESS_CHARS, IsValidServerAddress},
+                                {ABIF_SERVER_LOGIN_NAME, ABIF_SERVER_LOGIN_NAME_CHARS, printable},
+                                {ABIF_SERVER_LOGIN_PASSWORD, ABIF_SERVER_LOGIN_PASSWORD_CHARS, printable},
+                                {ABIF_SERVER_PATH, ABIF_SERVER_PATH_CHARS, printable},
+                                {ABIF_SERVER_SHARE_NAME, ABIF_SERVER_SHARE_NAME_CHARS, printable}})
+           && textsFollowRules(records, RecordKind::FaxGroup,
+                               {{ABIF_FAXGROUP_NAME, ABIF_FAXGROUP_NAME_CHARS, printable}})
+           && textsFollowRules(records, RecordKind::EMailGroup,
+                               {{ABIF_EMAILGROUP_NAME, ABIF_EMAILGROUP_NAME_CHARS, printable}})
+           && textsFollowRules(records, RecordKind::EMailSubject, {{0, ABIF_EMAILSUBJECT_CHARS, printable}})
+           && textsFollowRules(records, RecordKind::EMailBody,
+                               {{0, ABIF_EMAILBODY_CHARS, [](const QString& body) {
+                                     return IsValidChars(body, QString(), PrintableOrLineFeed);
+                                 }}});
+}
 
 void dropMissingMembers(DataSet& book)
 {

@@ -67,7 +67,7 @@ VersionedBook BookState::currentBook() const
 uint32_t BookState::applyChanges(const BookChanges& changes, const std::optional<uint64_t>& namedVersion,
                                  const std::set<quint16>& delayedFaxIds, VersionedBook* book)
 {
-    if (checkDeviceRecords(changes.records) != ABIF_OK)
+    if (checkDeviceRecords(changes.records) != ABIF_OK || !followsFieldRules(changes.records))
         return ABIF_E_CORRUPT;
     const std::lock_guard<std::mutex> guard(m_lock);
     return commit(::applyChanges(m_book, changes), namedVersion, delayedFaxIds, book);
@@ -76,7 +76,7 @@ uint32_t BookState::applyChanges(const BookChanges& changes, const std::optional
 uint32_t BookState::replace(const DataSet& book, const std::optional<uint64_t>& namedVersion,
                             const std::set<quint16>& delayedFaxIds, VersionedBook* after)
 {
-    if (checkDeviceRecords(book) != ABIF_OK)
+    if (checkDeviceRecords(book) != ABIF_OK || !followsFieldRules(book))
         return ABIF_E_CORRUPT;
     const std::lock_guard<std::mutex> guard(m_lock);
     DataSet next = m_book;

@@ -1946,6 +1946,14 @@ No: the device&apos;s changes stay.</source>
         <translation>이 쓰기 이전의 주소록이 보관되어 있지 않아 복원할 수 없습니다.</translation>
     </message>
     <message>
+        <source>Reading...</source>
+        <translation>읽는 중...</translation>
+    </message>
+    <message>
+        <source>Could not be read: %s</source>
+        <translation>읽을 수 없음: %s</translation>
+    </message>
+    <message>
         <source>No changes</source>
         <translation>변경 없음</translation>
     </message>
@@ -1956,6 +1964,60 @@ No: the device&apos;s changes stay.</source>
     <message>
         <source>Nothing was written to the device: a copy of the address book it holds could not be kept in &quot;%s&quot; for undoing the write. Check that the folder is yours and the disk has room.</source>
         <translation>장치에 아무것도 쓰지 않았습니다. 쓰기를 되돌릴 수 있도록 장치 주소록의 사본을 "%s"에 보관할 수 없었습니다. 폴더가 본인 소유인지, 디스크에 공간이 있는지 확인하십시오.</translation>
+    </message>
+    <message>
+        <source>&amp;View Changes...</source>
+        <translation>변경 내용 보기(&amp;V)...</translation>
+    </message>
+    <message>
+        <source>These devices could not be read, so what they would lose is not known:
+%s
+
+Send to them anyway? No leaves them out.</source>
+        <translation>이 장치들을 읽을 수 없어 무엇이 삭제될지 알 수 없습니다:
+%s
+
+그래도 이 장치들에 보내시겠습니까? [아니요]를 선택하면 제외됩니다.</translation>
+    </message>
+    <message>
+        <source>The address book to be sent holds no entries at all. Sending it removes everything these devices hold:
+%s
+
+Send the empty address book?</source>
+        <translation>보낼 주소록에 항목이 하나도 없습니다. 보내면 이 장치들에 있는 모든 내용이 삭제됩니다:
+%s
+
+빈 주소록을 보내시겠습니까?</translation>
+    </message>
+    <message>
+        <source>These devices will lose records:</source>
+        <translation>다음 장치에서 레코드가 삭제됩니다:</translation>
+    </message>
+    <message>
+        <source>... and %d more</source>
+        <translation>... 외 %d대</translation>
+    </message>
+    <message>
+        <source>Not sent</source>
+        <translation>보내지 않음</translation>
+    </message>
+    <message>
+        <source>The address book is still being sent. Stop after the devices under way?
+The devices not yet sent keep their address book and are listed as &quot;Not sent&quot;.</source>
+        <translation>주소록을 아직 보내는 중입니다. 진행 중인 장치가 끝나면 중지하시겠습니까?
+아직 보내지 않은 장치는 주소록이 그대로 유지되며 &quot;보내지 않음&quot;으로 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>%s: %s</source>
+        <translation>%s: %s</translation>
+    </message>
+    <message>
+        <source>%s (%s)</source>
+        <translation>%s (%s)</translation>
+    </message>
+    <message>
+        <source>The pasted server entries came from another window without their login passwords, which are never put on the clipboard. Enter each password again in the server&apos;s editor before you save, or the device cannot log on to the server.</source>
+        <translation>붙여 넣은 서버 항목은 다른 창에서 왔으므로 로그인 암호가 없습니다(암호는 클립보드에 저장되지 않음). 저장하기 전에 서버 편집기에서 각 암호를 다시 입력하십시오. 그렇지 않으면 장치가 서버에 로그온할 수 없습니다.</translation>
     </message>
 </context>
 </TS>

@@ -1946,6 +1946,14 @@ No: the device&apos;s changes stay.</source>
         <translation>此次写入之前的地址簿未保留，无法还原。</translation>
     </message>
     <message>
+        <source>Reading...</source>
+        <translation>正在读取...</translation>
+    </message>
+    <message>
+        <source>Could not be read: %s</source>
+        <translation>无法读取：%s</translation>
+    </message>
+    <message>
         <source>No changes</source>
         <translation>无更改</translation>
     </message>
@@ -1956,6 +1964,60 @@ No: the device&apos;s changes stay.</source>
     <message>
         <source>Nothing was written to the device: a copy of the address book it holds could not be kept in &quot;%s&quot; for undoing the write. Check that the folder is yours and the disk has room.</source>
         <translation>未向设备写入任何内容：无法在“%s”中保留设备地址簿的副本以便撤消写入。请检查该文件夹是否属于您以及磁盘是否有空间。</translation>
+    </message>
+    <message>
+        <source>&amp;View Changes...</source>
+        <translation>查看更改(&amp;V)...</translation>
+    </message>
+    <message>
+        <source>These devices could not be read, so what they would lose is not known:
+%s
+
+Send to them anyway? No leaves them out.</source>
+        <translation>无法读取这些设备，因此不知道它们会丢失什么：
+%s
+
+仍然发送到这些设备吗？选择“否”将跳过它们。</translation>
+    </message>
+    <message>
+        <source>The address book to be sent holds no entries at all. Sending it removes everything these devices hold:
+%s
+
+Send the empty address book?</source>
+        <translation>要发送的通讯簿中没有任何条目。发送后，这些设备中的所有内容都将被删除：
+%s
+
+确实要发送空通讯簿吗？</translation>
+    </message>
+    <message>
+        <source>These devices will lose records:</source>
+        <translation>这些设备将丢失记录：</translation>
+    </message>
+    <message>
+        <source>... and %d more</source>
+        <translation>...以及另外 %d 台</translation>
+    </message>
+    <message>
+        <source>Not sent</source>
+        <translation>未发送</translation>
+    </message>
+    <message>
+        <source>The address book is still being sent. Stop after the devices under way?
+The devices not yet sent keep their address book and are listed as &quot;Not sent&quot;.</source>
+        <translation>通讯簿仍在发送中。是否在正在发送的设备完成后停止？
+尚未发送的设备将保留其通讯簿，并显示为“未发送”。</translation>
+    </message>
+    <message>
+        <source>%s: %s</source>
+        <translation>%s：%s</translation>
+    </message>
+    <message>
+        <source>%s (%s)</source>
+        <translation>%s (%s)</translation>
+    </message>
+    <message>
+        <source>The pasted server entries came from another window without their login passwords, which are never put on the clipboard. Enter each password again in the server&apos;s editor before you save, or the device cannot log on to the server.</source>
+        <translation>粘贴的服务器条目来自另一个窗口，不含登录密码（密码从不放到剪贴板上）。请在保存前在服务器编辑器中重新输入每个密码，否则设备无法登录到服务器。</translation>
     </message>
 </context>
 </TS>

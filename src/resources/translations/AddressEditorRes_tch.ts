@@ -1946,6 +1946,14 @@ No: the device&apos;s changes stay.</source>
         <translation>此次寫入之前的通訊錄未保留，無法還原。</translation>
     </message>
     <message>
+        <source>Reading...</source>
+        <translation>正在讀取...</translation>
+    </message>
+    <message>
+        <source>Could not be read: %s</source>
+        <translation>無法讀取：%s</translation>
+    </message>
+    <message>
         <source>No changes</source>
         <translation>無變更</translation>
     </message>
@@ -1956,6 +1964,60 @@ No: the device&apos;s changes stay.</source>
     <message>
         <source>Nothing was written to the device: a copy of the address book it holds could not be kept in &quot;%s&quot; for undoing the write. Check that the folder is yours and the disk has room.</source>
         <translation>未對裝置寫入任何內容：無法在「%s」中保留裝置通訊錄的副本以便復原寫入。請檢查該資料夾是否屬於您以及磁碟是否有空間。</translation>
+    </message>
+    <message>
+        <source>&amp;View Changes...</source>
+        <translation>檢視變更(&amp;V)...</translation>
+    </message>
+    <message>
+        <source>These devices could not be read, so what they would lose is not known:
+%s
+
+Send to them anyway? No leaves them out.</source>
+        <translation>無法讀取這些裝置，因此不知道它們會遺失什麼：
+%s
+
+仍要傳送到這些裝置嗎？選擇「否」將略過它們。</translation>
+    </message>
+    <message>
+        <source>The address book to be sent holds no entries at all. Sending it removes everything these devices hold:
+%s
+
+Send the empty address book?</source>
+        <translation>要傳送的通訊錄中沒有任何項目。傳送後，這些裝置中的所有內容都將被刪除：
+%s
+
+確定要傳送空的通訊錄嗎？</translation>
+    </message>
+    <message>
+        <source>These devices will lose records:</source>
+        <translation>這些裝置將遺失記錄：</translation>
+    </message>
+    <message>
+        <source>... and %d more</source>
+        <translation>...以及另外 %d 台</translation>
+    </message>
+    <message>
+        <source>Not sent</source>
+        <translation>未傳送</translation>
+    </message>
+    <message>
+        <source>The address book is still being sent. Stop after the devices under way?
+The devices not yet sent keep their address book and are listed as &quot;Not sent&quot;.</source>
+        <translation>通訊錄仍在傳送中。是否在正在傳送的裝置完成後停止？
+尚未傳送的裝置將保留其通訊錄，並顯示為「未傳送」。</translation>
+    </message>
+    <message>
+        <source>%s: %s</source>
+        <translation>%s：%s</translation>
+    </message>
+    <message>
+        <source>%s (%s)</source>
+        <translation>%s (%s)</translation>
+    </message>
+    <message>
+        <source>The pasted server entries came from another window without their login passwords, which are never put on the clipboard. Enter each password again in the server&apos;s editor before you save, or the device cannot log on to the server.</source>
+        <translation>貼上的伺服器項目來自另一個視窗，不含登入密碼（密碼從不放到剪貼簿上）。請在儲存前於伺服器編輯器中重新輸入每個密碼，否則裝置無法登入伺服器。</translation>
     </message>
 </context>
 </TS>
