@@ -7,7 +7,11 @@
 
 DistributionPreview::DistributionPreview(std::shared_ptr<const PrinterBookSend> book, QObject* parent)
     : QObject(parent), m_book(std::move(book)),
-      m_reads([this](const DistributionTarget& target) { return readAndCompare(target); })
+      m_reads([this](const DistributionTarget& target) {
+          DeviceWriteOutcome read;
+          read.result = readAndCompare(target);
+          return read;
+      })
 {
     connect(&m_reads, &DistributionRun::deviceAnswered, this, &DistributionPreview::deviceRead);
     connect(&m_reads, &DistributionRun::finished, this, &DistributionPreview::finished);

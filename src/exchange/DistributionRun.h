@@ -23,15 +23,16 @@ struct DistributionTarget
 };
 
 // Does one piece of device work (by default: sends the printer book) for many devices in
-// parallel, off the thread that starts it, and reports each device's library result as it
-// answers, on that thread. Devices answer in their own time: a slow or unreachable one holds up
+// parallel, off the thread that starts it, and reports each device's outcome as it answers, on
+// that thread. Devices answer in their own time: a slow or unreachable one holds up
 // only its own row.
 class DistributionRun : public QObject
 {
     Q_OBJECT
 public:
-    // The work for one device, run on a worker thread, several at once; answers its result.
-    using DeviceJob = std::function<quint32(const DistributionTarget& target)>;
+    // The work for one device, run on a worker thread, several at once; answers its outcome (a
+    // job that writes nothing gives its library result alone).
+    using DeviceJob = std::function<DeviceWriteOutcome(const DistributionTarget& target)>;
 
     explicit DistributionRun(std::shared_ptr<const PrinterBookSend> book, QObject* parent = nullptr);
     explicit DistributionRun(DeviceJob job, QObject* parent = nullptr);

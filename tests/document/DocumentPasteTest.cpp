@@ -262,7 +262,7 @@ TEST_F(DocumentPasteTest, ACopyReachesASecondDocumentThroughTheSystemClipboard)
     EXPECT_EQ(QStringList{loadString(IDS_PASTED_WITHOUT_PASSWORDS)}, messages.shownTexts());
 
     // Fax entries lose nothing on the way: no word about passwords.
-    copy({rowKey(BookKind::Fax, 1)});
+    copy({makeListItemKey(BookKind::Fax, 1)});
     messages.clear();
     secondUi.selectedNode = TreeNodeKind::NODE_FAX;
     ASSERT_TRUE(second->runCommand(kCmdPaste));
