@@ -569,7 +569,7 @@ TEST_F(DocumentTest, DistributeNeedsABookReadFromADevice)
     ASSERT_EQ(kOffline, document->destType());
     EXPECT_FALSE(document->isPrinterLoaded());
     EXPECT_FALSE(document->isCommandEnabled(kCmdDistribute));
-    ASSERT_TRUE(document->runCommand(kCmdDistribute));
+    EXPECT_FALSE(document->runCommand(kCmdDistribute)) << "refused while no book is loaded";
     EXPECT_TRUE(ui.distributedBooks.isEmpty()) << "no book to distribute offline";
     AbifDestinationList destinations;
     ASSERT_TRUE(destinations.add(0, device.address().toStdU16String(), ABIF_NO_PASSWORD));
@@ -584,7 +584,7 @@ TEST_F(DocumentTest, DistributeNeedsABookReadFromADevice)
     ASSERT_TRUE(document->runCommand(kCmdCheckForUpdate));
     EXPECT_FALSE(document->isPrinterLoaded());
     EXPECT_FALSE(document->isCommandEnabled(kCmdDistribute));
-    ASSERT_TRUE(document->runCommand(kCmdDistribute));
+    EXPECT_FALSE(document->runCommand(kCmdDistribute)) << "refused while no book is loaded";
     EXPECT_TRUE(ui.distributedBooks.isEmpty());
 
     ASSERT_TRUE(device.setFaults(R"({"notReady": false})"));

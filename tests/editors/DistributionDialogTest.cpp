@@ -566,7 +566,9 @@ TEST_F(DistributionDialogTest, ClosingDuringASendStopsAfterTheDevicesUnderWay)
     ASSERT_EQ(kDevices + 1, saved.size());
     for (int row = 0; row < kDevices; ++row) {
         SCOPED_TRACE(row);
-        const bool reached = !devices[static_cast<size_t>(row)]->lastRequestBody().isEmpty();
+        // The preview read each device once; a device the send reached was asked again (for the
+        // book it holds, which the send keeps before it writes).
+        const bool reached = devices[static_cast<size_t>(row)]->requestHeads().size() > 1;
         EXPECT_NE(loadString(IDS_STATUS_SUCCESSFUL), status(row));
         EXPECT_EQ(!reached, status(row) == loadString(IDS_STATUS_NOT_SENT))
             << "a row reads \"Not sent\" exactly when its device was never sent the book";
