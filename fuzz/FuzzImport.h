@@ -26,7 +26,7 @@ template <typename Read> void importIntoEveryBook(const Read& read)
     const QString internationalPrefix = DataSet().internationalPrefix();
     for (const uint32_t target : {ABIF_IMPORT_PCFAX, ABIF_IMPORT_FAX, ABIF_IMPORT_EMAIL}) {
         for (const int limit : {1, static_cast<int>(maxIdOfRecordKind(importKind(target)))}) {
-            ImportBuilder builder(target, limit, internationalPrefix);
+            ImportBuilder builder(ImportRules{target, internationalPrefix, UmlautSpelling::Plain}, limit);
             if (read([&builder](const ImportRow& row) { return builder.take(row); }) != ABIF_OK)
                 return;
             DataSet set;

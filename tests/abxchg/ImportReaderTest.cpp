@@ -78,7 +78,7 @@ TEST(ImportReaderTest, ReadingStopsWhenTheSinkIsFull)
     }
 
     int records = 0;
-    parseCsv(QString::fromLatin1(csv), QLatin1Char(','),
+    parseCsv(QString::fromLatin1(csv), CsvSplit{QLatin1Char(',')},
              [&records](const CsvRecord&) { return ++records < 2; });
     EXPECT_EQ(2, records);
 }
