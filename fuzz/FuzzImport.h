@@ -52,6 +52,7 @@ inline int importFile(const uint8_t* data, size_t size)
     choices.delimiter = QLatin1Char(kDelimiters[size % kDelimiters.size()]);
     for (size_t column = 0; column < size % (ABIF_FIELD_COUNT + 1); ++column)
         choices.columnFields.push_back(static_cast<uint32_t>((size + column) % ABIF_FIELD_COUNT));
+    choices.umlauts = size % 2 == 0 ? UmlautSpelling::German : UmlautSpelling::Plain;
     const ImportLayout chosen = detectImportLayout(bytes, choices, kLanguages.front());
     readImportRows(bytes, chosen, [](const ImportRow&) { return true; });
     return 0;

@@ -160,7 +160,8 @@ int rankOf(const std::vector<int>& emailRanks, qsizetype column)
     return column < static_cast<qsizetype>(emailRanks.size()) ? emailRanks[static_cast<size_t>(column)] : 0;
 }
 
-ImportRow rowOf(const CsvRecord& record, const std::vector<uint32_t>& fields, const std::vector<int>& emailRanks)
+ImportRow rowOf(const CsvRecord& record, const std::vector<uint32_t>& fields,
+                const std::vector<int>& emailRanks)
 {
     ImportRow row;
     row.line = record.line;
@@ -212,9 +213,10 @@ ImportRow rowOf(const CsvRecord& record, const std::vector<uint32_t>& fields, co
     }
     if (!middle.isEmpty())
         row.givenName = row.givenName.isEmpty() ? middle : row.givenName + QLatin1Char(' ') + middle;
-    std::stable_sort(row.emails.begin(), row.emails.end(), [&emailRanks](const ImportEmail& a, const ImportEmail& b) {
-        return rankOf(emailRanks, a.column) < rankOf(emailRanks, b.column);
-    });
+    std::stable_sort(row.emails.begin(), row.emails.end(),
+                     [&emailRanks](const ImportEmail& a, const ImportEmail& b) {
+                         return rankOf(emailRanks, a.column) < rankOf(emailRanks, b.column);
+                     });
     return row;
 }
 } // namespace
@@ -251,12 +253,17 @@ void parseCsv(QStringView text, const CsvSplit& split, const std::function<bool(
         }
     };
     CsvRecord current;
-    // Hands on the record read so far as the last: it goes beyond what any export writes.
+    // Hands on the record read so far as the last: it goes beyond what any export writes. Like
+    // every record it has a field, if only an empty one.
     const auto refuse = [&] {
+        if (current.fields.isEmpty())
+            current.fields.append(QString());
         current.oversized = true;
         onRecord(current);
     };
-    const auto fits = [](const QString& field, qsizetype more) { return field.size() + more <= kCsvMaxFieldChars; };
+    const auto fits = [](const QString& field, qsizetype more) {
+        return field.size() + more <= kCsvMaxFieldChars;
+    };
     qsizetype i = 0;
     while (i < length) {
         if (current.fields.isEmpty()) {
@@ -344,8 +351,9 @@ CsvHeader detectCsvHeader(QStringView text, QChar delimiter)
     return best;
 }
 
-void readCsvRows(QStringView text, const CsvSplit& split, int headerRecord, const std::vector<uint32_t>& fields,
-                 const std::vector<int>& emailRanks, const ImportRowSink& onRow)
+void readCsvRows(QStringView text, const CsvSplit& split, int headerRecord,
+                 const std::vector<uint32_t>& fields, const std::vector<int>& emailRanks,
+                 const ImportRowSink& onRow)
 {
     int index = 0;
     bool inContacts = false;

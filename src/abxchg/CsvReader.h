@@ -65,5 +65,6 @@ CsvHeader detectCsvHeader(QStringView text, QChar delimiter = QChar());
 // order of their columns' emailRanks (lower first; column order without ranks); an address cell
 // that holds a list of recipients makes one contact per address. A record beyond the bounds is a
 // damaged row, and the last.
-void readCsvRows(QStringView text, const CsvSplit& split, int headerRecord, const std::vector<uint32_t>& fields,
-                 const std::vector<int>& emailRanks, const ImportRowSink& onRow);
+void readCsvRows(QStringView text, const CsvSplit& split, int headerRecord,
+                 const std::vector<uint32_t>& fields, const std::vector<int>& emailRanks,
+                 const ImportRowSink& onRow);

@@ -233,11 +233,11 @@ const char* const kFaxTypeWords[] = {"fax", "télécopie", "ファックス", "�
 // Titles the table does not list are known by their words: "Home Email", "mail-address",
 // "Mail-Adresse privat" and "勤務先メール" all hold an address. Latin words match whole, as a
 // word of the title; the others anywhere in the title, which their scripts write without blanks.
-const char* const kEmailWords[] = {"email",    "mail",  "emailaddress", "mailaddress", "emailadresse",
-                                   "mailadresse", "emailadres", "courriel", "メール", "邮件",
-                                   "邮箱",     "郵件",  "電郵",         "메일"};
-const char* const kFaxWords[] = {"fax",   "facsimile", "telefax", "faxnumber", "faxnummer", "faxno", "télécopie",
-                                 "ファックス", "ファクス", "传真", "傳真", "팩스"};
+const char* const kEmailWords[] = {"email",       "mail",       "emailaddress", "mailaddress", "emailadresse",
+                                   "mailadresse", "emailadres", "courriel",     "メール",      "邮件",
+                                   "邮箱",        "郵件",       "電郵",         "메일"};
+const char* const kFaxWords[] = {"fax",       "facsimile",  "telefax",  "faxnumber", "faxnummer", "faxno",
+                                 "télécopie", "ファックス", "ファクス", "传真",      "傳真",      "팩스"};
 // A title with one of these is about the address, not the address: "E-mail Type", "Mail Display
 // Name", "Fax Label".
 const char* const kDescriptionWords[] = {"type", "display", "name", "label", "kind", "format", "typ"};
@@ -250,10 +250,10 @@ struct PreferenceWord
     int rank;
 };
 const PreferenceWord kPreferenceWords[] = {
-    {"primary", 0},   {"preferred", 0}, {"default", 0},  {"main", 0},       {"work", 2},
-    {"business", 2},  {"office", 2},    {"geschäftlich", 2}, {"dienstlich", 2}, {"home", 3},
-    {"personal", 3},  {"private", 3},   {"privat", 3},   {"other", 4},      {"secondary", 4},
-    {"alternate", 4}, {"additional", 4}, {"weitere", 4},  {"weiteres", 4},
+    {"primary", 0},   {"preferred", 0},  {"default", 0},      {"main", 0},       {"work", 2},
+    {"business", 2},  {"office", 2},     {"geschäftlich", 2}, {"dienstlich", 2}, {"home", 3},
+    {"personal", 3},  {"private", 3},    {"privat", 3},       {"other", 4},      {"secondary", 4},
+    {"alternate", 4}, {"additional", 4}, {"weitere", 4},      {"weiteres", 4},
 };
 constexpr int kPlainRank = 1;
 constexpr int kRankStep = 1000;
@@ -287,7 +287,8 @@ bool isLatinWord(const char* word)
     return static_cast<unsigned char>(word[0]) < 0x80;
 }
 
-template <size_t N> bool hasWord(const QStringList& words, const QString& joined, const char* const (&list)[N])
+template <size_t N>
+bool hasWord(const QStringList& words, const QString& joined, const char* const (&list)[N])
 {
     for (const char* entry : list) {
         const QString word = QString::fromUtf8(entry);

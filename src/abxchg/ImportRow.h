@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QString>
 #include <QList>
+#include <QString>
 #include <QStringList>
 
 #include <functional>
@@ -31,7 +31,7 @@ struct ImportRow
     QList<ImportEmail> emails;
     QString company;
     QString note;
-    QString commMode;     // only in our own PC Fax exports
+    QString commMode;       // only in our own PC Fax exports
     bool damaged = false;   // the reader could not take the row apart (unterminated quote or card)
     bool oversized = false; // damaged: more columns or a longer field than any export writes
 };

@@ -189,7 +189,8 @@ ImportVerdict judgeImportRow(const ImportRow& row, const ImportRules& rules)
     }
     verdict.skipReason = judgeBookFields(row, rules, verdict);
     // A row skipped already keeps the file's name: it is only shown, never stored.
-    if (verdict.skipReason != ABIF_SKIP_NONE || !judgeName(row, namingMailAddress(row, verdict), rules, verdict)) {
+    if (verdict.skipReason != ABIF_SKIP_NONE
+        || !judgeName(row, namingMailAddress(row, verdict), rules, verdict)) {
         verdict.name = row.name;
         if (verdict.skipReason == ABIF_SKIP_NONE)
             verdict.skipReason = ABIF_SKIP_NO_NAME;

@@ -46,10 +46,18 @@ struct DetectedCharset
 };
 
 constexpr DetectedCharset kDetectedCharsets[] = {
-    {"UTF-16LE", "UTF-16LE"},       {"UTF-16BE", "UTF-16BE"},       {"Shift_JIS", "Shift_JIS"},
-    {"GB18030", "GBK"},             {"Big5", "Big5"},               {"EUC-KR", "windows-949"},
-    {"EUC-JP", "EUC-JP"},           {"ISO-2022-JP", "ISO-2022-JP"}, {"windows-1252", "windows-1252"},
-    {"ISO-8859-1", "windows-1252"}, {"windows-1250", "windows-1250"}, {"windows-1251", "windows-1251"},
+    {"UTF-16LE", "UTF-16LE"},
+    {"UTF-16BE", "UTF-16BE"},
+    {"Shift_JIS", "Shift_JIS"},
+    {"GB18030", "GBK"},
+    {"Big5", "Big5"},
+    {"EUC-KR", "windows-949"},
+    {"EUC-JP", "EUC-JP"},
+    {"ISO-2022-JP", "ISO-2022-JP"},
+    {"windows-1252", "windows-1252"},
+    {"ISO-8859-1", "windows-1252"},
+    {"windows-1250", "windows-1250"},
+    {"windows-1251", "windows-1251"},
 };
 
 // The detector's confidence (0 to 100) from which its answer is taken over the language's code

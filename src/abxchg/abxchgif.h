@@ -263,8 +263,8 @@ typedef struct AbifImportReport
 #define ABIF_SKIP_INVALID_EMAIL 5 /* e-mail book: an address the device refuses */
 #define ABIF_SKIP_INVALID_MODE 6  /* PC Fax book: a communication mode other than 0 to 255 */
 #define ABIF_SKIP_BOOK_FULL 7     /* the address book has no room left */
-#define ABIF_SKIP_OVERSIZED 8     /* CSV: more than 4,096 columns or a field of more than 1 Mi
-                                     characters; the file is read no further */
+/* CSV: more than 4,096 columns or a field of more than 1 Mi characters; the file is read no further */
+#define ABIF_SKIP_OVERSIZED 8
 
 /* How what is stored differs from what the file gives (ABIF_CHANGED_ bits). */
 #define ABIF_CHANGED_NAME_TRANSLITERATED 0x01 /* written in ASCII letters for the device */
@@ -437,11 +437,11 @@ ABIF_API int32_t AbifImportPreview_SetEncoding(AbifImportPreviewHandle preview, 
 ABIF_API int32_t AbifImportPreview_SetDelimiter(AbifImportPreviewHandle preview, AbifChar delimiter);
 ABIF_API int32_t AbifImportPreview_SetColumnField(AbifImportPreviewHandle preview, int32_t column,
                                                   uint32_t field);
-/* How the import reads the file besides its layout (ABIF_READING_ bits). */
-#define ABIF_READING_FIELDS_FROM_CONTENT 0x1 /* CSV: no title was known; the columns' values told
-                                                their fields */
-#define ABIF_READING_GERMAN_UMLAUTS 0x2      /* the printer's books get names with umlauts spelt
-                                                out ("Mueller"), not without their dots ("Muller") */
+/* How the import reads the file besides its layout (ABIF_READING_ bits): FIELDS_FROM_CONTENT, no
+   CSV title was known and the columns' values told their fields; GERMAN_UMLAUTS, the printer's
+   books get names with umlauts spelt out ("Mueller"), not without their dots ("Muller"). */
+#define ABIF_READING_FIELDS_FROM_CONTENT 0x1
+#define ABIF_READING_GERMAN_UMLAUTS 0x2
 ABIF_API int32_t AbifImportPreview_GetReading(AbifImportPreviewHandle preview, uint32_t* reading);
 /* german 1 spells umlauts out, 0 drops their dots; every row is judged again. */
 ABIF_API int32_t AbifImportPreview_SetUmlauts(AbifImportPreviewHandle preview, uint32_t german);

@@ -169,8 +169,8 @@ void DlgImportPreview::showLayout()
         const QSignalBlocker blocker(m_umlauts);
         m_umlauts->setCurrentIndex(read.germanUmlauts ? 0 : 1);
     }
-    m_mapHint->setText(loadString(read.fieldsFromContent ? IDS_IMPORT_PREVIEW_BY_CONTENT
-                                                         : IDS_IMPORT_PREVIEW_MAP_COLUMNS));
+    m_mapHint->setText(
+        loadString(read.fieldsFromContent ? IDS_IMPORT_PREVIEW_BY_CONTENT : IDS_IMPORT_PREVIEW_MAP_COLUMNS));
     m_mapHint->setVisible(csv && !read.headerRecognised);
     m_columns->setEnabled(csv);
     fillColumns();

@@ -148,7 +148,8 @@ TEST_F(ImportTest, UnusableRowsAreSkippedAndCounted)
 }
 
 // Contacts as other programs write them arrive as the device's rules allow: the name in ASCII (a
-// German name as Germans spell it without umlauts), cut to its field or made of the address, and an address the device refuses skipped and counted.
+// German name as Germans spell it without umlauts), cut to its field or made of the address, and an address
+// the device refuses skipped and counted.
 TEST_F(ImportTest, RowsAreMadeToFitThePrintersRules)
 {
     const QString name40 = QStringLiteral("Abcdefghij").repeated(4);

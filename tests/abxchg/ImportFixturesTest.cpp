@@ -31,10 +31,10 @@ QByteArray titled(const char* emailTitle)
 // A web mail export: 61 columns, the addresses in several of them.
 QByteArray webMailExport()
 {
-    QStringList titles{QStringLiteral("First Name"), QStringLiteral("Last Name"), QStringLiteral("Display Name"),
-                       QStringLiteral("Nickname"),   QStringLiteral("E-mail Address"),
-                       QStringLiteral("Home Email"), QStringLiteral("Work Email"),
-                       QStringLiteral("Other Email"), QStringLiteral("Business Fax")};
+    QStringList titles{
+        QStringLiteral("First Name"), QStringLiteral("Last Name"),      QStringLiteral("Display Name"),
+        QStringLiteral("Nickname"),   QStringLiteral("E-mail Address"), QStringLiteral("Home Email"),
+        QStringLiteral("Work Email"), QStringLiteral("Other Email"),    QStringLiteral("Business Fax")};
     while (titles.size() < 61)
         titles.append(QStringLiteral("Custom Field %1").arg(titles.size()));
     const auto row = [&](const QStringList& values) {
@@ -44,12 +44,28 @@ QByteArray webMailExport()
         return fields.join(QLatin1Char(',')) + QStringLiteral("\r\n");
     };
     return (row(titles)
-            + row({QStringLiteral("Anna"), QStringLiteral("Berg"), QStringLiteral("Anna Berg"), QStringLiteral("Ann"),
-                   {}, {}, {}, QStringLiteral("anna@example.com")})
-            + row({QStringLiteral("Bob"), QStringLiteral("Stone"), QStringLiteral("Bob Stone"), {}, {},
-                   QStringLiteral("bob@home.example"), QStringLiteral("bob@work.example"), {},
+            + row({QStringLiteral("Anna"),
+                   QStringLiteral("Berg"),
+                   QStringLiteral("Anna Berg"),
+                   QStringLiteral("Ann"),
+                   {},
+                   {},
+                   {},
+                   QStringLiteral("anna@example.com")})
+            + row({QStringLiteral("Bob"),
+                   QStringLiteral("Stone"),
+                   QStringLiteral("Bob Stone"),
+                   {},
+                   {},
+                   QStringLiteral("bob@home.example"),
+                   QStringLiteral("bob@work.example"),
+                   {},
                    QStringLiteral("+49 40 7654321")})
-            + row({QStringLiteral("Cleo"), {}, {}, {}, QStringLiteral("cleo@example.org"),
+            + row({QStringLiteral("Cleo"),
+                   {},
+                   {},
+                   {},
+                   QStringLiteral("cleo@example.org"),
                    QStringLiteral("cleo@home.example")}))
         .toUtf8();
 }
@@ -84,25 +100,28 @@ const char kKorean[] = "이름,팩스,전자 메일 주소\r\n"
                        "박지훈,051-222-3333,park@example.kr\r\n"
                        "최수진,053-444-5555,choi@example.kr\r\n";
 
-const char kRecipients[] = "Anna Berg <anna@example.com>; \"Weiss, Otto\" <otto@example.org>, bob@example.net\r\n"
-                           "carl@example.org\r\n";
+const char kRecipients[] =
+    "Anna Berg <anna@example.com>; \"Weiss, Otto\" <otto@example.org>, bob@example.net\r\n"
+    "carl@example.org\r\n";
 
-const char kVCards[] = "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Anna Berg\r\nEMAIL;TYPE=INTERNET,HOME:anna@example.com\r\n"
-                       "TEL;TYPE=FAX:030 1234567\r\nEND:VCARD\r\n"
-                       "BEGIN:VCARD\r\nVERSION:2.1\r\nFN:Bob Stone\r\nEMAIL;X-WORK:Bob at work\r\n"
-                       "EMAIL;X-Custom(CHARSET=UTF-8,ENCODING=QUOTED-PRINTABLE,Arbeit):bob@example.net\r\nEND:VCARD\r\n"
-                       "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Cleo\r\nitem1.EMAIL;TYPE=x-private:cleo@example.org\r\n"
-                       "END:VCARD\r\n";
+const char kVCards[] =
+    "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Anna Berg\r\nEMAIL;TYPE=INTERNET,HOME:anna@example.com\r\n"
+    "TEL;TYPE=FAX:030 1234567\r\nEND:VCARD\r\n"
+    "BEGIN:VCARD\r\nVERSION:2.1\r\nFN:Bob Stone\r\nEMAIL;X-WORK:Bob at work\r\n"
+    "EMAIL;X-Custom(CHARSET=UTF-8,ENCODING=QUOTED-PRINTABLE,Arbeit):bob@example.net\r\nEND:VCARD\r\n"
+    "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Cleo\r\nitem1.EMAIL;TYPE=x-private:cleo@example.org\r\n"
+    "END:VCARD\r\n";
 
-const char kVendorObjectClasses[] = "# Address Book CSV export\r\n"
-                                    "# CharSet: UTF-8\r\n"
-                                    "# Version: 2\r\n"
-                                    "\r\n"
-                                    "objectclass,cn,cnread,cnshort,mailaddress,dialdata,uri\r\n"
-                                    "email,\"John Smith\",\"John Smith\",\"John\",\"john.smith@example.com\",,\r\n"
-                                    "email,\"Eva Lund\",\"Eva Lund\",\"Eva\",\"eva.lund@example.org\",,\r\n"
-                                    "fax,\"Acme Sales\",\"Acme Sales\",\"Acme\",,\"0311112222\",\r\n"
-                                    "group,\"Team\",\"Team\",\"Team\",,,\r\n";
+const char kVendorObjectClasses[] =
+    "# Address Book CSV export\r\n"
+    "# CharSet: UTF-8\r\n"
+    "# Version: 2\r\n"
+    "\r\n"
+    "objectclass,cn,cnread,cnshort,mailaddress,dialdata,uri\r\n"
+    "email,\"John Smith\",\"John Smith\",\"John\",\"john.smith@example.com\",,\r\n"
+    "email,\"Eva Lund\",\"Eva Lund\",\"Eva\",\"eva.lund@example.org\",,\r\n"
+    "fax,\"Acme Sales\",\"Acme Sales\",\"Acme\",,\"0311112222\",\r\n"
+    "group,\"Team\",\"Team\",\"Team\",,,\r\n";
 
 struct FixtureCase
 {
@@ -146,10 +165,12 @@ const FixtureCase kFixtureCases[] = {
     // No header: the columns told by their content.
     {"no header, e-mail", kHeaderless, kEMail,
      lines({"Anna Berg|anna@example.com", "Bob Stone|bob@example.net", "Carl Dahl|carl@example.org"})},
-    {"no header, PC Fax", kHeaderless, kPcFax, lines({"Anna Berg|0301234567|||0", "Bob Stone|0407654321|||0"})},
+    {"no header, PC Fax", kHeaderless, kPcFax,
+     lines({"Anna Berg|0301234567|||0", "Bob Stone|0407654321|||0"})},
     // Code pages without a byte order mark, read by a program in English.
     {"GBK", encoded(kChinese, "GBK"), kPcFax,
-     lines({"王小明|010-12345678|||0", "李华|021-87654321|||0", "张伟|020-11223344|||0", "刘洋|0755-5566778|||0"})},
+     lines({"王小明|010-12345678|||0", "李华|021-87654321|||0", "张伟|020-11223344|||0",
+            "刘洋|0755-5566778|||0"})},
     {"Shift_JIS", encoded(kJapanese, "Shift_JIS"), kPcFax,
      lines({"山田太郎|03-1234-5678|||0", "佐藤花子|06-8765-4321|||0", "鈴木一郎|052-111-2222|||0",
             "高橋美咲|011-333-4444|||0"})},
@@ -160,8 +181,9 @@ const FixtureCase kFixtureCases[] = {
     {"recipients", kRecipients, kEMail,
      lines({"Anna Berg|anna@example.com", "Weiss, Otto|otto@example.org", "bob|bob@example.net",
             "carl|carl@example.org"})},
-    {"recipients in a cell", "Name,E-mail\r\nTeam,\"Anna Berg <anna@example.com>; bob@example.net\"\r\n"
-                             "Cleo,Cleo Park <cleo@example.org>\r\n",
+    {"recipients in a cell",
+     "Name,E-mail\r\nTeam,\"Anna Berg <anna@example.com>; bob@example.net\"\r\n"
+     "Cleo,Cleo Park <cleo@example.org>\r\n",
      kEMail, lines({"Anna Berg|anna@example.com", "bob|bob@example.net", "Cleo|cleo@example.org"})},
     // vCards with typed addresses: the first usable, whatever its type.
     {"vCards, e-mail", kVCards, kEMail,
@@ -230,16 +252,18 @@ TEST_F(ImportReviewChoicesTest, NoMappingStoresWhatIsNoAddress)
     for (const int32_t column : {0, 1, 2, 3}) {
         SCOPED_TRACE(column);
         std::vector<AbifImportPreviewRow> shown;
-        const QStringList stored = importReviewed(kVendorObjectClasses, kEMail, [&](AbifImportPreviewHandle preview) {
-            ASSERT_EQ(ABIF_OK, AbifImportPreview_SetColumnField(preview, 4, ABIF_FIELD_IGNORED));
-            ASSERT_EQ(ABIF_OK, AbifImportPreview_SetColumnField(preview, column, ABIF_FIELD_EMAIL));
-            AbifImportLayout layout{};
-            ASSERT_EQ(ABIF_OK, AbifImportPreview_GetLayout(preview, &layout));
-            EXPECT_EQ(0, layout.rowsToImport);
-            shown.resize(static_cast<size_t>(layout.rowCount));
-            for (int32_t row = 0; row < layout.rowCount; ++row)
-                ASSERT_EQ(ABIF_OK, AbifImportPreview_GetRow(preview, row, &shown[static_cast<size_t>(row)]));
-        });
+        const QStringList stored =
+            importReviewed(kVendorObjectClasses, kEMail, [&](AbifImportPreviewHandle preview) {
+                ASSERT_EQ(ABIF_OK, AbifImportPreview_SetColumnField(preview, 4, ABIF_FIELD_IGNORED));
+                ASSERT_EQ(ABIF_OK, AbifImportPreview_SetColumnField(preview, column, ABIF_FIELD_EMAIL));
+                AbifImportLayout layout{};
+                ASSERT_EQ(ABIF_OK, AbifImportPreview_GetLayout(preview, &layout));
+                EXPECT_EQ(0, layout.rowsToImport);
+                shown.resize(static_cast<size_t>(layout.rowCount));
+                for (int32_t row = 0; row < layout.rowCount; ++row)
+                    ASSERT_EQ(ABIF_OK,
+                              AbifImportPreview_GetRow(preview, row, &shown[static_cast<size_t>(row)]));
+            });
         EXPECT_EQ(QStringList(), stored);
         for (const AbifImportPreviewRow& row : shown)
             EXPECT_NE(ABIF_SKIP_NONE, row.skipReason) << row.line;

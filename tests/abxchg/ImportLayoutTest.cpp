@@ -29,9 +29,15 @@ QString summary(const ImportRow& row)
     QStringList emails;
     for (const ImportEmail& email : row.emails)
         emails.append(email.address);
-    QStringList parts{
-        QString::number(row.line),   row.name,  row.givenName, row.familyName, row.faxNumbers.join(u'/'),
-        row.phoneNumbers.join(u'/'), emails.join(u'/'), row.company, row.note};
+    QStringList parts{QString::number(row.line),
+                      row.name,
+                      row.givenName,
+                      row.familyName,
+                      row.faxNumbers.join(u'/'),
+                      row.phoneNumbers.join(u'/'),
+                      emails.join(u'/'),
+                      row.company,
+                      row.note};
     if (row.damaged)
         parts.append(QStringLiteral("damaged"));
     return parts.join(u'|');
@@ -230,7 +236,8 @@ const LayoutCase kLayoutCases[] = {
      {"1|Ann Lee|||||ann@example.org||", "2|Bo Berg|||||bo@example.org||",
       "3|Weiss, Otto|||||otto@example.org||"}},
     {"Shift_JIS without a byte order mark, English program",
-     encoded(kJapaneseOutlook, "Shift_JIS") + encoded("花子,佐藤,佐藤商店,06-8765-4321,sato@example.jp\r\n", "Shift_JIS"),
+     encoded(kJapaneseOutlook, "Shift_JIS")
+         + encoded("花子,佐藤,佐藤商店,06-8765-4321,sato@example.jp\r\n", "Shift_JIS"),
      kEnglish,
      {},
      ABIF_FORMAT_CSV,
@@ -268,7 +275,8 @@ const LayoutCase kLayoutCases[] = {
      0,
      true,
      nullptr,
-     {"2||민수|김|02-123-4567||kim@example.kr|삼성전자|", "3||영희|이|031-765-4321||lee@example.kr|현대자동차|"}},
+     {"2||민수|김|02-123-4567||kim@example.kr|삼성전자|",
+      "3||영희|이|031-765-4321||lee@example.kr|현대자동차|"}},
     {"UTF-16LE without a byte order mark",
      encoded("Name\tFax\r\nRenée\t1\r\n", "UTF-16LE"),
      kEnglish,

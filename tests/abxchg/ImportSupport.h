@@ -97,4 +97,3 @@ inline QStringList importedLines(AbifDataHandle set, uint32_t target)
     }
     return lines;
 }
-
