@@ -146,8 +146,8 @@ void BM_ImportVCardFoldedWithoutColon(benchmark::State& state)
 }
 BENCHMARK(BM_ImportVCardFoldedWithoutColon)->Arg(700)->Arg(7000)->Unit(benchmark::kMillisecond);
 
-// A CSV just below the largest import file (64 MiB): with 3.5 million usable rows the import stops
-// once the book is full; with none (no row has a number) every row is read and judged.
+// A CSV just below the largest import file (64 MiB): every row is read and judged, with 3.5 million
+// usable rows (those beyond the book's room only counted) or with none (no row has a number).
 void BM_ImportCsvLargeFile(benchmark::State& state)
 {
     const bool usable = state.range(0) != 0;

@@ -23,10 +23,10 @@ void BM_JudgeImportRows10000(benchmark::State& state)
         rows[i].name = QString::fromUtf16(kNames[state.range(0)]) + u' ' + QString::number(i);
         rows[i].faxNumbers = QStringList{QStringLiteral("+49 30 %1").arg(i)};
     }
-    const QString prefix = QStringLiteral("00");
+    const ImportRules rules{ABIF_IMPORT_FAX, QStringLiteral("00"), UmlautSpelling::Plain};
     for (auto _ : state) {
         for (const ImportRow& row : rows)
-            benchmark::DoNotOptimize(judgeImportRow(row, ABIF_IMPORT_FAX, prefix));
+            benchmark::DoNotOptimize(judgeImportRow(row, rules));
     }
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(rows.size()));
 }

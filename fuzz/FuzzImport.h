@@ -26,7 +26,7 @@ template <typename Read> void importIntoEveryBook(const Read& read)
     const QString internationalPrefix = DataSet().internationalPrefix();
     for (const uint32_t target : {ABIF_IMPORT_PCFAX, ABIF_IMPORT_FAX, ABIF_IMPORT_EMAIL}) {
         for (const int limit : {1, static_cast<int>(maxIdOfRecordKind(importKind(target)))}) {
-            ImportBuilder builder(target, limit, internationalPrefix);
+            ImportBuilder builder(ImportRules{target, internationalPrefix, UmlautSpelling::Plain}, limit);
             if (read([&builder](const ImportRow& row) { return builder.take(row); }) != ABIF_OK)
                 return;
             DataSet set;
@@ -52,6 +52,7 @@ inline int importFile(const uint8_t* data, size_t size)
     choices.delimiter = QLatin1Char(kDelimiters[size % kDelimiters.size()]);
     for (size_t column = 0; column < size % (ABIF_FIELD_COUNT + 1); ++column)
         choices.columnFields.push_back(static_cast<uint32_t>((size + column) % ABIF_FIELD_COUNT));
+    choices.umlauts = size % 2 == 0 ? UmlautSpelling::German : UmlautSpelling::Plain;
     const ImportLayout chosen = detectImportLayout(bytes, choices, kLanguages.front());
     readImportRows(bytes, chosen, [](const ImportRow&) { return true; });
     return 0;

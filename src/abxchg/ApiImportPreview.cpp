@@ -37,6 +37,14 @@ QString fileNameOf(const ImportRow& row)
     return QStringList{row.givenName, row.familyName}.join(QLatin1Char(' ')).trimmed();
 }
 
+QString fileEmailsOf(const ImportRow& row)
+{
+    QStringList addresses;
+    for (const ImportEmail& email : row.emails)
+        addresses.append(email.address);
+    return addresses.join(QLatin1String("; "));
+}
+
 bool isColumn(const ImportPreview& preview, int32_t column)
 {
     return column >= 0 && column < preview.layout().columnTitles.size();
@@ -86,15 +94,15 @@ int32_t AbifImportPreview_GetRow(AbifImportPreviewHandle handle, int32_t row, Ab
             return ABIF_E_INVALID_ARGUMENT;
         const ImportPreview::Row& judged = preview.rows()[static_cast<size_t>(row)];
         result->line = judged.row.line;
-        result->skipReason = judged.verdict.skipReason;
-        result->changes = judged.verdict.changes;
+        result->skipReason = judged.verdict.skipReason();
+        result->changes = judged.verdict.changes();
         copyCut(fileNameOf(judged.row), result->fileName, ABIF_TEXT_BUFFER_CHARS);
         copyCut((judged.row.faxNumbers + judged.row.phoneNumbers).join(QLatin1String("; ")),
                 result->fileNumbers, ABIF_TEXT_BUFFER_CHARS);
-        copyCut(judged.row.email, result->fileEmail, ABIF_TEXT_BUFFER_CHARS);
-        copyCut(judged.verdict.name, result->name, ABIF_TEXT_BUFFER_CHARS);
-        copyCut(judged.verdict.number, result->number, ABIF_TEXT_BUFFER_CHARS);
-        copyCut(judged.verdict.email, result->email, ABIF_TEXT_BUFFER_CHARS);
+        copyCut(fileEmailsOf(judged.row), result->fileEmail, ABIF_TEXT_BUFFER_CHARS);
+        copyCut(judged.verdict.name(), result->name, ABIF_TEXT_BUFFER_CHARS);
+        copyCut(judged.verdict.number(), result->number, ABIF_TEXT_BUFFER_CHARS);
+        copyCut(judged.verdict.email(), result->email, ABIF_TEXT_BUFFER_CHARS);
         return ABIF_OK;
     });
 }
@@ -126,6 +134,38 @@ int32_t AbifImportPreview_SetColumnField(AbifImportPreviewHandle handle, int32_t
         if (!isColumn(preview, column) || field >= ABIF_FIELD_COUNT)
             return ABIF_E_INVALID_ARGUMENT;
         preview.setColumnField(column, field);
+        return ABIF_OK;
+    });
+}
+
+int32_t AbifImportPreview_GetReading(AbifImportPreviewHandle handle, uint32_t* reading)
+{
+    return withPreview(handle, [&](const ImportPreview& preview) -> int32_t {
+        if (!reading)
+            return ABIF_E_INVALID_ARGUMENT;
+        const ImportLayout& read = preview.layout();
+        *reading = (read.fieldsFromContent ? ABIF_READING_FIELDS_FROM_CONTENT : 0u)
+                   | (read.umlauts == UmlautSpelling::German ? ABIF_READING_GERMAN_UMLAUTS : 0u);
+        return ABIF_OK;
+    });
+}
+
+int32_t AbifImportPreview_SetUmlauts(AbifImportPreviewHandle handle, uint32_t german)
+{
+    return withPreview(handle, [&](ImportPreview& preview) -> int32_t {
+        if (german > 1)
+            return ABIF_E_INVALID_ARGUMENT;
+        preview.setUmlauts(german != 0 ? UmlautSpelling::German : UmlautSpelling::Plain);
+        return ABIF_OK;
+    });
+}
+
+int32_t AbifImportPreview_GetEmailColumn(AbifImportPreviewHandle handle, int32_t row, int32_t* column)
+{
+    return withPreview(handle, [&](const ImportPreview& preview) -> int32_t {
+        if (!column || row < 0 || static_cast<size_t>(row) >= preview.rows().size())
+            return ABIF_E_INVALID_ARGUMENT;
+        *column = preview.rows()[static_cast<size_t>(row)].verdict.emailColumn();
         return ABIF_OK;
     });
 }

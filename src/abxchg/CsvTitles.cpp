@@ -29,6 +29,8 @@ constexpr KnownTitle kKnownTitles[] = {
     {"顯示名稱", ABIF_FIELD_NAME},
     {"표시 이름", ABIF_FIELD_NAME},
     {"名前", ABIF_FIELD_NAME},
+    {"氏名", ABIF_FIELD_NAME},
+    {"姓名", ABIF_FIELD_NAME},
     {"名称", ABIF_FIELD_NAME},
     {"名稱", ABIF_FIELD_NAME},
     // Given names.
@@ -157,6 +159,7 @@ constexpr KnownTitle kKnownTitles[] = {
     {"Dirección de correo electrónico", ABIF_FIELD_EMAIL},
     {"Indirizzo posta elettronica", ABIF_FIELD_EMAIL},
     {"E-mailadres", ABIF_FIELD_EMAIL},
+    {"Mail Address", ABIF_FIELD_EMAIL},
     {"電子メール アドレス", ABIF_FIELD_EMAIL},
     {"电子邮件地址", ABIF_FIELD_EMAIL},
     {"電子郵件地址", ABIF_FIELD_EMAIL},
@@ -188,6 +191,9 @@ constexpr KnownTitle kKnownTitles[] = {
     {"備註", ABIF_FIELD_NOTE},
     {"메모", ABIF_FIELD_NOTE},
     {"Communication Mode", ABIF_FIELD_COMM_MODE},
+    // Printer vendors' exports: a directory's attribute names.
+    {"cn", ABIF_FIELD_NAME},
+    {"dialdata", ABIF_FIELD_FAX_NUMBER},
     // Known, and of no use to the import.
     {"Index", ABIF_FIELD_IGNORED},
     {"No.", ABIF_FIELD_IGNORED},
@@ -203,6 +209,13 @@ constexpr KnownTitle kKnownTitles[] = {
     {"Nickname", ABIF_FIELD_IGNORED},
     {"Group Membership", ABIF_FIELD_IGNORED},
     {"E-mail 1 - Type", ABIF_FIELD_IGNORED},
+    {"E-mail Type", ABIF_FIELD_IGNORED},
+    {"E-mail Display Name", ABIF_FIELD_IGNORED},
+    {"objectclass", ABIF_FIELD_IGNORED},
+    {"cnread", ABIF_FIELD_IGNORED},
+    {"cnshort", ABIF_FIELD_IGNORED},
+    {"Search String", ABIF_FIELD_IGNORED},
+    {"AbbrNo", ABIF_FIELD_IGNORED},
     {"Categories", ABIF_FIELD_IGNORED},
     {"Kategorien", ABIF_FIELD_IGNORED},
     {"Birthday", ABIF_FIELD_IGNORED},
@@ -216,6 +229,92 @@ constexpr KnownTitle kKnownTitles[] = {
 };
 
 const char* const kFaxTypeWords[] = {"fax", "télécopie", "ファックス", "传真", "傳真", "팩스"};
+
+// Titles the table does not list are known by their words: "Home Email", "mail-address",
+// "Mail-Adresse privat" and "勤務先メール" all hold an address. Latin words match whole, as a
+// word of the title; the others anywhere in the title, which their scripts write without blanks.
+const char* const kEmailWords[] = {"email",       "mail",       "emailaddress", "mailaddress", "emailadresse",
+                                   "mailadresse", "emailadres", "courriel",     "メール",      "邮件",
+                                   "邮箱",        "郵件",       "電郵",         "메일"};
+const char* const kFaxWords[] = {"fax",       "facsimile",  "telefax",  "faxnumber", "faxnummer", "faxno",
+                                 "télécopie", "ファックス", "ファクス", "传真",      "傳真",      "팩스"};
+// A title with one of these is about the address, not the address: "E-mail Type", "Mail Display
+// Name", "Fax Label".
+const char* const kDescriptionWords[] = {"type", "display", "name", "label", "kind", "format", "typ"};
+
+// The order in which a contact's addresses are tried, by the words of their columns' titles:
+// the primary address, then the plain (numbered ones in their order), then work, home and other.
+struct PreferenceWord
+{
+    const char* word;
+    int rank;
+};
+const PreferenceWord kPreferenceWords[] = {
+    {"primary", 0},   {"preferred", 0},  {"default", 0},      {"main", 0},       {"work", 2},
+    {"business", 2},  {"office", 2},     {"geschäftlich", 2}, {"dienstlich", 2}, {"home", 3},
+    {"personal", 3},  {"private", 3},    {"privat", 3},       {"other", 4},      {"secondary", 4},
+    {"alternate", 4}, {"additional", 4}, {"weitere", 4},      {"weiteres", 4},
+};
+constexpr int kPlainRank = 1;
+constexpr int kRankStep = 1000;
+
+// The title's words in lower case, split at anything that is not a letter and between letters
+// and digits: "E-mail 2 Address" gives e, mail, 2, address.
+QStringList titleWords(QStringView title)
+{
+    QStringList words;
+    QString word;
+    const auto endWord = [&] {
+        if (!word.isEmpty())
+            words.append(word);
+        word.clear();
+    };
+    for (const QChar c : title) {
+        if (!c.isLetterOrNumber()) {
+            endWord();
+            continue;
+        }
+        if (!word.isEmpty() && word.back().isDigit() != c.isDigit())
+            endWord();
+        word.append(c.toLower());
+    }
+    endWord();
+    return words;
+}
+
+bool isLatinWord(const char* word)
+{
+    return static_cast<unsigned char>(word[0]) < 0x80;
+}
+
+template <size_t N>
+bool hasWord(const QStringList& words, const QString& joined, const char* const (&list)[N])
+{
+    for (const char* entry : list) {
+        const QString word = QString::fromUtf8(entry);
+        if (isLatinWord(entry) ? words.contains(word) : joined.contains(word))
+            return true;
+    }
+    return false;
+}
+
+// The field the title's words name, when they name an address or a fax number.
+bool fieldOfWords(QStringView title, uint32_t& field)
+{
+    const QStringList words = titleWords(title);
+    const QString joined = words.join(QString());
+    if (hasWord(words, joined, kDescriptionWords))
+        return false;
+    if (hasWord(words, joined, kEmailWords)) {
+        field = ABIF_FIELD_EMAIL;
+        return true;
+    }
+    if (hasWord(words, joined, kFaxWords)) {
+        field = ABIF_FIELD_FAX_NUMBER;
+        return true;
+    }
+    return false;
+}
 
 QString normalizedTitle(QStringView title)
 {
@@ -272,9 +371,28 @@ bool findCsvTitleField(const QString& title, uint32_t& field)
         found = titles.constFind(withoutDigits);
     }
     if (found == titles.cend())
-        return false;
+        return fieldOfWords(title, field);
     field = found.value();
     return true;
+}
+
+int emailPreference(QStringView title)
+{
+    const QStringList words = titleWords(title);
+    int rank = kPlainRank;
+    int number = 1;
+    bool numbered = false;
+    for (const QString& word : words) {
+        for (const PreferenceWord& preference : kPreferenceWords) {
+            if (rank == kPlainRank && word == QString::fromUtf8(preference.word))
+                rank = preference.rank;
+        }
+        if (!numbered && word.front().isDigit()) {
+            number = qMin(word.toInt(), kRankStep - 1);
+            numbered = true;
+        }
+    }
+    return rank * kRankStep + number;
 }
 
 bool isFaxPhoneType(QStringView type)

@@ -21,8 +21,9 @@ bool isSingleTarget(uint32_t target, uint32_t allowed)
 {
     return target != 0 && (target & (target - 1)) == 0 && (target & allowed) == target;
 }
-// Without a review the rows go into the records as they are read, and the reading stops when the
-// book is full: a file far larger than the book costs no more than the rows that fit.
+// Without a review the rows go into the records as they are read; those beyond the book's room
+// are counted, not kept, so that a file far larger than the book costs no more memory than the
+// rows that fit.
 int32_t importUnreviewed(const QByteArray& bytes, uint32_t target, int limit,
                          const QString& internationalPrefix, AbifDataHandle set, AbifImportReport& report)
 {
@@ -30,7 +31,7 @@ int32_t importUnreviewed(const QByteArray& bytes, uint32_t target, int limit,
     // Nobody can map the columns of a file whose header names none.
     if (!layoutHasContactColumns(layout))
         return ABIF_E_CORRUPT;
-    ImportBuilder builder(target, limit, internationalPrefix);
+    ImportBuilder builder(ImportRules{target, internationalPrefix, layout.umlauts}, limit);
     int32_t result =
         readImportRows(bytes, layout, [&builder](const ImportRow& row) { return builder.take(row); });
     if (result != ABIF_OK)

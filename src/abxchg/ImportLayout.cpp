@@ -1,12 +1,20 @@
 #include "abxchg/ImportLayout.h"
 
 #include "abxchg/CsvReader.h"
+#include "abxchg/CsvTitles.h"
 #include "abxchg/LdifReader.h"
+#include "abxchg/RecipientList.h"
 #include "abxchg/TextDecoding.h"
 #include "abxchg/VCardReader.h"
 
 namespace
 {
+// Enough of a file to tell the language of its names.
+constexpr qsizetype kLanguageSampleBytes = 256 * 1024;
+constexpr uint32_t kGermanPrimaryLanguage = 0x07;
+constexpr uint32_t kPrimaryLanguageMask = 0x3FF;
+const QString kGermanLetters = QStringLiteral("\u00e4\u00f6\u00fc\u00c4\u00d6\u00dc\u00df");
+
 uint32_t formatOf(QByteArrayView bytes)
 {
     if (looksLikeVCard(bytes))
@@ -32,17 +40,44 @@ void detectEncoding(QByteArrayView bytes, const ImportChoices& choices, uint32_t
     }
 }
 
-void detectColumns(QByteArrayView bytes, const ImportChoices& choices, ImportLayout& layout)
+void detectColumns(QStringView text, const ImportChoices& choices, ImportLayout& layout)
 {
-    const CsvHeader header = detectCsvHeader(decodeText(bytes, layout.encoding), choices.delimiter);
-    layout.delimiter = header.delimiter;
+    const CsvHeader header = detectCsvHeader(text, choices.delimiter);
+    layout.delimiter = header.split.delimiter;
+    layout.commaWhereNoTab = header.split.commaWhereNoTab;
     layout.headerRecord = header.record;
     layout.headerRecognised = header.knownTitles > 0;
+    layout.fieldsFromContent = header.fieldsFromContent;
     layout.columnTitles = header.titles;
     layout.columnFields = header.fields;
+    for (const QString& title : layout.columnTitles)
+        layout.emailRanks.push_back(emailPreference(title));
     const size_t chosen = qMin(choices.columnFields.size(), layout.columnFields.size());
     for (size_t column = 0; column < chosen; ++column)
         layout.columnFields[column] = choices.columnFields[column];
+}
+
+// Names are German when every letter of theirs beyond ASCII is one German writes: "Jürgen
+// Weiß" is, "Gülşen" and "Åsa Öberg" are not, and neither is a file of ASCII names alone.
+bool hasGermanNames(QByteArrayView bytes, const QByteArray& encoding)
+{
+    const QString text = decodeText(bytes.first(qMin(bytes.size(), kLanguageSampleBytes)), encoding);
+    bool german = false;
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80 || !c.isLetter())
+            continue;
+        if (!kGermanLetters.contains(c))
+            return false;
+        german = true;
+    }
+    return german;
+}
+
+UmlautSpelling umlautsOf(QByteArrayView bytes, const ImportLayout& layout, uint32_t languageId)
+{
+    const bool german = (languageId & kPrimaryLanguageMask) == kGermanPrimaryLanguage
+                        || hasGermanNames(bytes, layout.encoding);
+    return german ? UmlautSpelling::German : UmlautSpelling::Plain;
 }
 } // namespace
 
@@ -51,8 +86,14 @@ ImportLayout detectImportLayout(QByteArrayView bytes, const ImportChoices& choic
     ImportLayout layout;
     layout.format = formatOf(bytes);
     detectEncoding(bytes, choices, languageId, layout);
-    if (layout.format == ABIF_FORMAT_CSV)
-        detectColumns(bytes, choices, layout);
+    layout.umlauts = choices.umlauts ? *choices.umlauts : umlautsOf(bytes, layout, languageId);
+    if (layout.format == ABIF_FORMAT_CSV) {
+        const QString text = decodeText(bytes, layout.encoding);
+        if (looksLikeRecipientList(text))
+            layout.format = ABIF_FORMAT_RECIPIENTS;
+        else
+            detectColumns(text, choices, layout);
+    }
     return layout;
 }
 
@@ -65,11 +106,15 @@ int32_t readImportRows(QByteArrayView bytes, const ImportLayout& layout, const I
         return readLdifRows(bytes, layout.encoding, onRow);
     case ABIF_FORMAT_CSV: {
         // A layout made by hand without a delimiter reads as the common comma separated file.
-        const QChar delimiter = layout.delimiter.isNull() ? QLatin1Char(',') : layout.delimiter;
-        readCsvRows(decodeText(bytes, layout.encoding), delimiter, layout.headerRecord, layout.columnFields,
-                    onRow);
+        const CsvSplit split{layout.delimiter.isNull() ? QLatin1Char(',') : layout.delimiter,
+                             layout.commaWhereNoTab};
+        readCsvRows(decodeText(bytes, layout.encoding), split, layout.headerRecord, layout.columnFields,
+                    layout.emailRanks, onRow);
         return ABIF_OK;
     }
+    case ABIF_FORMAT_RECIPIENTS:
+        readRecipientRows(decodeText(bytes, layout.encoding), onRow);
+        return ABIF_OK;
     default:
         return ABIF_E_CORRUPT;
     }

@@ -20,17 +20,23 @@ void ImportPreview::read()
     m_choices.columnFields = m_layout.columnFields;
     m_rows.clear();
     m_rowsToImport = 0;
-    m_readResult = readImportRows(m_bytes, m_layout, [this](const ImportRow& row) {
-        Row judged{row, judgeImportRow(row, m_target, m_internationalPrefix)};
-        if (judged.verdict.skipReason == ABIF_SKIP_NONE) {
+    const ImportRules judging = rules();
+    m_readResult = readImportRows(m_bytes, m_layout, [this, &judging](const ImportRow& row) {
+        Row judged{row, judgeImportRow(row, judging)};
+        if (judged.verdict.skipReason() == ABIF_SKIP_NONE) {
             if (m_rowsToImport < m_limit)
                 ++m_rowsToImport;
             else
-                judged.verdict.skipReason = ABIF_SKIP_BOOK_FULL;
+                judged.verdict.markBookFull();
         }
         m_rows.push_back(std::move(judged));
         return true;
     });
+}
+
+ImportRules ImportPreview::rules() const
+{
+    return {m_target, m_internationalPrefix, m_layout.umlauts};
 }
 
 bool ImportPreview::setEncoding(const QByteArray& encoding)
@@ -58,11 +64,18 @@ void ImportPreview::setColumnField(int column, uint32_t field)
     read();
 }
 
+void ImportPreview::setUmlauts(UmlautSpelling umlauts)
+{
+    m_choices.umlauts = umlauts;
+    read();
+}
+
 AbifImportReport ImportPreview::appendTo(DataSet& set) const
 {
-    ImportBuilder builder(m_target, m_limit, m_internationalPrefix);
+    // The verdicts the user saw are the ones stored.
+    ImportBuilder builder(rules(), m_limit);
     for (const Row& row : m_rows) {
-        if (row.verdict.skipReason == ABIF_SKIP_NONE)
+        if (row.verdict.skipReason() == ABIF_SKIP_NONE)
             builder.take(row.verdict);
     }
     builder.appendTo(set);
@@ -71,6 +84,6 @@ AbifImportReport ImportPreview::appendTo(DataSet& set) const
     report.rowsSkipped = report.rowsRead - report.rowsImported;
     report.rowsOverLimit = 0;
     for (const Row& row : m_rows)
-        report.rowsOverLimit += row.verdict.skipReason == ABIF_SKIP_BOOK_FULL ? 1 : 0;
+        report.rowsOverLimit += row.verdict.skipReason() == ABIF_SKIP_BOOK_FULL ? 1 : 0;
     return report;
 }

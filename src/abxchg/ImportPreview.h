@@ -33,6 +33,7 @@ public:
     bool setEncoding(const QByteArray& encoding);
     void setDelimiter(QChar delimiter);
     void setColumnField(int column, uint32_t field);
+    void setUmlauts(UmlautSpelling umlauts);
 
     // Appends the rows to be stored to the set, numbered from 1 in file order, and answers what
     // the import did.
@@ -40,6 +41,7 @@ public:
 
 private:
     void read();
+    ImportRules rules() const;
 
     QByteArray m_bytes;
     uint32_t m_target;

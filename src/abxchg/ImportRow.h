@@ -1,9 +1,17 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+
+// An e-mail address as a file gives it, and the CSV column it came from (-1 in other formats).
+struct ImportEmail
+{
+    QString address;
+    int column = -1;
+};
 
 // One contact as an import file gives it, before it is judged and turned into a record.
 struct ImportRow
@@ -18,11 +26,14 @@ struct ImportRow
     // numbers first, then the others (a contact often has no number marked as fax).
     QStringList faxNumbers;
     QStringList phoneNumbers;
-    QString email;
+    // Every e-mail address the contact has, in the order they are tried: the first one the
+    // e-mail book can take is stored.
+    QList<ImportEmail> emails;
     QString company;
     QString note;
-    QString commMode;     // only in our own PC Fax exports
-    bool damaged = false; // the reader could not take the row apart (unterminated quote or card)
+    QString commMode;       // only in our own PC Fax exports
+    bool damaged = false;   // the reader could not take the row apart (unterminated quote or card)
+    bool oversized = false; // damaged: more columns or a longer field than any export writes
 };
 
 // What the readers do with a value: the first value of a field wins; numbers keep the file's order,
@@ -31,6 +42,12 @@ inline void keepFirstValue(QString& field, const QString& value)
 {
     if (field.isEmpty())
         field = value;
+}
+
+inline void appendEmail(QList<ImportEmail>& emails, const QString& value, int column = -1)
+{
+    if (!value.isEmpty())
+        emails.append({value, column});
 }
 
 inline void appendNumber(QStringList& numbers, const QString& value)

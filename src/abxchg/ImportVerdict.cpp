@@ -32,12 +32,12 @@ QString singleLine(const QString& text)
 // take printable ASCII only, so other text is transliterated and what still has no ASCII form is
 // left out. The PC Fax book is a file of the PC: its names keep their characters, as its own
 // export writes them, so that an export imports back unchanged.
-QString bookName(const QString& text, uint32_t target, uint32_t& changes)
+QString bookName(const QString& text, const ImportRules& rules, uint32_t& changes)
 {
     const QString line = singleLine(text);
-    if (target == ABIF_IMPORT_PCFAX || IsValidChars(line, QString(), Printable))
+    if (rules.target == ABIF_IMPORT_PCFAX || IsValidChars(line, QString(), Printable))
         return line;
-    QString ascii = latinAscii(line);
+    QString ascii = latinAscii(line, rules.umlauts);
     if (ascii != line)
         changes |= ABIF_CHANGED_NAME_TRANSLITERATED;
     const qsizetype convertedChars = ascii.size();
@@ -86,11 +86,12 @@ QString nameSource(const ImportRow& row, const QString& mailAddress, int source)
 
 // The first name source with something left once the book's rules are applied; false when
 // nothing names the contact.
-bool judgeName(const ImportRow& row, const QString& mailAddress, uint32_t target, ImportVerdict& verdict)
+bool judgeName(const ImportRow& row, const QString& mailAddress, const ImportRules& rules,
+               ImportVerdict::Fields& verdict)
 {
     for (int source = 0; source < kNameSources; ++source) {
         uint32_t changes = 0;
-        const QString name = bookName(nameSource(row, mailAddress, source), target, changes);
+        const QString name = bookName(nameSource(row, mailAddress, source), rules, changes);
         if (name.isEmpty()) {
             // A name of characters the book cannot hold is still the user's to know about.
             verdict.changes |= changes & ABIF_CHANGED_NAME_UNCONVERTIBLE;
@@ -118,17 +119,35 @@ bool commModeOf(const QString& text, int& mode)
     return ok && mode >= 0 && mode <= 255;
 }
 
-uint32_t judgeMailAddress(const QString& address, ImportVerdict& verdict)
+// The first of the row's addresses the book takes; without one, the first the file gives is
+// shown with the reason.
+uint32_t judgeMailAddresses(const ImportRow& row, ImportVerdict::Fields& verdict)
 {
-    verdict.email = address;
-    if (address.isEmpty())
-        return ABIF_SKIP_NO_EMAIL;
-    if (address.size() > kMailAddressChars || !IsValidMailAddress(address))
-        return ABIF_SKIP_INVALID_EMAIL;
-    return ABIF_SKIP_NONE;
+    for (const ImportEmail& email : row.emails) {
+        const QString address = mailAddressOf(email.address);
+        if (address.size() <= kMailAddressChars && isImportableMailAddress(address)) {
+            verdict.email = address;
+            verdict.emailColumn = email.column;
+            return ABIF_SKIP_NONE;
+        }
+        if (verdict.email.isEmpty() && !address.isEmpty()) {
+            verdict.email = address;
+            verdict.emailColumn = email.column;
+        }
+    }
+    return verdict.email.isEmpty() ? ABIF_SKIP_NO_EMAIL : ABIF_SKIP_INVALID_EMAIL;
 }
 
-uint32_t judgeNumber(const ImportRow& row, const QString& internationalPrefix, ImportVerdict& verdict)
+// The address that may name a contact without a name: the one the e-mail book stores, else the
+// file's first.
+QString namingMailAddress(const ImportRow& row, const ImportVerdict::Fields& verdict)
+{
+    if (!verdict.email.isEmpty() || row.emails.isEmpty())
+        return verdict.email;
+    return mailAddressOf(row.emails.constFirst().address);
+}
+
+uint32_t judgeNumber(const ImportRow& row, const QString& internationalPrefix, ImportVerdict::Fields& verdict)
 {
     const QStringList numbers = row.faxNumbers + row.phoneNumbers;
     verdict.number = firstDialableNumber(numbers, internationalPrefix, kNumberChars);
@@ -140,13 +159,12 @@ uint32_t judgeNumber(const ImportRow& row, const QString& internationalPrefix, I
 }
 
 // The book's own field first: without it the row is of no use to the book, whatever its name.
-uint32_t judgeBookFields(const ImportRow& row, uint32_t target, const QString& mailAddress,
-                         const QString& internationalPrefix, ImportVerdict& verdict)
+uint32_t judgeBookFields(const ImportRow& row, const ImportRules& rules, ImportVerdict::Fields& verdict)
 {
-    if (target == ABIF_IMPORT_EMAIL)
-        return judgeMailAddress(mailAddress, verdict);
-    const uint32_t numberSkip = judgeNumber(row, internationalPrefix, verdict);
-    if (numberSkip != ABIF_SKIP_NONE || target != ABIF_IMPORT_PCFAX)
+    if (rules.target == ABIF_IMPORT_EMAIL)
+        return judgeMailAddresses(row, verdict);
+    const uint32_t numberSkip = judgeNumber(row, rules.internationalPrefix, verdict);
+    if (numberSkip != ABIF_SKIP_NONE || rules.target != ABIF_IMPORT_PCFAX)
         return numberSkip;
     verdict.company = cutText(row.company, kCompanyChars, ABIF_CHANGED_TEXT_CUT, verdict.changes);
     verdict.note = cutText(row.note, kNoteChars, ABIF_CHANGED_TEXT_CUT, verdict.changes);
@@ -154,21 +172,28 @@ uint32_t judgeBookFields(const ImportRow& row, uint32_t target, const QString& m
 }
 } // namespace
 
-ImportVerdict judgeImportRow(const ImportRow& row, uint32_t target, const QString& internationalPrefix)
+bool isImportableMailAddress(const QString& address)
 {
-    ImportVerdict verdict;
+    const qsizetype at = address.indexOf(u'@');
+    return at > 0 && at < address.size() - 1 && IsValidMailAddress(address);
+}
+
+ImportVerdict judgeImportRow(const ImportRow& row, const ImportRules& rules)
+{
+    ImportVerdict::Fields verdict;
+    verdict.target = rules.target;
     if (row.damaged) {
         verdict.name = row.name;
-        verdict.skipReason = ABIF_SKIP_DAMAGED;
-        return verdict;
+        verdict.skipReason = row.oversized ? ABIF_SKIP_OVERSIZED : ABIF_SKIP_DAMAGED;
+        return ImportVerdict(std::move(verdict));
     }
-    const QString mailAddress = mailAddressOf(row.email);
-    verdict.skipReason = judgeBookFields(row, target, mailAddress, internationalPrefix, verdict);
+    verdict.skipReason = judgeBookFields(row, rules, verdict);
     // A row skipped already keeps the file's name: it is only shown, never stored.
-    if (verdict.skipReason != ABIF_SKIP_NONE || !judgeName(row, mailAddress, target, verdict)) {
+    if (verdict.skipReason != ABIF_SKIP_NONE
+        || !judgeName(row, namingMailAddress(row, verdict), rules, verdict)) {
         verdict.name = row.name;
         if (verdict.skipReason == ABIF_SKIP_NONE)
             verdict.skipReason = ABIF_SKIP_NO_NAME;
     }
-    return verdict;
+    return ImportVerdict(std::move(verdict));
 }

@@ -10,21 +10,30 @@
 
 namespace
 {
-// Romanises any script first, so that Latin-ASCII sees only Latin letters and their accents.
+// Romanises any script first, so that Latin-ASCII sees only Latin letters and their accents;
+// the German rules spell the umlauts out before Latin-ASCII would drop their dots.
 constexpr char16_t kRules[] = u"Any-Latin; Latin-ASCII";
+constexpr char16_t kGermanRules[] = u"Any-Latin; de-ASCII; Latin-ASCII";
+
+std::unique_ptr<icu::Transliterator> makeTransliterator(const char16_t* rules)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::Transliterator> made(
+        icu::Transliterator::createInstance(icu::UnicodeString(rules), UTRANS_FORWARD, status));
+    return U_SUCCESS(status) ? std::move(made) : nullptr;
+}
 
 // Building a transliterator compiles its rules, which costs far more than converting a name, and
 // an instance must not be used by two threads at once: each thread builds its own, once. Null
 // when the conversion data are missing: the text then stays as it is.
-icu::Transliterator* threadTransliterator()
+icu::Transliterator* threadTransliterator(UmlautSpelling spelling)
 {
-    thread_local const std::unique_ptr<icu::Transliterator> instance = [] {
-        UErrorCode status = U_ZERO_ERROR;
-        std::unique_ptr<icu::Transliterator> made(
-            icu::Transliterator::createInstance(icu::UnicodeString(kRules), UTRANS_FORWARD, status));
-        return U_SUCCESS(status) ? std::move(made) : nullptr;
-    }();
-    return instance.get();
+    if (spelling == UmlautSpelling::German) {
+        thread_local const std::unique_ptr<icu::Transliterator> german = makeTransliterator(kGermanRules);
+        return german.get();
+    }
+    thread_local const std::unique_ptr<icu::Transliterator> plain = makeTransliterator(kRules);
+    return plain.get();
 }
 
 bool isAscii(QStringView text)
@@ -55,11 +64,11 @@ QString hanReading(icu::Transliterator& transliterator, QStringView character)
 }
 } // namespace
 
-QString latinAscii(const QString& text)
+QString latinAscii(const QString& text, UmlautSpelling spelling)
 {
     if (isAscii(text))
         return text;
-    icu::Transliterator* transliterator = threadTransliterator();
+    icu::Transliterator* transliterator = threadTransliterator(spelling);
     if (transliterator == nullptr)
         return text;
     // Each Chinese character becomes a word of its own, as the transliteration writes them; the

@@ -7,4 +7,8 @@
 // their readings (each Chinese character a word of its own, between blanks the caller may
 // collapse). What has no such form (most symbols, emoji) is left as it is for the caller to judge.
 // Pure ASCII text is returned as it is without the cost of the conversion.
-QString latinAscii(const QString& text);
+//
+// German names are spelt as Germans write them without umlauts ("Müller" becomes "Mueller") when
+// spelling is German; other letters are converted as above.
+enum class UmlautSpelling { Plain, German };
+QString latinAscii(const QString& text, UmlautSpelling spelling = UmlautSpelling::Plain);

@@ -79,7 +79,7 @@ private:
         } else if (attribute == "sn" || attribute == "surname") {
             keepFirstValue(m_row.familyName, value);
         } else if (attribute == "mail") {
-            keepFirstValue(m_row.email, value);
+            appendEmail(m_row.emails, value);
         } else if (attribute == "facsimiletelephonenumber" || attribute == "fax") {
             appendNumber(m_row.faxNumbers, value);
         } else if (attribute == "telephonenumber" || attribute == "homephone" || attribute == "mobile") {

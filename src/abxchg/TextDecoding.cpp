@@ -2,6 +2,10 @@
 
 #include <QStringDecoder>
 
+#include <unicode/ucsdet.h>
+
+#include <memory>
+
 namespace
 {
 struct ByteOrderMark
@@ -32,6 +36,61 @@ constexpr LanguageCodePage kLanguageCodePages[] = {
 
 constexpr const char* kWesternCodePage = "windows-1252";
 
+// What ICU's charset detector names, as our decoders name the encoding to read it with: the code
+// pages Windows writes rather than the standards they extend. The detector's other answers (rare
+// code pages, and those it tells apart only by the language of the text) are not trusted.
+struct DetectedCharset
+{
+    const char* detected;
+    const char* encoding;
+};
+
+constexpr DetectedCharset kDetectedCharsets[] = {
+    {"UTF-16LE", "UTF-16LE"},
+    {"UTF-16BE", "UTF-16BE"},
+    {"Shift_JIS", "Shift_JIS"},
+    {"GB18030", "GBK"},
+    {"Big5", "Big5"},
+    {"EUC-KR", "windows-949"},
+    {"EUC-JP", "EUC-JP"},
+    {"ISO-2022-JP", "ISO-2022-JP"},
+    {"windows-1252", "windows-1252"},
+    {"ISO-8859-1", "windows-1252"},
+    {"windows-1250", "windows-1250"},
+    {"windows-1251", "windows-1251"},
+};
+
+// The detector's confidence (0 to 100) from which its answer is taken over the language's code
+// page: below it, short or ambiguous texts are guessed at.
+constexpr int32_t kMinConfidence = 50;
+// The detector learns all it can from the start of a file.
+constexpr qsizetype kDetectionSampleBytes = 64 * 1024;
+
+// The encoding ICU's detector finds for the bytes with enough confidence; empty otherwise.
+QByteArray detectedEncoding(QByteArrayView bytes)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<UCharsetDetector, decltype(&ucsdet_close)> detector(ucsdet_open(&status),
+                                                                              &ucsdet_close);
+    if (U_FAILURE(status))
+        return {};
+    const QByteArrayView sample = bytes.first(qMin(bytes.size(), kDetectionSampleBytes));
+    ucsdet_setText(detector.get(), sample.data(), static_cast<int32_t>(sample.size()), &status);
+    int32_t count = 0;
+    const UCharsetMatch** matches = ucsdet_detectAll(detector.get(), &count, &status);
+    for (int32_t i = 0; U_SUCCESS(status) && i < count; ++i) {
+        const int32_t confidence = ucsdet_getConfidence(matches[i], &status);
+        const char* name = ucsdet_getName(matches[i], &status);
+        if (U_FAILURE(status) || confidence < kMinConfidence)
+            return {};
+        for (const DetectedCharset& charset : kDetectedCharsets) {
+            if (qstrcmp(name, charset.detected) == 0)
+                return charset.encoding;
+        }
+    }
+    return {};
+}
+
 bool isUtf8(QByteArrayView encoding)
 {
     return encoding.compare(QByteArrayView("UTF-8"), Qt::CaseInsensitive) == 0;
@@ -49,8 +108,13 @@ QByteArray detectTextEncoding(QByteArrayView bytes, uint32_t languageId, bool& f
     }
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     const QString text = utf8.decode(bytes); // decode() only converts when its result is taken
-    if (!utf8.hasError())
+    // UTF-16 without a byte order mark is valid UTF-8 when it holds only ASCII, but no text file
+    // holds a NUL.
+    if (!utf8.hasError() && !bytes.contains('\0'))
         return "UTF-8";
+    const QByteArray detected = detectedEncoding(bytes);
+    if (!detected.isEmpty())
+        return detected;
     for (const LanguageCodePage& page : kLanguageCodePages) {
         if (page.languageId == languageId)
             return page.encoding;

@@ -176,15 +176,15 @@ QString givenNameOf(const QStringList& n)
     return given.join(QLatin1Char(' '));
 }
 
-// The numbers of one kind on a card, in the order the import tries them: those marked as
-// preferred first, each group in file order.
-class CardNumbers
+// The numbers or addresses of one kind on a card, in the order the import tries them: those
+// marked as preferred first, each group in file order.
+class CardValues
 {
 public:
-    void add(const QString& number, bool preferred)
+    void add(const QString& value, bool preferred)
     {
-        if (!number.isEmpty())
-            (preferred ? m_preferred : m_others).append(number);
+        if (!value.isEmpty())
+            (preferred ? m_preferred : m_others).append(value);
     }
     QStringList inOrder() const { return m_preferred + m_others; }
 
@@ -215,7 +215,9 @@ public:
                 number = number.mid(4);
             (property.types.contains("FAX") ? m_faxNumbers : m_phoneNumbers).add(number, property.preferred);
         } else if (property.name == "EMAIL") {
-            takeFirst(m_row.email, whole.trimmed(), property.preferred);
+            // Phones type their addresses as they like (INTERNET, HOME, X-...): every one is a
+            // candidate, the preferred first.
+            m_emails.add(whole.trimmed(), property.preferred);
         } else if (property.name == "ORG") {
             takeFirst(m_row.company, parts.first(), property.preferred);
         } else if (property.name == "NOTE") {
@@ -229,6 +231,8 @@ public:
     {
         m_row.faxNumbers = m_faxNumbers.inOrder();
         m_row.phoneNumbers = m_phoneNumbers.inOrder();
+        for (const QString& address : m_emails.inOrder())
+            appendEmail(m_row.emails, address);
         m_row.damaged = damaged;
         ImportRow row = m_row;
         *this = CardBuilder();
@@ -246,8 +250,9 @@ private:
     }
 
     ImportRow m_row;
-    CardNumbers m_faxNumbers;
-    CardNumbers m_phoneNumbers;
+    CardValues m_faxNumbers;
+    CardValues m_phoneNumbers;
+    CardValues m_emails;
 };
 
 bool isUtf16(const QByteArray& encoding)

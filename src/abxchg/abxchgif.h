@@ -227,13 +227,12 @@ _Static_assert(sizeof(AbifDestination) == 20, "a destination record is 20 bytes"
 /* What an import did, handed to the program after a successful import. */
 typedef struct AbifImportReport
 {
-    uint32_t rowsRead;      /* data rows or cards read: all of the file's, or up to and including
-                               the one the import stopped at (see rowsOverLimit) */
+    uint32_t rowsRead;      /* data rows or cards read: all of the file's */
     uint32_t rowsImported;  /* records added to the data set */
-    uint32_t rowsSkipped;   /* rows not stored: without a usable name and address, or (reviewed
-                               imports) without room in the address book */
-    uint32_t rowsOverLimit; /* usable rows the address book had no room for; an import without
-                               review stops at the first (the rows after it were not read): 1 */
+    uint32_t rowsSkipped;   /* rows not stored: without a usable name and address, or without
+                               room in the address book */
+    uint32_t rowsOverLimit; /* usable rows the address book had no room for (counted among the
+                               skipped ones) */
 } AbifImportReport;
 
 /* The fields an import fills; each column of a CSV file feeds one of them (ABIF_FIELD_). */
@@ -255,6 +254,7 @@ typedef struct AbifImportReport
 #define ABIF_FORMAT_CSV 1
 #define ABIF_FORMAT_VCARD 2
 #define ABIF_FORMAT_LDIF 3
+#define ABIF_FORMAT_RECIPIENTS 4 /* a list of recipients: "Anna <anna@example.com>; bob@example.net" */
 
 /* Why an import row is not stored (ABIF_SKIP_). */
 #define ABIF_SKIP_NONE 0
@@ -265,6 +265,8 @@ typedef struct AbifImportReport
 #define ABIF_SKIP_INVALID_EMAIL 5 /* e-mail book: an address the device refuses */
 #define ABIF_SKIP_INVALID_MODE 6  /* PC Fax book: a communication mode other than 0 to 255 */
 #define ABIF_SKIP_BOOK_FULL 7     /* the address book has no room left */
+/* CSV: more than 4,096 columns or a field of more than 1 Mi characters; the file is read no further */
+#define ABIF_SKIP_OVERSIZED 8
 
 /* How what is stored differs from what the file gives (ABIF_CHANGED_ bits). */
 #define ABIF_CHANGED_NAME_TRANSLITERATED 0x01 /* written in ASCII letters for the device */
@@ -481,6 +483,19 @@ ABIF_API int32_t AbifImportPreview_SetEncoding(AbifImportPreviewHandle preview, 
 ABIF_API int32_t AbifImportPreview_SetDelimiter(AbifImportPreviewHandle preview, AbifChar delimiter);
 ABIF_API int32_t AbifImportPreview_SetColumnField(AbifImportPreviewHandle preview, int32_t column,
                                                   uint32_t field);
+/* How the import reads the file besides its layout (ABIF_READING_ bits): FIELDS_FROM_CONTENT, no
+   CSV title was known and the columns' values told their fields; GERMAN_UMLAUTS, the printer's
+   books get names with umlauts spelt out ("Mueller"), not without their dots ("Muller"). */
+#define ABIF_READING_FIELDS_FROM_CONTENT 0x1
+#define ABIF_READING_GERMAN_UMLAUTS 0x2
+ABIF_API int32_t AbifImportPreview_GetReading(AbifImportPreviewHandle preview, uint32_t* reading);
+/* german 1 spells umlauts out, 0 drops their dots; every row is judged again. */
+ABIF_API int32_t AbifImportPreview_SetUmlauts(AbifImportPreviewHandle preview, uint32_t german);
+/* The CSV column the row's e-mail address comes from (of the file's addresses, the one judged for
+   the e-mail book: the first usable, in the order of preference of the columns); -1 for other
+   formats or a row without an address. */
+ABIF_API int32_t AbifImportPreview_GetEmailColumn(AbifImportPreviewHandle preview, int32_t row,
+                                                  int32_t* column);
 
 /* Writes the set's entries of one kind (ABIF_EXPORT_) as CSV. options: pass 0. */
 ABIF_API int32_t Abif_Export(const AbifChar* path, uint32_t kind, AbifDataHandle set, uint32_t options);

@@ -50,6 +50,8 @@ StringId formatName(ImportFormat format)
         return IDS_IMPORT_FORMAT_VCARD;
     case ImportFormat::Ldif:
         return IDS_IMPORT_FORMAT_LDIF;
+    case ImportFormat::Recipients:
+        return IDS_IMPORT_FORMAT_RECIPIENTS;
     default:
         return IDS_IMPORT_FORMAT_CSV;
     }
@@ -88,6 +90,13 @@ DlgImportPreview::DlgImportPreview(ImportPreviewSession& session, QWidget* paren
     for (const DelimiterChoice& choice : kDelimiters)
         m_delimiter->addItem(loadString(choice.text), QChar(choice.delimiter));
     form->addRow(loadString(IDS_IMPORT_PREVIEW_DELIMITER), m_delimiter);
+    m_umlauts = new QComboBox;
+    m_umlauts->setObjectName(QStringLiteral("importUmlautsCombo"));
+    m_umlauts->addItem(loadString(IDS_UMLAUTS_GERMAN), true);
+    m_umlauts->addItem(loadString(IDS_UMLAUTS_PLAIN), false);
+    m_umlautsLabel = new QLabel(loadString(IDS_IMPORT_PREVIEW_UMLAUTS));
+    m_umlautsLabel->setBuddy(m_umlauts);
+    form->addRow(m_umlautsLabel, m_umlauts);
     layout->addLayout(form);
 
     m_mapHint = new QLabel(loadString(IDS_IMPORT_PREVIEW_MAP_COLUMNS));
@@ -130,6 +139,7 @@ DlgImportPreview::DlgImportPreview(ImportPreviewSession& session, QWidget* paren
     showLayout();
     connect(m_encoding, qOverload<int>(&QComboBox::activated), this, &DlgImportPreview::chooseEncoding);
     connect(m_delimiter, qOverload<int>(&QComboBox::activated), this, &DlgImportPreview::chooseDelimiter);
+    connect(m_umlauts, qOverload<int>(&QComboBox::activated), this, &DlgImportPreview::chooseUmlauts);
 }
 
 void DlgImportPreview::showLayout()
@@ -152,6 +162,16 @@ void DlgImportPreview::showLayout()
         const QSignalBlocker blocker(m_delimiter);
         m_delimiter->setCurrentIndex(std::max(0, m_delimiter->findData(read.delimiter)));
     }
+    // The PC Fax book keeps the file's letters: only the printer's books spell umlauts out.
+    const bool printerBook = read.book != ExchangeBook::PcFax;
+    m_umlautsLabel->setVisible(printerBook);
+    m_umlauts->setVisible(printerBook);
+    {
+        const QSignalBlocker blocker(m_umlauts);
+        m_umlauts->setCurrentIndex(read.germanUmlauts ? 0 : 1);
+    }
+    m_mapHint->setText(
+        loadString(read.fieldsFromContent ? IDS_IMPORT_PREVIEW_BY_CONTENT : IDS_IMPORT_PREVIEW_MAP_COLUMNS));
     m_mapHint->setVisible(csv && !read.headerRecognised);
     m_columns->setEnabled(csv);
     fillColumns();
@@ -199,6 +219,13 @@ void DlgImportPreview::chooseDelimiter(int index)
 void DlgImportPreview::chooseField(int column, int fieldIndex)
 {
     if (m_session.setColumnField(column, static_cast<ImportField>(fieldIndex)))
+        m_model->reload();
+    showLayout();
+}
+
+void DlgImportPreview::chooseUmlauts(int index)
+{
+    if (m_session.setGermanUmlauts(m_umlauts->itemData(index).toBool()))
         m_model->reload();
     showLayout();
 }

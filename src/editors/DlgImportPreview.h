@@ -27,6 +27,7 @@ private:
     void chooseEncoding(int index);
     void chooseDelimiter(int index);
     void chooseField(int column, int fieldIndex);
+    void chooseUmlauts(int index);
     // Shows the layout and counts after the rows were read (again).
     void showLayout();
     void fillColumns();
@@ -36,6 +37,8 @@ private:
     QLabel* m_source;
     QComboBox* m_encoding;
     QComboBox* m_delimiter;
+    QLabel* m_umlautsLabel;
+    QComboBox* m_umlauts;
     QLabel* m_mapHint;
     QTableWidget* m_columns;
     QTableView* m_rows;

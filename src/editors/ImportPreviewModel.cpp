@@ -65,13 +65,24 @@ QString ImportPreviewModel::textOf(const ImportPreviewRow& row, int column) cons
         return mail ? row.fileEMail : row.fileNumbers;
     case AddressColumn:
         return stored ? (mail ? row.email : row.number) : QString();
-    case StatusColumn:
+    case StatusColumn: {
         if (!stored)
             return importSkipReasonText(row.skipReason);
-        return loadString(row.changes != 0 ? IDS_IMPORT_STATUS_CHANGED : IDS_IMPORT_STATUS_IMPORTED);
+        const QString status =
+            loadString(row.changes != 0 ? IDS_IMPORT_STATUS_CHANGED : IDS_IMPORT_STATUS_IMPORTED);
+        // Which of a contact's addresses is stored is only a question when the file has several.
+        if (!mail || row.emailColumn.isEmpty() || emailColumnCount() < 2)
+            return status;
+        return formatResource(loadString(IDS_IMPORT_EMAIL_FROM_COLUMN), {status, row.emailColumn});
+    }
     default:
         return QString();
     }
+}
+
+int ImportPreviewModel::emailColumnCount() const
+{
+    return static_cast<int>(m_layout.columnFields.count(ImportField::EMail));
 }
 
 bool ImportPreviewModel::isChanged(const ImportPreviewRow& row, int column) const

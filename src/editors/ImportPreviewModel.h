@@ -41,6 +41,7 @@ private:
     const ImportPreviewRow& rowAt(int index) const;
     QString textOf(const ImportPreviewRow& row, int column) const;
     bool isChanged(const ImportPreviewRow& row, int column) const;
+    int emailColumnCount() const;
 
     ImportPreviewSession& m_session;
     ImportPreviewLayout m_layout;

@@ -13,16 +13,23 @@ namespace
 static_assert(static_cast<quint32>(ImportField::PhoneType) == ABIF_FIELD_PHONE_TYPE
                   && static_cast<quint32>(ImportField::Count) == ABIF_FIELD_COUNT,
               "the fields are the library's, in its order");
-static_assert(static_cast<quint32>(ImportSkipReason::BookFull) == ABIF_SKIP_BOOK_FULL,
+static_assert(static_cast<quint32>(ImportSkipReason::Oversized) == ABIF_SKIP_OVERSIZED,
               "the reasons are the library's, in its order");
 static_assert(NameTransliterated == ABIF_CHANGED_NAME_TRANSLITERATED && TextCut == ABIF_CHANGED_TEXT_CUT,
               "the change bits are the library's");
 
 ImportFormat formatOf(uint32_t format)
 {
-    if (format == ABIF_FORMAT_VCARD)
+    switch (format) {
+    case ABIF_FORMAT_VCARD:
         return ImportFormat::VCard;
-    return format == ABIF_FORMAT_LDIF ? ImportFormat::Ldif : ImportFormat::Csv;
+    case ABIF_FORMAT_LDIF:
+        return ImportFormat::Ldif;
+    case ABIF_FORMAT_RECIPIENTS:
+        return ImportFormat::Recipients;
+    default:
+        return ImportFormat::Csv;
+    }
 }
 
 ExchangeBook bookOf(uint32_t target)
@@ -48,6 +55,11 @@ ImportPreviewLayout ImportPreviewSession::layout() const
     result.headerRecognised = layout.headerRecognised != 0;
     result.rowCount = layout.rowCount;
     result.rowsToImport = layout.rowsToImport;
+    uint32_t reading = 0;
+    if (AbifImportPreview_GetReading(m_handle, &reading) == ABIF_OK) {
+        result.fieldsFromContent = (reading & ABIF_READING_FIELDS_FROM_CONTENT) != 0;
+        result.germanUmlauts = (reading & ABIF_READING_GERMAN_UMLAUTS) != 0;
+    }
     LibraryText title{};
     for (int32_t column = 0; column < layout.columnCount; ++column) {
         uint32_t field = ABIF_FIELD_IGNORED;
@@ -68,7 +80,7 @@ ImportPreviewRow ImportPreviewSession::row(int index) const
     if (AbifImportPreview_GetRow(m_handle, index, row.get()) != ABIF_OK)
         return result;
     result.line = row->line;
-    result.skipReason = row->skipReason <= ABIF_SKIP_BOOK_FULL
+    result.skipReason = row->skipReason <= ABIF_SKIP_OVERSIZED
                             ? static_cast<ImportSkipReason>(row->skipReason)
                             : ImportSkipReason::Damaged;
     result.changes = row->changes;
@@ -78,6 +90,12 @@ ImportPreviewRow ImportPreviewSession::row(int index) const
     result.name = fromLibraryText(row->name);
     result.number = fromLibraryText(row->number);
     result.email = fromLibraryText(row->email);
+    int32_t column = -1;
+    uint32_t field = ABIF_FIELD_IGNORED;
+    LibraryText title{};
+    if (AbifImportPreview_GetEmailColumn(m_handle, index, &column) == ABIF_OK && column >= 0
+        && AbifImportPreview_GetColumn(m_handle, column, title.data(), &field) == ABIF_OK)
+        result.emailColumn = fromLibraryText(title.data());
     return result;
 }
 
@@ -85,6 +103,11 @@ bool ImportPreviewSession::setEncoding(const QString& encoding)
 {
     LibraryText name;
     return toLibraryText(encoding, name) && AbifImportPreview_SetEncoding(m_handle, name.data()) == ABIF_OK;
+}
+
+bool ImportPreviewSession::setGermanUmlauts(bool german)
+{
+    return AbifImportPreview_SetUmlauts(m_handle, german ? 1 : 0) == ABIF_OK;
 }
 
 bool ImportPreviewSession::setDelimiter(QChar delimiter)
@@ -140,6 +163,8 @@ QString importSkipReasonText(ImportSkipReason reason)
         return loadString(IDS_SKIP_INVALID_MODE);
     case ImportSkipReason::BookFull:
         return loadString(IDS_SKIP_BOOK_FULL);
+    case ImportSkipReason::Oversized:
+        return loadString(IDS_SKIP_OVERSIZED);
     }
     return QString();
 }

@@ -24,7 +24,7 @@ enum class ImportField : quint32 {
     Count
 };
 
-enum class ImportFormat { Csv, VCard, Ldif };
+enum class ImportFormat { Csv, VCard, Ldif, Recipients };
 
 // Why a row of an import is not stored.
 enum class ImportSkipReason : quint32 {
@@ -35,7 +35,8 @@ enum class ImportSkipReason : quint32 {
     NoEMail,
     InvalidEMail,
     InvalidMode,
-    BookFull
+    BookFull,
+    Oversized
 };
 
 // How what is stored differs from what the file gives (bits).
@@ -56,6 +57,8 @@ struct ImportPreviewLayout
     bool encodingFromFile = false;
     QChar delimiter; // CSV only
     bool headerRecognised = false;
+    bool fieldsFromContent = false; // no title was known: the columns' values told their fields
+    bool germanUmlauts = false;     // names for the printer's books spell "ü" as "ue"
     QStringList columnTitles;
     QList<ImportField> columnFields;
     int rowCount = 0;
@@ -70,6 +73,7 @@ struct ImportPreviewRow
     QString fileName;
     QString fileNumbers;
     QString fileEMail;
+    QString emailColumn; // the title of the CSV column the address to store comes from
     QString name;
     QString number;
     QString email;
@@ -88,6 +92,8 @@ public:
     bool setEncoding(const QString& encoding);
     bool setDelimiter(QChar delimiter);
     bool setColumnField(int column, ImportField field);
+    // German spells "ü" as "ue" in the names of the printer's books, otherwise as "u".
+    bool setGermanUmlauts(bool german);
 
     // The rows that will not be stored, for the report after the import.
     QList<SkippedImportRow> skippedRows() const;

@@ -499,6 +499,14 @@ enum StringId : unsigned {
     IDS_DEVICE_CHANGES = 41511,
     IDS_DEVICE_NAME_ADDRESS = 41512,
     IDS_PASTED_WITHOUT_PASSWORDS = 41513,
+    // Import review: what the import found in a file without titles, and how it spells names.
+    IDS_IMPORT_FORMAT_RECIPIENTS = 41800,
+    IDS_SKIP_OVERSIZED = 41801,
+    IDS_IMPORT_PREVIEW_BY_CONTENT = 41802,
+    IDS_IMPORT_PREVIEW_UMLAUTS = 41803,
+    IDS_UMLAUTS_GERMAN = 41804,
+    IDS_UMLAUTS_PLAIN = 41805,
+    IDS_IMPORT_EMAIL_FROM_COLUMN = 41806,
 
     // The numbers of the original resources.
     IDS_APP_TITLE = 57344,

@@ -1,4 +1,4 @@
-#include "support/LibrarySupport.h"
+#include "ImportSupport.h"
 
 #include <QStringEncoder>
 #include <QTemporaryDir>
@@ -9,85 +9,6 @@
 
 namespace
 {
-// Answers the library's prompts as a user would: picks the file and the book, or cancels.
-class ScriptedUser
-{
-public:
-    ScriptedUser()
-    {
-        AbifUiHooks hooks{};
-        hooks.userData = this;
-        hooks.chooseImportFile = &ScriptedUser::chooseImportFile;
-        hooks.reportImport = &ScriptedUser::reportImport;
-        Abif_SetUiHooks(&hooks);
-    }
-    ~ScriptedUser() { Abif_SetUiHooks(nullptr); }
-    ScriptedUser(const ScriptedUser&) = delete;
-    ScriptedUser& operator=(const ScriptedUser&) = delete;
-
-    QString file;
-    uint32_t target = ABIF_IMPORT_PCFAX;
-    bool cancel = false;
-    uint32_t offeredTargets = 0;
-    std::optional<AbifImportReport> report;
-
-private:
-    static int32_t chooseImportFile(void* userData, void*, uint32_t targets, AbifChar* path, uint32_t* target)
-    {
-        auto* user = static_cast<ScriptedUser*>(userData);
-        user->offeredTargets = targets;
-        if (user->cancel)
-            return ABIF_E_CANCELLED;
-        const std::u16string chosen = text16(user->file);
-        std::copy(chosen.begin(), chosen.end(), path);
-        path[chosen.size()] = 0;
-        *target = user->target;
-        return ABIF_OK;
-    }
-    static void reportImport(void* userData, const AbifImportReport* report)
-    {
-        static_cast<ScriptedUser*>(userData)->report = *report;
-    }
-};
-
-// The records of an imported set as "name|number-or-address|company|note|mode" lines.
-QStringList importedLines(AbifDataHandle set, uint32_t target)
-{
-    QStringList lines;
-    if (target == ABIF_IMPORT_PCFAX) {
-        for (int i = 0; i < ABIFData_GetCount_MyFax(set); ++i) {
-            AbifMyFaxRecord r{};
-            ABIFData_GetAt_MyFax(set, i, &r);
-            QString name, number, company, note;
-            abif::readText(r.bytes, ABIF_MYFAX_NAME, ABIF_MYFAX_NAME_CHARS, name);
-            abif::readText(r.bytes, ABIF_MYFAX_NUMBER, ABIF_MYFAX_NUMBER_CHARS, number);
-            abif::readText(r.bytes, ABIF_MYFAX_COMPANY, ABIF_MYFAX_COMPANY_CHARS, company);
-            abif::readText(r.bytes, ABIF_MYFAX_NOTE, ABIF_MYFAX_NOTE_CHARS, note);
-            lines << QStringList{name, number, company, note, QString::number(r.bytes[ABIF_MYFAX_COMM_MODE])}
-                         .join(QLatin1Char('|'));
-        }
-    } else if (target == ABIF_IMPORT_FAX) {
-        for (int i = 0; i < ABIFData_GetCount_Fax(set); ++i) {
-            AbifFaxRecord r{};
-            ABIFData_GetAt_Fax(set, i, &r);
-            QString name, number;
-            abif::readText(r.bytes, ABIF_FAX_NAME, ABIF_FAX_NAME_CHARS, name);
-            abif::readText(r.bytes, ABIF_FAX_NUMBER, ABIF_FAX_NUMBER_CHARS, number);
-            lines << name + QLatin1Char('|') + number;
-        }
-    } else {
-        for (int i = 0; i < ABIFData_GetCount_EMail(set); ++i) {
-            AbifEMailRecord r{};
-            ABIFData_GetAt_EMail(set, i, &r);
-            QString name, address;
-            abif::readText(r.bytes, ABIF_EMAIL_NAME, ABIF_EMAIL_NAME_CHARS, name);
-            abif::readText(r.bytes, ABIF_EMAIL_ADDRESS, ABIF_EMAIL_ADDRESS_CHARS, address);
-            lines << name + QLatin1Char('|') + address;
-        }
-    }
-    return lines;
-}
-
 QByteArray encoded(const QString& text, QStringConverter::Encoding encoding, bool bom)
 {
     QStringEncoder encoder(encoding,
@@ -226,8 +147,9 @@ TEST_F(ImportTest, UnusableRowsAreSkippedAndCounted)
     EXPECT_EQ(0u, m_user.report->rowsOverLimit);
 }
 
-// Contacts as other programs write them arrive as the device's rules allow: the name in ASCII,
-// cut to its field or made of the address, and an address the device refuses skipped and counted.
+// Contacts as other programs write them arrive as the device's rules allow: the name in ASCII (a
+// German name as Germans spell it without umlauts), cut to its field or made of the address, and an address
+// the device refuses skipped and counted.
 TEST_F(ImportTest, RowsAreMadeToFitThePrintersRules)
 {
     const QString name40 = QStringLiteral("Abcdefghij").repeated(4);
@@ -239,7 +161,7 @@ TEST_F(ImportTest, RowsAreMadeToFitThePrintersRules)
                                          "Bad,jo doe@example.org\r\n");
     QStringList lines;
     ASSERT_EQ(ABIF_OK, import(csv.toUtf8(), ABIF_IMPORT_EMAIL, lines));
-    EXPECT_EQ((QStringList{QStringLiteral("Muller|mueller@example.org"),
+    EXPECT_EQ((QStringList{QStringLiteral("Mueller|mueller@example.org"),
                            name40.left(32) + QStringLiteral("|long@example.org"),
                            QStringLiteral("jo.doe|jo.doe@example.org")}),
               lines);
@@ -371,9 +293,9 @@ TEST_F(ImportTest, FirstDialableNumberOfTheRightKindIsTaken)
     expectImported(cases);
 }
 
-// A file far larger than the book: the import stops at the first row that finds the book full,
-// having read only the rows before it.
-TEST_F(ImportTest, ImportStopsAtTheLimitOfTheBook)
+// A file far larger than the book: the rows that fit are stored, and every usable row beyond them
+// is counted, so that the report tells how many the book had no room for.
+TEST_F(ImportTest, RowsBeyondTheLimitOfTheBookAreCounted)
 {
     constexpr int kRows = 20000;
     QByteArray csv("Name,Fax\r\n,no name\r\n");
@@ -394,10 +316,10 @@ TEST_F(ImportTest, ImportStopsAtTheLimitOfTheBook)
         EXPECT_EQ((QStringList{QStringLiteral("n0|0"), QStringLiteral("n1|1"), QStringLiteral("n2|2")}),
                   importedLines(set, ABIF_IMPORT_FAX));
         ASSERT_TRUE(m_user.report.has_value());
-        EXPECT_EQ(5u, m_user.report->rowsRead); // the unusable first row, three imported, n3
+        EXPECT_EQ(kRows + 1u, m_user.report->rowsRead); // the unusable first row and every contact
         EXPECT_EQ(3u, m_user.report->rowsImported);
-        EXPECT_EQ(1u, m_user.report->rowsSkipped);
-        EXPECT_EQ(1u, m_user.report->rowsOverLimit);
+        EXPECT_EQ(kRows - 3u + 1u, m_user.report->rowsSkipped);
+        EXPECT_EQ(kRows - 3u, m_user.report->rowsOverLimit);
     }
 }
 

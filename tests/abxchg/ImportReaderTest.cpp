@@ -2,6 +2,7 @@
 // when the import has what it can take.
 #include "abxchg/CsvReader.h"
 #include "abxchg/ImportLayout.h"
+#include "abxchg/ImportVerdict.h"
 #include "abxchg/LdifReader.h"
 #include "abxchg/VCardReader.h"
 #include "abxchg/abxchgif.h"
@@ -78,8 +79,48 @@ TEST(ImportReaderTest, ReadingStopsWhenTheSinkIsFull)
     }
 
     int records = 0;
-    parseCsv(QString::fromLatin1(csv), QLatin1Char(','),
+    parseCsv(QString::fromLatin1(csv), CsvSplit{QLatin1Char(',')},
              [&records](const CsvRecord&) { return ++records < 2; });
     EXPECT_EQ(2, records);
+}
+// A damaged CSV (millions of separators on a line, a value of many megabytes) is refused at the
+// record that goes beyond any export's columns or values, and read no further: it never costs
+// millions of empty fields. Records within the bounds read as ever.
+TEST(CsvReaderTest, RecordsBeyondTheBoundsEndTheFile)
+{
+    const QByteArray header("Name,Fax\r\nAnna,1\r\n");
+    const QByteArray after("\r\nBert,2\r\n");
+    const QByteArray longValue(kCsvMaxFieldChars + 1, 'a');
+    const struct
+    {
+        const char* what;
+        QByteArray record;
+        bool refused;
+    } cases[] = {
+        {"the most columns", QByteArray(kCsvMaxColumns - 1, ','), false},
+        {"one column more", QByteArray(kCsvMaxColumns, ','), true},
+        {"millions of separators", QByteArray(3'000'000, ','), true},
+        {"the longest value", QByteArray(kCsvMaxFieldChars, 'a'), false},
+        {"a longer value", longValue, true},
+        {"a longer quoted value", '"' + longValue + '"', true},
+        {"a longer value after a quote", "\"a\"" + longValue, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray file = header + c.record + after;
+        const ImportLayout layout = detectImportLayout(file, ImportChoices(), 1033);
+        QStringList rows;
+        EXPECT_EQ(
+            ABIF_OK, readImportRows(file, layout, [&rows](const ImportRow& row) {
+                const ImportVerdict verdict = judgeImportRow(row, {ABIF_IMPORT_PCFAX, QStringLiteral("00")});
+                rows.append(QString::number(row.line) + u'|' + QString::number(verdict.skipReason()));
+                return true;
+            }));
+        const QString oversized = QString::number(ABIF_SKIP_OVERSIZED);
+        const QStringList expected =
+            c.refused ? QStringList{QStringLiteral("2|0"), QStringLiteral("3|") + oversized}
+                      : QStringList{QStringLiteral("2|0"), QStringLiteral("3|3"), QStringLiteral("4|0")};
+        EXPECT_EQ(expected.join(u' ').toStdString(), rows.join(u' ').toStdString());
+    }
 }
 } // namespace

@@ -27,7 +27,7 @@ ImportRow usableRow(const QString& name)
 {
     ImportRow row;
     row.name = name;
-    row.email = kMail;
+    appendEmail(row.emails, kMail);
     row.faxNumbers = QStringList{u"123"_s};
     return row;
 }
@@ -71,10 +71,10 @@ TEST(ImportVerdict, NamesFollowTheRulesOfTheBook)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const ImportVerdict verdict = judgeImportRow(usableRow(c.name), c.target, kPrefix);
-        EXPECT_EQ(verdict.skipReason, kStored);
-        EXPECT_EQ(verdict.name, c.stored);
-        EXPECT_EQ(verdict.changes, c.changes);
+        const ImportVerdict verdict = judgeImportRow(usableRow(c.name), {c.target, kPrefix});
+        EXPECT_EQ(verdict.skipReason(), kStored);
+        EXPECT_EQ(verdict.name(), c.stored);
+        EXPECT_EQ(verdict.changes(), c.changes);
     }
 }
 
@@ -132,13 +132,14 @@ TEST(ImportVerdict, RowWithoutANameTakesOneFromTheRestOfTheContact)
         row.givenName = c.givenName;
         row.familyName = c.familyName;
         row.company = c.company;
-        row.email = c.email;
-        const ImportVerdict verdict = judgeImportRow(row, c.target, kPrefix);
-        EXPECT_EQ(verdict.skipReason, c.stored.isEmpty() ? ABIF_SKIP_NO_NAME : kStored);
+        row.emails.clear();
+        appendEmail(row.emails, c.email);
+        const ImportVerdict verdict = judgeImportRow(row, {c.target, kPrefix});
+        EXPECT_EQ(verdict.skipReason(), c.stored.isEmpty() ? ABIF_SKIP_NO_NAME : kStored);
         if (!c.stored.isEmpty()) {
-            EXPECT_EQ(verdict.name, c.stored);
+            EXPECT_EQ(verdict.name(), c.stored);
         }
-        EXPECT_EQ(verdict.changes, c.changes);
+        EXPECT_EQ(verdict.changes(), c.changes);
     }
 }
 
@@ -163,11 +164,12 @@ TEST(ImportVerdict, MailAddressesTheDeviceRefusesAreSkipped)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.address.toStdString());
         ImportRow row = usableRow(u"Anna"_s);
-        row.email = c.address;
-        const ImportVerdict verdict = judgeImportRow(row, kEMail, kPrefix);
-        EXPECT_EQ(verdict.skipReason, c.skipReason);
-        EXPECT_EQ(verdict.email, c.stored);
-        EXPECT_EQ(verdict.changes, 0u);
+        row.emails.clear();
+        appendEmail(row.emails, c.address);
+        const ImportVerdict verdict = judgeImportRow(row, {kEMail, kPrefix});
+        EXPECT_EQ(verdict.skipReason(), c.skipReason);
+        EXPECT_EQ(verdict.email(), c.stored);
+        EXPECT_EQ(verdict.changes(), 0u);
     }
 }
 
@@ -195,10 +197,10 @@ TEST(ImportVerdict, FaxBooksTakeTheFirstNumberTheDeviceDials)
         row.faxNumbers = c.faxNumbers;
         row.phoneNumbers = c.phoneNumbers;
         for (const uint32_t target : {kFax, kPcFax}) {
-            const ImportVerdict verdict = judgeImportRow(row, target, kPrefix);
-            EXPECT_EQ(verdict.skipReason, c.stored.isEmpty() ? ABIF_SKIP_NO_NUMBER : kStored) << target;
-            EXPECT_EQ(verdict.number, c.stored) << target;
-            EXPECT_EQ(verdict.changes, c.changes) << target;
+            const ImportVerdict verdict = judgeImportRow(row, {target, kPrefix});
+            EXPECT_EQ(verdict.skipReason(), c.stored.isEmpty() ? ABIF_SKIP_NO_NUMBER : kStored) << target;
+            EXPECT_EQ(verdict.number(), c.stored) << target;
+            EXPECT_EQ(verdict.changes(), c.changes) << target;
         }
     }
 }
@@ -230,13 +232,13 @@ TEST(ImportVerdict, PcFaxTextsAreCutToTheirFieldsAndTheModeChecked)
         row.company = c.company;
         row.note = c.note;
         row.commMode = c.commMode;
-        const ImportVerdict verdict = judgeImportRow(row, kPcFax, kPrefix);
-        EXPECT_EQ(verdict.skipReason, c.skipReason);
-        EXPECT_EQ(verdict.changes, c.changes);
+        const ImportVerdict verdict = judgeImportRow(row, {kPcFax, kPrefix});
+        EXPECT_EQ(verdict.skipReason(), c.skipReason);
+        EXPECT_EQ(verdict.changes(), c.changes);
         if (c.skipReason == kStored) {
-            EXPECT_EQ(verdict.company, c.storedCompany);
-            EXPECT_EQ(verdict.note, c.storedNote);
-            EXPECT_EQ(verdict.commMode, c.storedMode);
+            EXPECT_EQ(verdict.company(), c.storedCompany);
+            EXPECT_EQ(verdict.note(), c.storedNote);
+            EXPECT_EQ(verdict.commMode(), c.storedMode);
         }
     }
 }
@@ -246,6 +248,6 @@ TEST(ImportVerdict, DamagedRowsAreSkippedInEveryBook)
     ImportRow row = usableRow(u"Anna"_s);
     row.damaged = true;
     for (const uint32_t target : {kFax, kEMail, kPcFax})
-        EXPECT_EQ(judgeImportRow(row, target, kPrefix).skipReason, ABIF_SKIP_DAMAGED) << target;
+        EXPECT_EQ(judgeImportRow(row, {target, kPrefix}).skipReason(), ABIF_SKIP_DAMAGED) << target;
 }
 } // namespace

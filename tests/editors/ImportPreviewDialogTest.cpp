@@ -31,15 +31,16 @@ protected:
         exchange = std::make_unique<CAdrInputOutput>(1033, &ui);
     }
 
-    // Imports the bytes into the fax book; review drives the dialog, whose answer is the review's.
-    ResultCode import(const QByteArray& bytes, const std::function<bool(DlgImportPreview&)>& review)
+    // Imports the bytes into the book; review drives the dialog, whose answer is the review's.
+    ResultCode import(const QByteArray& bytes, const std::function<bool(DlgImportPreview&)>& review,
+                      ExchangeBook book = ExchangeBook::Fax)
     {
         const QString path = dir.filePath(QStringLiteral("contacts.csv"));
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
         file.close();
         ui.m_importFile = path;
-        ui.m_importBook = ExchangeBook::Fax;
+        ui.m_importBook = book;
         ui.m_onReview = [this, review](ImportPreviewSession& session) {
             DlgImportPreview dialog(session);
             showActive(dialog);
@@ -115,6 +116,53 @@ TEST_F(ImportPreviewDialogTest, UnknownColumnsAreMappedByTheUser)
     ASSERT_NE(nullptr, data.faxEntryMap().Lookup(1));
     EXPECT_EQ(QStringLiteral("Anna"), data.faxEntryMap().Lookup(1)->GetName());
     EXPECT_EQ(QStringLiteral("0302"), data.faxEntryMap().Lookup(2)->getPhoneNumber());
+}
+
+// A list typed by hand: no titles, tabs in some lines and commas in others. The dialog says the
+// columns were told by their content, and offers both spellings of the German names.
+TEST_F(ImportPreviewDialogTest, ColumnsToldByContentAndUmlautsAreShownAndChosen)
+{
+    const QByteArray file("J\xC3\xBCrgen M\xC3\xBCller\t030 1234567\r\nAnna Berg, 040 7654321\r\n");
+    ASSERT_EQ(ResultCode::Ok, import(file, [this](DlgImportPreview& dialog) {
+                  auto* hint = child<QLabel>(dialog, "importMapHint");
+                  EXPECT_TRUE(hint->isVisible());
+                  EXPECT_EQ(loadString(IDS_IMPORT_PREVIEW_BY_CONTENT), hint->text());
+                  EXPECT_EQ(QStringLiteral("Juergen Mueller"),
+                            cell(dialog, 0, ImportPreviewModel::NameColumn));
+                  auto* umlauts = child<QComboBox>(dialog, "importUmlautsCombo");
+                  EXPECT_TRUE(umlauts->isVisible());
+                  EXPECT_EQ(loadString(IDS_UMLAUTS_GERMAN), umlauts->currentText());
+                  choose(dialog, "importUmlautsCombo", 1);
+                  EXPECT_EQ(QStringLiteral("Jurgen Muller"), cell(dialog, 0, ImportPreviewModel::NameColumn));
+                  EXPECT_EQ(QStringLiteral("Anna Berg"), cell(dialog, 1, ImportPreviewModel::NameColumn));
+                  return true;
+              }));
+    ASSERT_NE(nullptr, data.faxEntryMap().Lookup(1));
+    EXPECT_EQ(QStringLiteral("Jurgen Muller"), data.faxEntryMap().Lookup(1)->GetName());
+    EXPECT_EQ(QStringLiteral("0407654321"), data.faxEntryMap().Lookup(2)->getPhoneNumber());
+}
+
+// With several address columns, the status says which one a stored address came from.
+TEST_F(ImportPreviewDialogTest, TheColumnOfAStoredAddressIsShown)
+{
+    const QByteArray file("Name,Home Email,Work Email\r\nAnna,anna@home.example,anna@work.example\r\n"
+                          "Bert,bert@home.example,\r\n");
+    ASSERT_EQ(ResultCode::Cancelled,
+              import(
+                  file,
+                  [this](DlgImportPreview& dialog) {
+                      const QString imported = loadString(IDS_IMPORT_STATUS_IMPORTED);
+                      const QString from = loadString(IDS_IMPORT_EMAIL_FROM_COLUMN);
+                      EXPECT_EQ(QStringLiteral("anna@work.example"),
+                                cell(dialog, 0, ImportPreviewModel::AddressColumn));
+                      EXPECT_EQ(formatResource(from, {imported, QStringLiteral("Work Email")}),
+                                cell(dialog, 0, ImportPreviewModel::StatusColumn));
+                      EXPECT_EQ(formatResource(from, {imported, QStringLiteral("Home Email")}),
+                                cell(dialog, 1, ImportPreviewModel::StatusColumn));
+                      EXPECT_FALSE(child<QComboBox>(dialog, "importUmlautsCombo")->isHidden());
+                      return false;
+                  },
+                  ExchangeBook::EMail));
 }
 
 TEST_F(ImportPreviewDialogTest, AnEncodingChosenInTheListReadsTheNamesAgain)

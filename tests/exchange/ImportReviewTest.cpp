@@ -237,7 +237,7 @@ const RealExport kRealExports[] = {
          "TEL;TYPE=CELL:+49 171 2345678\r\nTEL;TYPE=WORK,FAX:+49 (30) 123-4567\r\nEND:VCARD\r\n"
          "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Lee;Ann;;;\r\nTEL;TYPE=CELL:+1 (555) 010-2000\r\nEND:VCARD\r\n"),
      ExchangeBook::Fax,
-     {QStringLiteral("Jurgen Muller|004930123-4567"), QStringLiteral("Ann Lee|001555010-2000")}},
+     {QStringLiteral("Juergen Mueller|004930123-4567"), QStringLiteral("Ann Lee|001555010-2000")}},
     {"a German Outlook export: semicolons, Windows-1252, given and family names apart",
      1033,
      QByteArray("Vorname;Nachname;Firma;Fax gesch\xE4"

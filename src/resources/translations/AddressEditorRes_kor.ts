@@ -1524,10 +1524,6 @@ The cable may be disconnected, or the power may be off.</source>
         <translation>가져오기 시작(&amp;I)</translation>
     </message>
     <message>
-        <source>Address Book Files (*.csv *.vcf)|*.csv;*.vcf|All Files (*.*)|*.*||</source>
-        <translation>주소록 파일 (*.csv *.vcf)|*.csv;*.vcf|모든 파일 (*.*)|*.*||</translation>
-    </message>
-    <message>
         <source>Import</source>
         <translation>가져오기</translation>
     </message>
@@ -2018,6 +2014,38 @@ The devices not yet sent keep their address book and are listed as &quot;Not sen
     <message>
         <source>The pasted server entries came from another window without their login passwords, which are never put on the clipboard. Enter each password again in the server&apos;s editor before you save, or the device cannot log on to the server.</source>
         <translation>붙여 넣은 서버 항목은 다른 창에서 왔으므로 로그인 암호가 없습니다(암호는 클립보드에 저장되지 않음). 저장하기 전에 서버 편집기에서 각 암호를 다시 입력하십시오. 그렇지 않으면 장치가 서버에 로그온할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Address Book Files (*.csv *.vcf *.ldif *.ldi *.txt)|*.csv;*.vcf;*.ldif;*.ldi;*.txt|CSV Files (*.csv)|*.csv|vCard Files (*.vcf)|*.vcf|LDIF Files (*.ldif *.ldi)|*.ldif;*.ldi|Text Files (*.txt)|*.txt|All Files (*.*)|*.*||</source>
+        <translation>주소록 파일 (*.csv *.vcf *.ldif *.ldi *.txt)|*.csv;*.vcf;*.ldif;*.ldi;*.txt|CSV 파일 (*.csv)|*.csv|vCard 파일 (*.vcf)|*.vcf|LDIF 파일 (*.ldif *.ldi)|*.ldif;*.ldi|텍스트 파일 (*.txt)|*.txt|모든 파일 (*.*)|*.*||</translation>
+    </message>
+    <message>
+        <source>List of recipients</source>
+        <translation>받는 사람 목록</translation>
+    </message>
+    <message>
+        <source>The row has more than 4,096 columns or a value of more than 1,048,576 characters. The file is read no further.</source>
+        <translation>행의 열이 4,096개를 넘거나 값이 1,048,576자를 넘습니다. 파일을 더 이상 읽지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The file has no column titles: its columns were recognised by their content. Check what each column holds.</source>
+        <translation>파일에 열 제목이 없어 내용으로 열을 인식했습니다. 각 열의 내용을 확인하십시오.</translation>
+    </message>
+    <message>
+        <source>&amp;Umlauts:</source>
+        <translation>움라우트(&amp;U):</translation>
+    </message>
+    <message>
+        <source>ü → ue</source>
+        <translation>ü → ue</translation>
+    </message>
+    <message>
+        <source>ü → u</source>
+        <translation>ü → u</translation>
+    </message>
+    <message>
+        <source>%s (from the column &quot;%s&quot;)</source>
+        <translation>%s(열 &quot;%s&quot;에서)</translation>
     </message>
 </context>
 </TS>

@@ -1524,10 +1524,6 @@ The cable may be disconnected, or the power may be off.</source>
         <translation>开始导入(&amp;I)</translation>
     </message>
     <message>
-        <source>Address Book Files (*.csv *.vcf)|*.csv;*.vcf|All Files (*.*)|*.*||</source>
-        <translation>地址簿文件 (*.csv *.vcf)|*.csv;*.vcf|所有文件 (*.*)|*.*||</translation>
-    </message>
-    <message>
         <source>Import</source>
         <translation>导入</translation>
     </message>
@@ -2018,6 +2014,38 @@ The devices not yet sent keep their address book and are listed as &quot;Not sen
     <message>
         <source>The pasted server entries came from another window without their login passwords, which are never put on the clipboard. Enter each password again in the server&apos;s editor before you save, or the device cannot log on to the server.</source>
         <translation>粘贴的服务器条目来自另一个窗口，不含登录密码（密码从不放到剪贴板上）。请在保存前在服务器编辑器中重新输入每个密码，否则设备无法登录到服务器。</translation>
+    </message>
+    <message>
+        <source>Address Book Files (*.csv *.vcf *.ldif *.ldi *.txt)|*.csv;*.vcf;*.ldif;*.ldi;*.txt|CSV Files (*.csv)|*.csv|vCard Files (*.vcf)|*.vcf|LDIF Files (*.ldif *.ldi)|*.ldif;*.ldi|Text Files (*.txt)|*.txt|All Files (*.*)|*.*||</source>
+        <translation>地址簿文件 (*.csv *.vcf *.ldif *.ldi *.txt)|*.csv;*.vcf;*.ldif;*.ldi;*.txt|CSV 文件 (*.csv)|*.csv|vCard 文件 (*.vcf)|*.vcf|LDIF 文件 (*.ldif *.ldi)|*.ldif;*.ldi|文本文件 (*.txt)|*.txt|所有文件 (*.*)|*.*||</translation>
+    </message>
+    <message>
+        <source>List of recipients</source>
+        <translation>收件人列表</translation>
+    </message>
+    <message>
+        <source>The row has more than 4,096 columns or a value of more than 1,048,576 characters. The file is read no further.</source>
+        <translation>该行超过 4,096 列，或有值超过 1,048,576 个字符。文件不再继续读取。</translation>
+    </message>
+    <message>
+        <source>The file has no column titles: its columns were recognised by their content. Check what each column holds.</source>
+        <translation>该文件没有列标题：已根据内容识别各列。请检查每列的内容。</translation>
+    </message>
+    <message>
+        <source>&amp;Umlauts:</source>
+        <translation>变音字母(&amp;U):</translation>
+    </message>
+    <message>
+        <source>ü → ue</source>
+        <translation>ü → ue</translation>
+    </message>
+    <message>
+        <source>ü → u</source>
+        <translation>ü → u</translation>
+    </message>
+    <message>
+        <source>%s (from the column &quot;%s&quot;)</source>
+        <translation>%s（来自列“%s”）</translation>
     </message>
 </context>
 </TS>

@@ -1524,10 +1524,6 @@ The cable may be disconnected, or the power may be off.</source>
         <translation>開始匯入(&amp;I)</translation>
     </message>
     <message>
-        <source>Address Book Files (*.csv *.vcf)|*.csv;*.vcf|All Files (*.*)|*.*||</source>
-        <translation>通訊錄檔案 (*.csv *.vcf)|*.csv;*.vcf|所有檔案 (*.*)|*.*||</translation>
-    </message>
-    <message>
         <source>Import</source>
         <translation>匯入</translation>
     </message>
@@ -2018,6 +2014,38 @@ The devices not yet sent keep their address book and are listed as &quot;Not sen
     <message>
         <source>The pasted server entries came from another window without their login passwords, which are never put on the clipboard. Enter each password again in the server&apos;s editor before you save, or the device cannot log on to the server.</source>
         <translation>貼上的伺服器項目來自另一個視窗，不含登入密碼（密碼從不放到剪貼簿上）。請在儲存前於伺服器編輯器中重新輸入每個密碼，否則裝置無法登入伺服器。</translation>
+    </message>
+    <message>
+        <source>Address Book Files (*.csv *.vcf *.ldif *.ldi *.txt)|*.csv;*.vcf;*.ldif;*.ldi;*.txt|CSV Files (*.csv)|*.csv|vCard Files (*.vcf)|*.vcf|LDIF Files (*.ldif *.ldi)|*.ldif;*.ldi|Text Files (*.txt)|*.txt|All Files (*.*)|*.*||</source>
+        <translation>通訊錄檔案 (*.csv *.vcf *.ldif *.ldi *.txt)|*.csv;*.vcf;*.ldif;*.ldi;*.txt|CSV 檔案 (*.csv)|*.csv|vCard 檔案 (*.vcf)|*.vcf|LDIF 檔案 (*.ldif *.ldi)|*.ldif;*.ldi|文字檔案 (*.txt)|*.txt|所有檔案 (*.*)|*.*||</translation>
+    </message>
+    <message>
+        <source>List of recipients</source>
+        <translation>收件者清單</translation>
+    </message>
+    <message>
+        <source>The row has more than 4,096 columns or a value of more than 1,048,576 characters. The file is read no further.</source>
+        <translation>此列超過 4,096 欄，或有值超過 1,048,576 個字元。檔案不再繼續讀取。</translation>
+    </message>
+    <message>
+        <source>The file has no column titles: its columns were recognised by their content. Check what each column holds.</source>
+        <translation>此檔案沒有欄位標題：已依內容辨識各欄。請檢查每一欄的內容。</translation>
+    </message>
+    <message>
+        <source>&amp;Umlauts:</source>
+        <translation>變音字母(&amp;U):</translation>
+    </message>
+    <message>
+        <source>ü → ue</source>
+        <translation>ü → ue</translation>
+    </message>
+    <message>
+        <source>ü → u</source>
+        <translation>ü → u</translation>
+    </message>
+    <message>
+        <source>%s (from the column &quot;%s&quot;)</source>
+        <translation>%s（來自欄位「%s」）</translation>
     </message>
 </context>
 </TS>
