@@ -14,7 +14,7 @@ constexpr int kParallelDevices = 50;
 } // namespace
 
 DistributionRun::DistributionRun(std::shared_ptr<const PrinterBookSend> book, QObject* parent)
-    : QObject(parent), m_book(std::move(book))
+    : QObject(parent), m_book(std::move(book)), m_devicesAtOnce(kParallelDevices)
 {}
 
 DistributionRun::~DistributionRun()
@@ -34,7 +34,7 @@ void DistributionRun::start(const QList<DistributionTarget>& targets)
         const std::lock_guard<std::mutex> lock(m_queueMutex);
         m_queue.assign(targets.cbegin(), targets.cend());
     }
-    const int workers = std::min(kParallelDevices, m_pending);
+    const int workers = std::min(m_devicesAtOnce, m_pending);
     try {
         for (int i = 0; i < workers; ++i)
             m_workers.emplace_back([this] { sendQueued(); });
