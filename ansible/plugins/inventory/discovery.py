@@ -54,7 +54,7 @@ options:
   abectl_path:
     description:
       - The abectl program; a name is looked for in C(PATH), then in C(/usr/lib/address-book-editor).
-    type: path
+    type: str
     default: abectl
 """
 
