@@ -14,7 +14,10 @@ bin=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 simulator=
 cleanup() {
-    [ -n "$simulator" ] && kill "$simulator" 2>/dev/null && wait "$simulator" 2>/dev/null
+    if [ -n "$simulator" ]; then
+        kill "$simulator" 2>/dev/null || true
+        wait "$simulator" 2>/dev/null || true
+    fi
     rm -rf "$work"
 }
 trap cleanup EXIT
