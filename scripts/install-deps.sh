@@ -23,6 +23,8 @@ desktop=(qt6-translations-l10n fonts-noto-cjk xvfb xauth libsecret-1-0)
 # set), and pkexec for the privileged helper; the tests also log on to a private Samba server with
 # smbclient.
 sharing=(samba smbclient acl pkexec)
+# The Ansible collection's tests run ansible-playbook against simulated devices.
+fleet=(ansible-core)
 # The Debian package: its dependencies read from the linked libraries (dpkg-shlibdeps), and the
 # checks of its menu entry and software centre description.
 packaging=(dpkg-dev desktop-file-utils appstream)
@@ -34,7 +36,7 @@ packages=()
 for purpose in "$@"; do
     case "$purpose" in
     run) packages+=("${build[@]}" "${desktop[@]}" "${sharing[@]}") ;;
-    test) packages+=("${build[@]}" "${desktop[@]}" "${sharing[@]}" "${packaging[@]}" "${keyring[@]}" libgtest-dev libgmock-dev googletest) ;;
+    test) packages+=("${build[@]}" "${desktop[@]}" "${sharing[@]}" "${packaging[@]}" "${keyring[@]}" "${fleet[@]}" libgtest-dev libgmock-dev googletest) ;;
     bench) packages+=("${build[@]}" libbenchmark-dev hyperfine) ;;
     # The distribution's default clang and the runtime (libFuzzer, sanitizers) that goes with it.
     fuzz) packages+=("${build[@]}" clang libclang-rt-dev) ;;

@@ -20,7 +20,8 @@ DistributionRun::DistributionRun(std::shared_ptr<const PrinterBookSend> book, QO
         parent)
 {}
 
-DistributionRun::DistributionRun(DeviceJob job, QObject* parent) : QObject(parent), m_job(std::move(job))
+DistributionRun::DistributionRun(DeviceJob job, QObject* parent)
+    : QObject(parent), m_job(std::move(job)), m_devicesAtOnce(kParallelDevices)
 {}
 
 DistributionRun::~DistributionRun()
@@ -40,7 +41,7 @@ void DistributionRun::start(const QList<DistributionTarget>& targets)
         const std::lock_guard<std::mutex> lock(m_queueMutex);
         m_queue.assign(targets.cbegin(), targets.cend());
     }
-    const int workers = std::min(kParallelDevices, m_pending);
+    const int workers = std::min(m_devicesAtOnce, m_pending);
     try {
         for (int i = 0; i < workers; ++i)
             m_workers.emplace_back([this] { sendQueued(); });

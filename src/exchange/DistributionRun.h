@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 
+#include <algorithm>
 #include <atomic>
 #include <deque>
 #include <functional>
@@ -39,6 +40,10 @@ public:
     // Cancels what has not started and waits for the sends under way.
     ~DistributionRun() override;
 
+    // How many devices are written at once (50 unless set): a fixed number however many devices
+    // a run has, so that threads, connections and memory stay bounded. Takes effect at the next
+    // start.
+    void setDevicesAtOnce(int devices) { m_devicesAtOnce = std::max(1, devices); }
     // Starts the sends; ignored while a run is under way.
     void start(const QList<DistributionTarget>& targets);
     // The devices not yet started answer ABIF_E_CANCELLED without being reached; those under way
@@ -62,6 +67,7 @@ private:
     void joinWorkers();
 
     DeviceJob m_job;
+    int m_devicesAtOnce;
     std::atomic<bool> m_cancelled{false};
     int m_pending = 0;
     // Plain threads and a mutex, not a thread pool: the hand-over of each device to its worker

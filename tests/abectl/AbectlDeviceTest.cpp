@@ -13,6 +13,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 
 #include <gtest/gtest.h>
 
@@ -393,6 +394,13 @@ TEST_F(AbectlDeviceTest, ThePasswordFileMustBeTheUsersAloneAndItsPasswordNeverSh
         withoutPassword.run({QStringLiteral("read"), QStringLiteral("--net"), deviceOption(device)});
     EXPECT_EQ(2, none.exitCode);
     EXPECT_TRUE(none.err.contains("ABECTL_PASSWORD")) << none.err.toStdString();
+    // A wrong one is told as refused, not as missing.
+    AbectlProcess wrongPassword;
+    wrongPassword.setPanelPassword(QStringLiteral("0000"));
+    const AbectlResult wrong =
+        wrongPassword.run({QStringLiteral("read"), QStringLiteral("--net"), deviceOption(device)});
+    EXPECT_EQ(2, wrong.exitCode);
+    EXPECT_TRUE(wrong.err.contains("password was refused")) << wrong.err.toStdString();
 }
 
 TEST(AbectlDistributionTest, SendsToEveryDeviceAndExitsThreeWhenSomeFailed)
@@ -484,6 +492,68 @@ TEST(AbectlDistributionTest, EachDeviceCountsWhatItLostAndItsSnapshotPutsItBack)
     ASSERT_EQ(0, restore.exitCode) << restore.err.toStdString();
     const AbectlResult diff = abectl.run({QStringLiteral("diff"), QStringLiteral("--net"), address, before});
     EXPECT_EQ("No differences.\n", diff.out.toStdString()) << diff.err.toStdString();
+}
+
+TEST(AbectlDistributionTest, ManyDevicesOfOneSimulatorTakeTheBookAllButTheOneWithAFault)
+{
+    // More devices than the library writes at once, all in one simulator process; addresses of
+    // their own, apart from the other tests' 127.0.0.x.
+    constexpr int kDevices = 60;
+    const auto address = [](int index) { return QStringLiteral("127.0.23.%1").arg(index + 1); };
+    AbectlProcess abectl;
+    ASSERT_TRUE(abectl.isValid());
+    DeviceSimulator fleet;
+    QString error;
+    const QString states = abectl.filePath(QStringLiteral("devices"));
+    ASSERT_TRUE(
+        fleet.start(address(0), 0,
+                    {QStringLiteral("--devices"), QString::number(kDevices), QStringLiteral("--control"),
+                     QStringLiteral("--demo"), QStringLiteral("--state"), states},
+                    &error))
+        << error.toStdString();
+    // The first device alone is not ready; the faults of the others stay as they were.
+    ASSERT_TRUE(fleet.setFaults(R"({"notReady": true})"));
+    const QString port = QLatin1Char(':') + QString::number(fleet.port());
+    const QString firstState = states + QLatin1Char('/') + address(0) + QStringLiteral(".state");
+    const QByteArray firstBefore = readFile(firstState);
+    ASSERT_FALSE(firstBefore.isEmpty());
+
+    QStringList devices;
+    for (int index = 0; index < kDevices; ++index)
+        devices.append(address(index) + port);
+    ASSERT_TRUE(
+        writeFile(abectl.filePath(QStringLiteral("devices.txt")), devices.join(QLatin1Char('\n')).toUtf8()));
+    const QJsonObject book{
+        {QStringLiteral("fax"), QJsonArray{QJsonObject{{QStringLiteral("id"), 1},
+                                                       {QStringLiteral("name"), QStringLiteral("Fleet")},
+                                                       {QStringLiteral("number"), QStringLiteral("0123")}}}}};
+    ASSERT_TRUE(writeFile(abectl.filePath(QStringLiteral("book.json")), bytesOf(book)));
+    const AbectlResult run =
+        abectl.run({QStringLiteral("distribute"), QStringLiteral("--format"), QStringLiteral("json"),
+                    QStringLiteral("--file"), abectl.filePath(QStringLiteral("devices.txt")),
+                    abectl.filePath(QStringLiteral("book.json"))});
+    EXPECT_EQ(3, run.exitCode) << run.err.toStdString();
+
+    // One line per device, as each answers.
+    QMap<QString, bool> written;
+    for (const QByteArray& line : run.out.trimmed().split('\n')) {
+        const QJsonObject answer = jsonOf(line);
+        written.insert(answer.value(QStringLiteral("device")).toString(),
+                       answer.value(QStringLiteral("ok")).toBool());
+    }
+    ASSERT_EQ(kDevices, written.size()) << run.out.toStdString();
+    for (int index = 0; index < kDevices; ++index) {
+        SCOPED_TRACE(devices.at(index).toStdString());
+        ASSERT_TRUE(written.contains(devices.at(index)));
+        EXPECT_EQ(index != 0, written.value(devices.at(index)));
+    }
+    // Each device keeps a book of its own: the first still holds what it held.
+    EXPECT_EQ(firstBefore, readFile(firstState));
+    const AbectlResult last =
+        abectl.run({QStringLiteral("read"), QStringLiteral("--net"), devices.constLast(),
+                    QStringLiteral("--format"), QStringLiteral("json")});
+    EXPECT_EQ(book.value(QStringLiteral("fax")), jsonOf(last.out).value(QStringLiteral("fax")))
+        << last.err.toStdString();
 }
 
 TEST(AbectlHostileDeviceTest, AReadFromADeviceThatAnswersGarbageFailsClearly)

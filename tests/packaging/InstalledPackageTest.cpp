@@ -123,6 +123,9 @@ TEST_F(InstalledPackage, HoldsEveryPartOfTheProgramAndNoSimulator)
         QStringLiteral("bin/abectl"),
         program + QStringLiteral("abectl"),
         QStringLiteral("share/man/man1/abectl.1.gz"),
+        QStringLiteral("share/ansible/collections/ansible_collections/pelmora/quillon518/galaxy.yml"),
+        QStringLiteral("share/ansible/collections/ansible_collections/pelmora/quillon518/plugins/modules/"
+                       "address_book.py"),
     };
     for (const QString& relative : expected)
         EXPECT_TRUE(QFileInfo(installed(relative)).isFile()) << qPrintable(relative) << " is missing";

@@ -111,7 +111,9 @@ bool loadPcFaxFile(const QString& path, CAdrInputOutput& exchange, Book& book, Q
 
 ResultCode readDeviceBook(CAdrInputOutput& exchange, Book& book)
 {
-    const ResultCode result = exchange.ReadPrinterBook(book.data.get());
+    ResultCode result = exchange.ReadPrinterBook(book.data.get());
+    if (const auto* ui = dynamic_cast<const CommandLineExchangeUi*>(exchange.ui()))
+        result = ui->outcomeOf(result);
     if (result == ResultCode::Ok)
         book.kinds = kPrinterBookKinds;
     return result;

@@ -118,10 +118,8 @@ bool CommandLineExchangeUi::askPanelPassword(QString& password)
     if (m_passwordAsks > 1)
         return false;
     const std::optional<QString> known = m_password.password();
-    if (!known) {
-        m_passwordMissing = true;
+    if (!known)
         return false;
-    }
     password = *known;
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exchange/ExchangeResult.h"
 #include "exchange/ExchangeUi.h"
 #include "exchange/ImportPreviewSession.h"
 
@@ -40,8 +41,13 @@ public:
     // Why the last review refused the import (an encoding or a column the file does not have).
     const QString& reviewError() const { return m_reviewError; }
     const ImportSummary& importSummary() const { return m_summary; }
-    // The device asked again: the password given was wrong, or there was none.
-    bool passwordRefused() const { return m_passwordAsks > 1 || m_passwordMissing; }
+    // A device call's outcome as the user must hear it. The library takes a prompt that is not
+    // answered for a cancelled one, but a second prompt comes only after the device refused the
+    // password given: that is a refused password, not a missing one.
+    ResultCode outcomeOf(ResultCode code) const
+    {
+        return code == ResultCode::Cancelled && m_passwordAsks > 1 ? ResultCode::PasswordRefused : code;
+    }
 
     bool chooseSaveFile(const FileDialogRequest& request, QString& path) override;
     bool chooseOpenFile(const FileDialogRequest& request, QString& path) override;
@@ -61,7 +67,6 @@ private:
     QString m_reviewError;
     ImportSummary m_summary;
     int m_passwordAsks = 0;
-    bool m_passwordMissing = false;
 };
 
 // The field a --map names ("name", "faxNumber", "email", "ignore" ...); false for none.

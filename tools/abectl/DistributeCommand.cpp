@@ -20,6 +20,11 @@
 
 namespace
 {
+// Devices written at once. Far more than the program's distribution of 100 devices at most, so
+// that a thousand devices answering in a fraction of a second each take seconds in all; still a
+// fixed number, so that threads, connections and memory stay bounded however long the list.
+constexpr int kDevicesAtOnce = 200;
+
 struct Target
 {
     QString label; // as given, for the output and the audit log
@@ -69,7 +74,7 @@ int runDistribute(const QStringList& arguments)
     SubcommandParser command(
         QStringLiteral("distribute"),
         QStringLiteral("Replace the printer address book of many devices by one book, "
-                       "all devices at once. Prints one line per device as it answers; exits "
+                       "many devices at once. Prints one line per device as it answers; exits "
                        "3 when any failed."));
     QCommandLineParser& parser = command.parser();
     parser.addOption(
@@ -169,6 +174,7 @@ int runDistribute(const QStringList& arguments)
             writeOutLine(line);
         });
     QObject::connect(&run, &DistributionRun::finished, &loop, &QEventLoop::quit);
+    run.setDevicesAtOnce(kDevicesAtOnce);
     run.start(sends);
     loop.exec();
     return failed == 0 ? kExitDone : kExitSomeDevicesFailed;

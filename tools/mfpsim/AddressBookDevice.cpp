@@ -4,9 +4,9 @@
 
 #include <QFile>
 
-AddressBookDevice::AddressBookDevice(const DeviceOptions& options)
+AddressBookDevice::AddressBookDevice(const DeviceOptions& options, SharedWorkers* workers)
     : m_options(options), m_book(options.statePath), m_lock(options.password), m_faults(options.faults),
-      m_service(m_book, m_lock, m_faults, options.control)
+      m_service(m_book, m_lock, m_faults, options.control, workers)
 {}
 
 bool AddressBookDevice::start(const QString& address, QString* error)

@@ -3,6 +3,7 @@
 #include "BookState.h"
 #include "DeviceFaults.h"
 #include "PanelLock.h"
+#include "SharedWorkers.h"
 
 #include "abxchg/BookChanges.h"
 #include "abxchg/Container.h"
@@ -113,10 +114,13 @@ bool readBody(const httplib::ContentReader& reader, const DeviceFaults& faults, 
 }
 } // namespace
 
-DeviceService::DeviceService(BookState& book, PanelLock& lock, FaultControls& faults, bool controlEnabled)
+DeviceService::DeviceService(BookState& book, PanelLock& lock, FaultControls& faults, bool controlEnabled,
+                             SharedWorkers* workers)
     : m_book(book), m_lock(lock), m_faults(faults), m_server(std::make_unique<httplib::Server>())
 {
     m_server->set_payload_max_length(DeviceProtocol::kMaxPayloadBytes);
+    if (workers)
+        m_server->new_task_queue = [workers] { return workers->newServerQueue(); };
     route(controlEnabled);
 }
 

@@ -9,6 +9,7 @@
 class BookState;
 class FaultControls;
 class PanelLock;
+class SharedWorkers;
 
 namespace httplib
 {
@@ -18,11 +19,13 @@ class Server;
 // The device's address book service on its HTTP management port (docs/device-protocol.md):
 // status, read, update with differences, replace; and, when enabled, the control endpoint that
 // lets tests change the device's faults while it runs. Requests are served on threads of its
-// own, so the program's event loop stays free for the SNMP agent.
+// own, so the program's event loop stays free for the SNMP agent: the threads of workers when
+// given (which must outlive the service), else a pool of the service's own.
 class DeviceService
 {
 public:
-    DeviceService(BookState& book, PanelLock& lock, FaultControls& faults, bool controlEnabled);
+    DeviceService(BookState& book, PanelLock& lock, FaultControls& faults, bool controlEnabled,
+                  SharedWorkers* workers = nullptr);
     ~DeviceService();
     DeviceService(const DeviceService&) = delete;
     DeviceService& operator=(const DeviceService&) = delete;

@@ -12,6 +12,14 @@ ParseOutcome parseSimulatorOptions(const QStringList& arguments, SimulatorOption
     const QCommandLineOption address(QStringLiteral("address"),
                                      QStringLiteral("The device's IP address (default 127.0.0.1)."),
                                      QStringLiteral("ip"), options->address.toString());
+    const QCommandLineOption devices(
+        QStringLiteral("devices"),
+        QStringLiteral("Simulate N devices (default 1, at most %1) on consecutive IPv4 addresses from "
+                       "--address, all at one HTTP port and one SNMP port, each with its own book, "
+                       "panel lock and faults; --state then names a folder that keeps one file per "
+                       "device.")
+            .arg(SimulatorOptions::kMaxDevices),
+        QStringLiteral("N"), QString::number(options->deviceCount));
     const QCommandLineOption snmpPort(
         QStringLiteral("snmp-port"),
         QStringLiteral("UDP port of the SNMP agent (default %1; 0: any free port).").arg(snmp::kStandardPort),
@@ -27,7 +35,7 @@ ParseOutcome parseSimulatorOptions(const QStringList& arguments, SimulatorOption
                                          QStringLiteral("text"), options->description);
     const QCommandLineOption model(QStringLiteral("model"), QStringLiteral("The model text."),
                                    QStringLiteral("text"), options->model);
-    parser.addOptions({help, address, snmpPort, community, name, location, description, model});
+    parser.addOptions({help, address, devices, snmpPort, community, name, location, description, model});
     addDeviceOptions(parser);
 
     if (!parser.parse(arguments)) {
@@ -53,9 +61,22 @@ ParseOutcome parseSimulatorOptions(const QStringList& arguments, SimulatorOption
         *message = QStringLiteral("Not a port number: %1").arg(parser.value(snmpPort));
         return ParseOutcome::Failed;
     }
+    const int deviceCount = parser.value(devices).toInt(&isNumber);
+    if (!isNumber || deviceCount < 1 || deviceCount > SimulatorOptions::kMaxDevices) {
+        *message = QStringLiteral("--devices takes a number from 1 to %1").arg(SimulatorOptions::kMaxDevices);
+        return ParseOutcome::Failed;
+    }
+    if (deviceCount > 1
+        && (host.protocol() != QAbstractSocket::IPv4Protocol
+            || quint64(host.toIPv4Address()) + quint64(deviceCount - 1) > 0xFFFFFFFFu)) {
+        *message = QStringLiteral("--devices needs an IPv4 --address with room for %1 addresses after it")
+                       .arg(deviceCount);
+        return ParseOutcome::Failed;
+    }
     if (!readDeviceOptions(parser, &options->device, message))
         return ParseOutcome::Failed;
     options->address = host;
+    options->deviceCount = deviceCount;
     options->snmpPort = static_cast<quint16>(port);
     options->community = parser.value(community);
     options->name = parser.value(name);

@@ -7,10 +7,14 @@
 #include <QString>
 #include <QStringList>
 
-// How one simulated device is set up from its command line.
+// How the simulated devices are set up from the command line: one, or deviceCount on
+// consecutive IPv4 addresses from address.
 struct SimulatorOptions
 {
+    static constexpr int kMaxDevices = 4096;
+
     QHostAddress address{QHostAddress::LocalHost};
+    int deviceCount = 1;
     quint16 snmpPort = snmp::kStandardPort;
     QString community = QStringLiteral("public");
     QString name = QStringLiteral("Quillon518");

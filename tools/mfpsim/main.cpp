@@ -1,8 +1,7 @@
-// mfpsim: one simulated Quillon518 on one address. It prints a line starting with "mfpsim ready"
-// once every service listens, so that a test can wait for it.
-#include "AddressBookDevice.h"
+// mfpsim: simulated Quillon518s, one or many (--devices), in one process. It prints a line
+// starting with "mfpsim ready" once every service listens, so that a test can wait for it.
+#include "SimulatedDevices.h"
 #include "SimulatorOptions.h"
-#include "SnmpAgent.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -26,18 +25,11 @@ int main(int argc, char** argv)
         break;
     }
 
-    const QString address = options.address.toString();
-    AddressBookDevice device(options.device);
-    if (!device.start(address, &message)) {
+    SimulatedDevices devices(options);
+    if (!devices.start(&message)) {
         err << "mfpsim: " << message << Qt::endl;
         return 1;
     }
-    SnmpAgent agent(options.community, {options.name, options.location, options.description, options.model});
-    if (!agent.listen(options.address, options.snmpPort, &message)) {
-        err << "mfpsim: SNMP on " << address << ':' << options.snmpPort << ": " << message << Qt::endl;
-        return 1;
-    }
-    out << "mfpsim ready: http " << address << ':' << device.port() << " snmp " << address << ':'
-        << agent.port() << Qt::endl;
+    out << "mfpsim ready: " << devices.listeningText() << Qt::endl;
     return app.exec();
 }
