@@ -108,10 +108,7 @@ void CMainFrame::createMenus()
     for (QAction* action : menuBar()->actions()) {
         QMenu* menu = action->menu();
         routeMenuCommands(*menu, this, run);
-        connect(menu, &QMenu::aboutToShow, this, [this, menu] {
-            enableMenuCommands(*menu, [this](int command) { return isCommandEnabled(command); });
-            updateCheckMarks();
-        });
+        connect(menu, &QMenu::aboutToShow, this, &CMainFrame::updateMenuStates);
     }
     for (QAction* action : menuBar()->findChildren<QAction*>()) {
         const int command = menuCommand(*action);
@@ -171,17 +168,18 @@ void CMainFrame::createPanes()
     m_list = new CAbeListView(m_viewSource.get(), m_innerSplitter);
     m_detail = new CAbeDetailView(m_innerSplitter);
     m_detail->setObjectName(QStringLiteral("detail"));
-    // When the window grows, the tree and the list keep their sizes; the list and the detail
-    // pane take the room.
+    // When the window grows, the tree keeps its width; the list and the detail pane share the
+    // room in proportion to their heights.
     m_outerSplitter->setStretchFactor(0, 0);
     m_outerSplitter->setStretchFactor(1, 1);
-    m_innerSplitter->setStretchFactor(0, 0);
+    m_innerSplitter->setStretchFactor(0, 1);
     m_innerSplitter->setStretchFactor(1, 1);
     setCentralWidget(m_outerSplitter);
     connect(m_tree, &CAbeTreeView::selectedNodeChanged, this, [this] { Fill(); });
     connect(m_list, &CAbeListView::statusTextChanged, m_statusText, &QLabel::setText);
     connect(m_list, &CAbeListView::detailChanged, this, &CMainFrame::showDetails);
     connect(m_outerSplitter, &CAbeSplitterWnd::handleDoubleClicked, this, &CMainFrame::fitTreeToLabels);
+    connect(m_innerSplitter, &QSplitter::splitterMoved, this, [this] { m_pendingSplit.reset(); });
 }
 
 void CMainFrame::createAccelerators()
@@ -202,6 +200,15 @@ void CMainFrame::updateCommandStates()
     m_standardBar->updateCommandStates();
     for (QAction* action : std::as_const(m_accelerators))
         action->setEnabled(isCommandEnabled(action->data().toInt()));
+    // Closed menus are read too, by screen readers walking the menu bar.
+    updateMenuStates();
+}
+
+void CMainFrame::updateMenuStates()
+{
+    for (QAction* action : menuBar()->actions())
+        enableMenuCommands(*action->menu(), [this](int command) { return isCommandEnabled(command); });
+    updateCheckMarks();
 }
 
 bool CMainFrame::isCommandEnabled(int command) const

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 
 #include <memory>
+#include <optional>
 
 class CAbeSplitterWnd;
 class CAbeTreeView;
@@ -72,6 +73,7 @@ private:
     void createPanes();
     void createAccelerators();
     void updateCommandStates();
+    void updateMenuStates();
     void updateCheckMarks();
     void fitTreeToLabels();
     void onSearchTextChanged();
@@ -80,12 +82,18 @@ private:
     void showDetails();
     // The panes in the order F6 moves through them; step 1 forwards, -1 backwards.
     void moveToPane(int step);
+    // Focuses the stop after (step 1) or before (step -1) the one holding the focus, passing over
+    // stops that take no focus; the first stop when none holds it.
+    void focusNextStop(const QList<QWidget*>& stops, int step);
     bool filterKey(QObject* watched, QKeyEvent* event);
     bool filterShortcut(QObject* watched, QKeyEvent* event);
 
     // Stored layout (MainFrameLayout.cpp).
     void restoreBars();
     void restorePlacement();
+    // Gives the list its stored or default height once the panes have their real size; later
+    // the list and the detail pane share what the window gains or loses in proportion.
+    void applyPendingSplit();
     void saveLayout();
 
     CAddressEditorDoc& m_document;
@@ -102,6 +110,12 @@ private:
     QList<QAction*> m_accelerators;
     QList<QAction*> m_checkedItems;
     bool m_restoreMaximized = false;
+    struct PendingSplit
+    {
+        int listHeight; // pixels, when listShare is 0
+        int listShare;  // per cent of the panes' height
+    };
+    std::optional<PendingSplit> m_pendingSplit;
     // The tree or the list, whichever had the focus last: the active view of the commands.
     QWidget* m_lastActivePane = nullptr;
 };
