@@ -451,6 +451,15 @@ enum StringId : unsigned {
     IDS_CHANGE_KIND_PCFAX_GROUP = 41218,
     IDS_CHANGE_FIELD_MEMBERS = 41219,
 
+    // What a screen reader names the main window's panes and the dialogs' lists, and the empty
+    // list's message.
+    IDS_ACCESSIBLE_ENTRY_LIST = 42000,
+    IDS_ACCESSIBLE_CATEGORY_TREE = 42001,
+    IDS_ACCESSIBLE_DETAILS = 42002,
+    IDS_NO_ENTRIES_MATCH = 42003,
+    IDS_ACCESSIBLE_DEVICE_LIST = 42004,
+    IDS_ACCESSIBLE_IMPORT_ROWS = 42005,
+
     // The numbers of the original resources.
     IDS_APP_TITLE = 57344,
     IDS_NODE_ADDRESS_BOOKS = 61204,
