@@ -3,6 +3,7 @@
 #include "app/DialogButtons.h"
 #include "app/DlgListCtrl.h"
 #include "app/HelpWindow.h"
+#include "app/LinkedLabel.h"
 #include "resources/StringTable.h"
 
 #include <QGridLayout>
@@ -21,14 +22,6 @@ CDlgListCtrl* newList(const char* objectName)
     // One column of titles: a header over it would only repeat the label.
     list->setHeaderHidden(true);
     return list;
-}
-
-QLabel* newLabel(StringId text, const char* objectName, QWidget* buddy)
-{
-    auto* label = new QLabel(loadString(text));
-    label->setObjectName(QLatin1String(objectName));
-    label->setBuddy(buddy);
-    return label;
 }
 
 QVBoxLayout* buttonColumn(std::initializer_list<QPushButton*> buttons)
@@ -61,8 +54,8 @@ CDlgDisplayItemConfig::CDlgDisplayItemConfig(const ColumnChoice& choice, QWidget
     auto* layout = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
     layout->addLayout(grid);
-    grid->addWidget(newLabel(IDS_SELECT_ITEMS, "selectItemsLabel", m_available), 0, 0);
-    grid->addWidget(newLabel(IDS_ITEMS_TO_DISPLAY, "itemsToDisplayLabel", m_displayed), 0, 2);
+    grid->addWidget(newLinkedLabel(IDS_SELECT_ITEMS, "selectItemsLabel", m_available), 0, 0);
+    grid->addWidget(newLinkedLabel(IDS_ITEMS_TO_DISPLAY, "itemsToDisplayLabel", m_displayed), 0, 2);
     grid->addWidget(m_available, 1, 0);
     QVBoxLayout* middle = buttonColumn({m_add, m_delete});
     middle->addWidget(reset);

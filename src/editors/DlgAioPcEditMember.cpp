@@ -3,6 +3,7 @@
 #include "app/DialogButtons.h"
 #include "app/DlgListCtrl.h"
 #include "app/HelpWindow.h"
+#include "app/LinkedLabel.h"
 #include "app/MessageBox.h"
 #include "editors/IdNameListSorter.h"
 #include "model/AdrData.h"
@@ -40,14 +41,6 @@ int storedMemberCount(const CAdrData& books, quint16 kind, quint16 groupId)
     return group ? group->GetMemberCount() : 0;
 }
 
-QLabel* newLabel(StringId text, const char* objectName, QWidget* buddy)
-{
-    auto* label = new QLabel(loadString(text));
-    label->setObjectName(QLatin1String(objectName));
-    label->setBuddy(buddy);
-    return label;
-}
-
 bool containsId(const QList<IdMember>& items, quint16 id)
 {
     return std::any_of(items.cbegin(), items.cend(), [id](const IdMember& item) { return item.id == id; });
@@ -76,11 +69,12 @@ CDlgAioPcEditMember::CDlgAioPcEditMember(const MembershipRequest& request, QList
     auto* layout = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
     layout->addLayout(grid);
-    grid->addWidget(newLabel(entryMode ? IDS_SELECTABLE_GROUPS_LABEL : IDS_SELECTABLE_REGISTERS_LABEL,
-                             "selectableLabel", m_selectable),
+    grid->addWidget(newLinkedLabel(entryMode ? IDS_SELECTABLE_GROUPS_LABEL : IDS_SELECTABLE_REGISTERS_LABEL,
+                                   "selectableLabel", m_selectable),
                     0, 0);
     grid->addWidget(
-        newLabel(entryMode ? IDS_MEMBER_OF_LABEL : IDS_PICKER_MEMBERS_LABEL, "chosenLabel", m_chosen), 0, 2);
+        newLinkedLabel(entryMode ? IDS_MEMBER_OF_LABEL : IDS_PICKER_MEMBERS_LABEL, "chosenLabel", m_chosen),
+        0, 2);
     grid->addWidget(m_selectable, 1, 0);
     auto* middle = new QVBoxLayout;
     middle->addStretch();

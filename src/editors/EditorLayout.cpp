@@ -1,5 +1,6 @@
 #include "editors/EditorLayout.h"
 
+#include "app/LinkedLabel.h"
 #include "resources/StringTable.h"
 
 #include <QBoxLayout>
@@ -26,6 +27,6 @@ void EditorLayout::addField(StringId label, const char* objectName, QWidget* fie
 {
     field->setObjectName(QLatin1String(objectName));
     auto* caption = new QLabel(loadString(label));
-    caption->setBuddy(field);
+    linkLabel(caption, field);
     m_form->addRow(caption, field);
 }

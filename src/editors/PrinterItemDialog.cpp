@@ -1,6 +1,7 @@
 #include "editors/PrinterItemDialog.h"
 
 #include "app/DialogButtons.h"
+#include "app/LinkedLabel.h"
 #include "app/MessageBox.h"
 #include "editors/DlgAioPcEditMember.h"
 #include "editors/FieldRules.h"
@@ -94,7 +95,7 @@ QLineEdit* CPrinterItemDialog::newDigitsEdit(int maxLength, const char* objectNa
 QLabel* CPrinterItemDialog::newBuddyLabel(StringId text, QWidget* buddy)
 {
     auto* label = new QLabel(loadString(text));
-    label->setBuddy(buddy);
+    linkLabel(label, buddy);
     return label;
 }
 
