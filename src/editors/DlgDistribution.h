@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+class DeviceNameQuery;
 class DistributionRun;
 class PrinterBookSend;
 class QCheckBox;
@@ -65,6 +66,8 @@ private:
     void addFoundDevice(int index, const DiscoveredDevice& device);
     void endOfSearch();
     void addManually();
+    // A device added by its address told its name.
+    void nameDevice(const QString& address, const QString& name);
     void openSearchCriteria();
     void rowTickChanged(QTreeWidgetItem* item, int column);
     void selectionChanged();
@@ -101,6 +104,7 @@ private:
     QPushButton* m_stop;
     QPushButton* m_saveResults;
     QPushButton* m_criteria;
+    DeviceNameQuery* m_names;
     // The rows added by hand, kept while a search rebuilds the list.
     QList<_DEVICEITEMDATA> m_keptManualRows;
     // The rows of the send under way, by the index its answers carry.
