@@ -1,8 +1,8 @@
 #include "editors/DlgImportPreview.h"
 
 #include "app/DialogButtons.h"
-#include "app/LinkedLabel.h"
 #include "app/HelpWindow.h"
+#include "app/LinkedLabel.h"
 #include "editors/ImportPreviewModel.h"
 #include "resources/StringTable.h"
 
@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QTableView>
 #include <QTableWidget>
@@ -58,8 +59,10 @@ StringId formatName(ImportFormat format)
 // The rows' columns fit the texts of this many rows around the visible ones, up to this width.
 constexpr int kMeasuredRows = 50;
 constexpr int kMaximumColumnWidth = 320;
+const QSize kPreferredSize(920, 640);
+constexpr double kMostScreenShare = 0.9;
 // The column choices take the room they need up to this many rows; more scroll.
-constexpr int kMostColumnRowsShown = 12;
+constexpr int kMostColumnRowsShown = 8;
 } // namespace
 
 QStringList DlgImportPreview::offeredEncodings()
@@ -132,7 +135,8 @@ DlgImportPreview::DlgImportPreview(ImportPreviewSession& session, QWidget* paren
     m_counts->setObjectName(QStringLiteral("importCountsLabel"));
     layout->addWidget(m_counts);
     addDialogButtons(this, layout, kHelpImportPreview);
-    resize(920, 640);
+    // At a large scale the preferred size would leave OK and Cancel off the screen.
+    resize(kPreferredSize.boundedTo(screen()->availableGeometry().size() * kMostScreenShare));
 
     showLayout();
     connect(m_encoding, qOverload<int>(&QComboBox::activated), this, &DlgImportPreview::chooseEncoding);
