@@ -287,7 +287,8 @@ void CAbeListView::Fill(TreeNodeKind node, const QString& searchText)
     if (!searchText.isEmpty())
         filterRows(searchText);
     showNoMatch(!unreachable && !searchText.isEmpty() && m_model->rowCount() == 0);
-    if (fitsColumns() && isVisible())
+    // An empty list keeps the widths its rows had, so that they do not jump while the user types.
+    if (fitsColumns() && isVisible() && m_model->rowCount() > 0)
         fitColumns();
     updateStatusText();
     emit detailChanged();
