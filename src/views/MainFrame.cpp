@@ -178,6 +178,8 @@ void CMainFrame::createPanes()
     connect(m_tree, &CAbeTreeView::selectedNodeChanged, this, [this] { Fill(); });
     connect(m_list, &CAbeListView::statusTextChanged, m_statusText, &QLabel::setText);
     connect(m_list, &CAbeListView::detailChanged, this, &CMainFrame::showDetails);
+    // Most commands act on the selected rows: their states follow the selection at once.
+    connect(m_list, &CAbeListView::detailChanged, this, &CMainFrame::updateCommandStates);
     connect(m_outerSplitter, &CAbeSplitterWnd::handleDoubleClicked, this, &CMainFrame::fitTreeToLabels);
     connect(m_innerSplitter, &QSplitter::splitterMoved, this, [this] { m_pendingSplit.reset(); });
 }

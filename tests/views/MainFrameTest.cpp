@@ -474,6 +474,19 @@ TEST_F(MainFrameTest, ClosedMenusFollowTheDocument)
     EXPECT_TRUE(undo->isEnabled());
     window.runCommand(kCmdUndo);
     EXPECT_FALSE(undo->isEnabled());
+
+    // Commands on the selection follow it, whether the selection changed by mouse or by key.
+    addPcFax(2, QStringLiteral("Bob"));
+    window.treeView()->SelectNode(TreeNodeKind::NODE_PCFAX_BOOK);
+    window.entryList()->setFocus();
+    QAction* remove = nullptr;
+    for (QAction* menu : window.menuBar()->actions())
+        remove = remove ? remove : findCommand(*menu->menu(), kCmdDelete);
+    ASSERT_NE(nullptr, remove);
+    window.entryList()->selectOneRow(0);
+    EXPECT_TRUE(remove->isEnabled());
+    window.entryList()->clearSelection();
+    EXPECT_FALSE(remove->isEnabled());
 }
 
 TEST_F(MainFrameTest, ToolBarButtonsAndTheirDropDownMenus)
