@@ -110,13 +110,15 @@ QStringList unreachedByTab(QWidget& window)
     }
     if (stops.isEmpty())
         return {};
-    if (!window.isAncestorOf(QApplication::focusWidget()))
+    // The window's own focus widget: offscreen, a dialog over another window may report itself
+    // active while the keyboard focus stays in that window.
+    if (!window.focusWidget())
         stops.first()->setFocus(Qt::TabFocusReason);
     QSet<QWidget*> reached;
     // Enough presses to pass every stop twice and the cells of a table that Tab walks through.
-    for (qsizetype press = 0; press < 2 * stops.size() + 60 && QApplication::focusWidget(); ++press) {
-        reached.insert(QApplication::focusWidget());
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    for (qsizetype press = 0; press < 2 * stops.size() + 60 && window.focusWidget(); ++press) {
+        reached.insert(window.focusWidget());
+        QTest::keyClick(window.focusWidget(), Qt::Key_Tab);
     }
     QStringList unreached;
     for (QWidget* stop : std::as_const(stops)) {
