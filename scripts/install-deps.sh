@@ -25,6 +25,9 @@ desktop=(qt6-translations-l10n fonts-noto-cjk xvfb xauth libsecret-1-0)
 sharing=(samba smbclient acl pkexec)
 # The Ansible collection's tests run ansible-playbook against simulated devices.
 fleet=(ansible-core)
+# The screen-reader test: the accessibility bus and its Python client, a session bus to carry it,
+# and ip to bring up the loopback interface of the network namespace the program runs in.
+accessibility=(at-spi2-core python3-pyatspi dbus-daemon iproute2)
 # The Debian package: its dependencies read from the linked libraries (dpkg-shlibdeps), and the
 # checks of its menu entry and software centre description.
 packaging=(dpkg-dev desktop-file-utils appstream)
@@ -36,7 +39,7 @@ packages=()
 for purpose in "$@"; do
     case "$purpose" in
     run) packages+=("${build[@]}" "${desktop[@]}" "${sharing[@]}") ;;
-    test) packages+=("${build[@]}" "${desktop[@]}" "${sharing[@]}" "${packaging[@]}" "${keyring[@]}" "${fleet[@]}" libgtest-dev libgmock-dev googletest) ;;
+    test) packages+=("${build[@]}" "${desktop[@]}" "${sharing[@]}" "${packaging[@]}" "${keyring[@]}" "${fleet[@]}" "${accessibility[@]}" libgtest-dev libgmock-dev googletest) ;;
     bench) packages+=("${build[@]}" libbenchmark-dev hyperfine) ;;
     # The distribution's default clang and the runtime (libFuzzer, sanitizers) that goes with it.
     fuzz) packages+=("${build[@]}" clang libclang-rt-dev) ;;

@@ -1,9 +1,9 @@
 #include "app/DlgDisplayItemConfig.h"
 
-#include "app/BuddyLabel.h"
 #include "app/DialogButtons.h"
 #include "app/DlgListCtrl.h"
 #include "app/HelpWindow.h"
+#include "app/LinkedLabel.h"
 #include "resources/StringIds.h"
 #include "resources/StringTable.h"
 
@@ -55,8 +55,8 @@ CDlgDisplayItemConfig::CDlgDisplayItemConfig(const ColumnChoice& choice, QWidget
     auto* layout = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
     layout->addLayout(grid);
-    grid->addWidget(newBuddyLabel(IDS_SELECT_ITEMS, m_available, "selectItemsLabel"), 0, 0);
-    grid->addWidget(newBuddyLabel(IDS_ITEMS_TO_DISPLAY, m_displayed, "itemsToDisplayLabel"), 0, 2);
+    grid->addWidget(newLinkedLabel(IDS_SELECT_ITEMS, "selectItemsLabel", m_available), 0, 0);
+    grid->addWidget(newLinkedLabel(IDS_ITEMS_TO_DISPLAY, "itemsToDisplayLabel", m_displayed), 0, 2);
     grid->addWidget(m_available, 1, 0);
     QVBoxLayout* middle = buttonColumn({m_add, m_delete});
     middle->addWidget(reset);

@@ -120,6 +120,7 @@ bool ColumnLayout::load(const QByteArray& columnData)
         m_displayList.append(key);
         m_widths[key] = widthAt(record);
     }
+    m_widthsChosen = true;
     return true;
 }
 

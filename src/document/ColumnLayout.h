@@ -68,8 +68,13 @@ public:
     // a key are skipped, and a trailing part shorter than a record is ignored.
     bool load(const QByteArray& columnData);
     QByteArray save() const;
+    // Whether the widths are the user's: stored before, or sized by the user in this run. Until
+    // then a new user's list fits its columns to their contents.
+    bool widthsChosen() const { return m_widthsChosen; }
+    void setWidthsChosen() { m_widthsChosen = true; }
 
 private:
     QList<quint16> m_displayList;
     std::array<int, kColumnCount> m_widths{};
+    bool m_widthsChosen = false;
 };

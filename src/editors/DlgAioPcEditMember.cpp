@@ -1,9 +1,9 @@
 #include "editors/DlgAioPcEditMember.h"
 
-#include "app/BuddyLabel.h"
 #include "app/DialogButtons.h"
 #include "app/DlgListCtrl.h"
 #include "app/HelpWindow.h"
+#include "app/LinkedLabel.h"
 #include "app/MessageBox.h"
 #include "editors/IdNameListSorter.h"
 #include "model/AdrData.h"
@@ -70,12 +70,12 @@ CDlgAioPcEditMember::CDlgAioPcEditMember(const MembershipRequest& request, QList
     auto* layout = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
     layout->addLayout(grid);
-    grid->addWidget(newBuddyLabel(entryMode ? IDS_SELECTABLE_GROUPS_LABEL : IDS_SELECTABLE_REGISTERS_LABEL,
-                                  m_selectable, "selectableLabel"),
+    grid->addWidget(newLinkedLabel(entryMode ? IDS_SELECTABLE_GROUPS_LABEL : IDS_SELECTABLE_REGISTERS_LABEL,
+                                   "selectableLabel", m_selectable),
                     0, 0);
     grid->addWidget(
-        newBuddyLabel(entryMode ? IDS_MEMBER_OF_LABEL : IDS_PICKER_MEMBERS_LABEL, m_chosen, "chosenLabel"), 0,
-        2);
+        newLinkedLabel(entryMode ? IDS_MEMBER_OF_LABEL : IDS_PICKER_MEMBERS_LABEL, "chosenLabel", m_chosen),
+        0, 2);
     grid->addWidget(m_selectable, 1, 0);
     auto* middle = new QVBoxLayout;
     middle->addStretch();

@@ -6,6 +6,7 @@
 #include "app/HelpWindow.h"
 #include "app/MessageBox.h"
 #include "app/PreferenceDlg.h"
+#include "distribution/DeviceNameQuery.h"
 #include "distribution/IpAddress.h"
 #include "editors/ChangeSummary.h"
 #include "editors/DlgDistAddAddress.h"
@@ -28,6 +29,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -70,6 +72,20 @@ QString libraryAddress(const QString& address)
     const bool valid = IsValidIpAddress(address, &isIpv6);
     return valid && isIpv6 ? QStringLiteral("[%1]").arg(address) : address;
 }
+
+// Rows a little taller than their text, so that the tick boxes of neighbouring rows stay apart.
+class SpacedRowDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.rheight() += option.fontMetrics.height() / 2;
+        return size;
+    }
+};
 } // namespace
 
 // A list row with its record; the Password column sorts by whether a password is set.
@@ -99,6 +115,11 @@ public:
     _DEVICEITEMDATA& data() { return m_data; }
     const _DEVICEITEMDATA& data() const { return m_data; }
 
+    void setName(const QString& name)
+    {
+        m_data.name = name;
+        setText(kColumnName, name);
+    }
     void setPassword(qint32 password)
     {
         m_data.password = password;
@@ -182,7 +203,8 @@ CDlgDistribution::CDlgDistribution(std::shared_ptr<const PrinterBookSend> book,
       m_stop(newButton(IDS_CANCEL_SENDING, "stopButton")),
       m_viewChanges(newButton(IDS_VIEW_CHANGES, "viewChangesButton")),
       m_saveResults(newButton(IDS_SAVE_RESULTS, "saveResultsButton")),
-      m_criteria(newButton(IDS_SEARCH_CRITERIA_DIST_BUTTON, "criteriaButton"))
+      m_criteria(newButton(IDS_SEARCH_CRITERIA_DIST_BUTTON, "criteriaButton")),
+      m_names(new DeviceNameQuery(searchCriteria, this))
 {
     setObjectName(QStringLiteral("distribution"));
     setWindowTitle(loadString(IDS_DISTRIBUTE_TITLE));
@@ -199,6 +221,8 @@ CDlgDistribution::CDlgDistribution(std::shared_ptr<const PrinterBookSend> book,
     layout->addLayout(addRow);
 
     m_list->setObjectName(QStringLiteral("deviceList"));
+    m_list->setAccessibleName(loadString(IDS_ACCESSIBLE_DEVICE_LIST));
+    m_list->setItemDelegate(new SpacedRowDelegate(m_list));
     m_list->setRootIsDecorated(false);
     m_list->setItemsExpandable(false);
     m_list->setAllColumnsShowFocus(true);
@@ -272,6 +296,7 @@ CDlgDistribution::CDlgDistribution(std::shared_ptr<const PrinterBookSend> book,
     connect(m_search, &DeviceSearch::searchEnded, this, &CDlgDistribution::endOfSearch);
     connect(m_preview.get(), &DistributionPreview::deviceRead, this, &CDlgDistribution::deviceRead);
     connect(m_preview.get(), &DistributionPreview::finished, this, &CDlgDistribution::previewFinished);
+    connect(m_names, &DeviceNameQuery::nameFound, this, &CDlgDistribution::nameDevice);
     connect(m_run.get(), &DistributionRun::deviceAnswered, this, &CDlgDistribution::deviceAnswered);
     connect(m_run.get(), &DistributionRun::finished, this, &CDlgDistribution::sendFinished);
     updateControls();
@@ -303,6 +328,7 @@ void CDlgDistribution::done(int result)
         return;
     }
     m_search->stop();
+    m_names->stop();
     stopWork();
     m_preview->stop();
     QDialog::done(result);
@@ -363,6 +389,15 @@ void CDlgDistribution::addManually()
     data.manual = 1;
     appendRow(data);
     updateControls();
+    m_names->ask(address);
+}
+
+void CDlgDistribution::nameDevice(const QString& address, const QString& name)
+{
+    for (DeviceRow* row : rows()) {
+        if (row->data().address == address && row->data().name.isEmpty())
+            row->setName(name);
+    }
 }
 
 void CDlgDistribution::openSearchCriteria()
@@ -378,6 +413,7 @@ void CDlgDistribution::openSearchCriteria()
         return;
     m_searchCriteria = chosen;
     m_searchCriteriaChanged = true;
+    m_names->setSettings(chosen);
 }
 
 void CDlgDistribution::rowTickChanged(QTreeWidgetItem* item, int column)

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+class DeviceNameQuery;
 class DistributionPreview;
 class DistributionRun;
 class PrinterBookSend;
@@ -70,6 +71,8 @@ private:
     void addFoundDevice(int index, const DiscoveredDevice& device);
     void endOfSearch();
     void addManually();
+    // A device added by its address told its name.
+    void nameDevice(const QString& address, const QString& name);
     void openSearchCriteria();
     void rowTickChanged(QTreeWidgetItem* item, int column);
     void selectionChanged();
@@ -118,6 +121,7 @@ private:
     QPushButton* m_viewChanges;
     QPushButton* m_saveResults;
     QPushButton* m_criteria;
+    DeviceNameQuery* m_names;
     // The rows added by hand, kept while a search rebuilds the list.
     QList<_DEVICEITEMDATA> m_keptManualRows;
     // The rows of the preview under way, by the index its answers carry.

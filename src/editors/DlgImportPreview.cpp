@@ -2,6 +2,7 @@
 
 #include "app/DialogButtons.h"
 #include "app/HelpWindow.h"
+#include "app/LinkedLabel.h"
 #include "editors/ImportPreviewModel.h"
 #include "resources/StringIds.h"
 #include "resources/StringTable.h"
@@ -11,6 +12,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QTableView>
 #include <QTableWidget>
@@ -57,8 +59,13 @@ StringId formatName(ImportFormat format)
     }
 }
 
-// Widths that fit the usual texts without measuring every row, which a large file would make slow.
-constexpr std::array<int, ImportPreviewModel::ColumnCount> kColumnWidths = {48, 150, 150, 150, 150, 220};
+// The rows' columns fit the texts of this many rows around the visible ones, up to this width.
+constexpr int kMeasuredRows = 50;
+constexpr int kMaximumColumnWidth = 320;
+const QSize kPreferredSize(920, 640);
+constexpr double kMostScreenShare = 0.9;
+// The column choices take the room they need up to this many rows; more scroll.
+constexpr int kMostColumnRowsShown = 8;
 } // namespace
 
 QStringList DlgImportPreview::offeredEncodings()
@@ -112,12 +119,15 @@ DlgImportPreview::DlgImportPreview(ImportPreviewSession& session, QWidget* paren
     m_columns->horizontalHeader()->setStretchLastSection(true);
     m_columns->verticalHeader()->hide();
     m_columns->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_columns->setMaximumHeight(150);
-    columnsLabel->setBuddy(m_columns);
+    // Tab goes on from the column choices to the rest of the dialog instead of round the cells.
+    m_columns->setTabKeyNavigation(false);
+    linkLabel(columnsLabel, m_columns);
     layout->addWidget(m_columns);
 
     m_rows = new QTableView;
     m_rows->setObjectName(QStringLiteral("importRowsView"));
+    m_rows->setAccessibleName(loadString(IDS_ACCESSIBLE_IMPORT_ROWS));
+    m_rows->setTabKeyNavigation(false);
     m_rows->setModel(m_model);
     m_rows->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_rows->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -126,15 +136,17 @@ DlgImportPreview::DlgImportPreview(ImportPreviewSession& session, QWidget* paren
     // Fixed row heights let the view place thousands of rows without measuring them.
     m_rows->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_rows->horizontalHeader()->setStretchLastSection(true);
-    for (int column = 0; column < ImportPreviewModel::ColumnCount; ++column)
-        m_rows->setColumnWidth(column, kColumnWidths[static_cast<size_t>(column)]);
+    // Measuring a few rows keeps a large file quick to show.
+    m_rows->horizontalHeader()->setResizeContentsPrecision(kMeasuredRows);
+    m_rows->horizontalHeader()->setMaximumSectionSize(kMaximumColumnWidth);
     layout->addWidget(m_rows, 1);
 
     m_counts = new QLabel;
     m_counts->setObjectName(QStringLiteral("importCountsLabel"));
     layout->addWidget(m_counts);
     addDialogButtons(this, layout, kHelpImportPreview);
-    resize(920, 640);
+    // At a large scale the preferred size would leave OK and Cancel off the screen.
+    resize(kPreferredSize.boundedTo(screen()->availableGeometry().size() * kMostScreenShare));
 
     showLayout();
     connect(m_encoding, qOverload<int>(&QComboBox::activated), this, &DlgImportPreview::chooseEncoding);
@@ -175,6 +187,7 @@ void DlgImportPreview::showLayout()
     m_mapHint->setVisible(csv && !read.headerRecognised);
     m_columns->setEnabled(csv);
     fillColumns();
+    m_rows->resizeColumnsToContents();
     m_counts->setText(formatResource(loadString(IDS_IMPORT_PREVIEW_COUNTS),
                                      {QString::number(read.rowsToImport), QString::number(read.rowCount)}));
 }
@@ -185,6 +198,8 @@ void DlgImportPreview::fillColumns()
     const int count = static_cast<int>(read.columnTitles.size());
     if (m_columns->rowCount() != count)
         m_columns->setRowCount(count);
+    // The choices follow the table in the Tab order, the rows come after them.
+    QWidget* previous = m_columns;
     for (int column = 0; column < count; ++column) {
         m_columns->setItem(column, 0, new QTableWidgetItem(read.columnTitles.at(column)));
         auto* field = qobject_cast<QComboBox*>(m_columns->cellWidget(column, 1));
@@ -199,7 +214,24 @@ void DlgImportPreview::fillColumns()
         }
         const QSignalBlocker blocker(field);
         field->setCurrentIndex(static_cast<int>(read.columnFields.value(column, ImportField::Ignored)));
+        // The choice is a widget over the cell, outside the table's accessible cells: the cell
+        // holds the chosen field's name too, and the box is named after its column.
+        m_columns->setItem(column, 1, new QTableWidgetItem(field->currentText()));
+        field->setAccessibleName(read.columnTitles.at(column));
+        setTabOrder(previous, field);
+        previous = field;
     }
+    setTabOrder(previous, m_rows);
+    fitColumnsTable();
+}
+
+void DlgImportPreview::fitColumnsTable()
+{
+    m_columns->resizeRowsToContents();
+    int height = 2 * m_columns->frameWidth() + m_columns->horizontalHeader()->sizeHint().height();
+    for (int row = 0; row < std::min(m_columns->rowCount(), kMostColumnRowsShown); ++row)
+        height += m_columns->rowHeight(row);
+    m_columns->setFixedHeight(height);
 }
 
 void DlgImportPreview::chooseEncoding(int index)

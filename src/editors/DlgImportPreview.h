@@ -31,6 +31,8 @@ private:
     // Shows the layout and counts after the rows were read (again).
     void showLayout();
     void fillColumns();
+    // The column choices as tall as their rows, up to a limit.
+    void fitColumnsTable();
 
     ImportPreviewSession& m_session;
     ImportPreviewModel* m_model;

@@ -1,6 +1,6 @@
 #include "editors/EditorLayout.h"
 
-#include "app/BuddyLabel.h"
+#include "app/LinkedLabel.h"
 
 #include <QBoxLayout>
 #include <QFormLayout>
@@ -25,5 +25,5 @@ QLineEdit* EditorLayout::addLineEdit(StringId label, const char* objectName, int
 void EditorLayout::addField(StringId label, const char* objectName, QWidget* field)
 {
     field->setObjectName(QLatin1String(objectName));
-    m_form->addRow(newBuddyLabel(label, field), field);
+    m_form->addRow(newLinkedLabel(label, nullptr, field), field);
 }

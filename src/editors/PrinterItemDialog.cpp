@@ -1,7 +1,7 @@
 #include "editors/PrinterItemDialog.h"
 
-#include "app/BuddyLabel.h"
 #include "app/DialogButtons.h"
+#include "app/LinkedLabel.h"
 #include "app/MessageBox.h"
 #include "editors/DlgAioPcEditMember.h"
 #include "editors/FieldRules.h"
@@ -51,7 +51,7 @@ CPrinterItemDialog::CPrinterItemDialog(const PrinterEditorKind& kind, const CAdr
     if (layout.hasMembership) {
         m_list = new CMemberList(true, loadString(layout.listNameTitle), m_icon);
         m_list->setObjectName(QStringLiteral("memberList"));
-        top->addWidget(newBuddyLabel(layout.listLabel, m_list));
+        top->addWidget(newLinkedLabel(layout.listLabel, nullptr, m_list));
         top->addWidget(m_list);
         m_membership = newButton(IDS_GROUP_MEMBERSHIP_BUTTON, "membershipButton");
         m_membership->setAutoDefault(false);
@@ -96,7 +96,7 @@ QLineEdit* CPrinterItemDialog::newDigitsEdit(int maxLength, const char* objectNa
 QLabel* CPrinterItemDialog::addFieldRow(StringId label, QWidget* field, QWidget* beside)
 {
     const int row = m_fields->rowCount();
-    QLabel* caption = newBuddyLabel(label, field);
+    QLabel* caption = newLinkedLabel(label, nullptr, field);
     m_fields->addWidget(caption, row, 0);
     if (beside) {
         m_fields->addWidget(field, row, 1);

@@ -507,6 +507,14 @@ enum StringId : unsigned {
     IDS_UMLAUTS_GERMAN = 41804,
     IDS_UMLAUTS_PLAIN = 41805,
     IDS_IMPORT_EMAIL_FROM_COLUMN = 41806,
+    // What a screen reader names the main window's panes and the dialogs' lists, and the empty
+    // list's message.
+    IDS_ACCESSIBLE_ENTRY_LIST = 42000,
+    IDS_ACCESSIBLE_CATEGORY_TREE = 42001,
+    IDS_ACCESSIBLE_DETAILS = 42002,
+    IDS_NO_ENTRIES_MATCH = 42003,
+    IDS_ACCESSIBLE_DEVICE_LIST = 42004,
+    IDS_ACCESSIBLE_IMPORT_ROWS = 42005,
 
     // The numbers of the original resources.
     IDS_APP_TITLE = 57344,

@@ -1,6 +1,8 @@
 #include "views/AbeDetailView.h"
 
 #include "app/NoCaretEdit.h"
+#include "resources/StringIds.h"
+#include "resources/StringTable.h"
 
 #include <QFontDatabase>
 #include <QFrame>
@@ -49,6 +51,15 @@ int fittedHeight(const CNoCaretEdit& box, int width)
     return qCeil(height + 2 * margin) + 1 + 2 * frame;
 }
 
+// A label line without the separator that ends it ("Name : " reads as "Name").
+QString labelName(const QString& label)
+{
+    QString name = label.trimmed();
+    if (name.endsWith(u':'))
+        name.chop(1);
+    return name.trimmed();
+}
+
 CNoCaretEdit* createBox(QWidget* sheet, int index)
 {
     auto* box = new CNoCaretEdit(sheet);
@@ -65,6 +76,7 @@ CNoCaretEdit* createBox(QWidget* sheet, int index)
 CAbeDetailView::CAbeDetailView(QWidget* parent) : QScrollArea(parent), m_sheet(new QWidget)
 {
     setObjectName(QStringLiteral("detailView"));
+    setAccessibleName(loadString(IDS_ACCESSIBLE_DETAILS));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Plain text on the background of text fields, which follows a dark palette as well.
     viewport()->setBackgroundRole(QPalette::Base);
@@ -113,8 +125,10 @@ void CAbeDetailView::relayout()
     const bool recreateFonts = std::exchange(m_pendingFontRecreation, false);
     m_relayoutPending = false;
     createFonts(recreateFonts);
-    if (rebuild)
+    if (rebuild) {
         rebuildControls();
+        describeRecord();
+    }
     layoutSheet();
     emit laidOut();
 }
@@ -145,6 +159,11 @@ void CAbeDetailView::rebuildControls()
     for (int index = 0; index < m_boxes.size(); ++index) {
         CNoCaretEdit* box = m_boxes.at(index);
         box->setFont(index < kBoldStrings ? *m_boldFont : *m_normalFont);
+        // A label is read with its value; on its own it is no stop for the keyboard.
+        if (index % 2 == 0) {
+            box->setFocusPolicy(Qt::NoFocus);
+            box->setAccessibleName(index < m_lines.size() ? labelName(m_lines.at(index)) : QString());
+        }
         box->setVisible(index < m_lines.size());
     }
     if (!m_lines.isEmpty() && !m_separator) {
@@ -174,6 +193,7 @@ void CAbeDetailView::layoutSheet()
         const int labelHeight = placeBox(label, kMargin, y, labelWidth);
         int rowHeight = labelHeight;
         if (label + 1 < m_lines.size()) {
+            m_boxes.at(label + 1)->setAccessibleName(labelName(m_lines.at(label)));
             const int valueHeight = placeBox(label + 1, kMargin + labelWidth + kColumnGap, y, valueWidth);
             if (valueHeight > labelHeight)
                 m_boxes.at(label)->resize(labelWidth, valueHeight);
@@ -182,6 +202,15 @@ void CAbeDetailView::layoutSheet()
         y += rowHeight + kRowGap;
     }
     m_sheet->resize(width, y);
+}
+
+void CAbeDetailView::describeRecord()
+{
+    // The pane reads as the record's "label: value" lines when it gets the focus.
+    QStringList pairs;
+    for (int label = 0; label + 1 < m_lines.size(); label += 2)
+        pairs.append(m_lines.at(label) + m_lines.at(label + 1));
+    setAccessibleDescription(pairs.join(u'\n'));
 }
 
 int CAbeDetailView::placeBox(int index, int x, int y, int width)

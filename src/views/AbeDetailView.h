@@ -48,6 +48,7 @@ private:
     void createFonts(bool recreate);
     void rebuildControls();
     void layoutSheet();
+    void describeRecord();
     // Places the box at the position and width with its text, and returns its fitted height.
     int placeBox(int index, int x, int y, int width);
 

@@ -7,8 +7,8 @@
 #include "resources/StringTable.h"
 #include "views/EntryListModel.h"
 #include "views/ListCellText.h"
-#include "views/ListDragSession.h"
 #include "views/ListDocument.h"
+#include "views/ListDragSession.h"
 #include "views/ListRowSorter.h"
 #include "views/MatchWords.h"
 
@@ -25,6 +25,8 @@ namespace
 constexpr qint64 kTypeAheadResetMs = 2000;
 constexpr int kMessageLeft = 4;
 constexpr int kMessageTopGap = 10;
+// Columns fitted to their contents measure this many rows around the visible ones.
+constexpr int kMeasuredRows = 200;
 
 bool isPrinterNode(TreeNodeKind node)
 {
@@ -80,20 +82,46 @@ std::vector<ListItemKey> rowsOfKinds(const CAdrData& books, quint16 kinds)
     return rows;
 }
 
+// The rows a refresh touched, by what happened to their records.
+struct RefreshedRows
+{
+    std::vector<ListItemKey> added;
+    std::vector<ListItemKey> changed;
+    bool removed = false;
+};
+
 // Updates the rows of one kind whose record was added, replaced or removed between two states.
 template <class Map>
-void refreshKind(EntryListModel& model, BookKind kind, const Map& current, const Map& before)
+void refreshKind(EntryListModel& model, BookKind kind, const Map& current, const Map& before,
+                 RefreshedRows& refreshed)
 {
     if (current.sharesTableWith(before))
         return;
     for (quint16 id = 1; id <= maxIdOfKind(kind); ++id) {
         const auto* now = current.Lookup(id);
         const auto* then = before.Lookup(id);
-        if (now && now != then)
-            model.updateRow(makeListItemKey(kind, id));
-        else if (!now && then)
-            model.removeRow(makeListItemKey(kind, id));
+        const ListItemKey key = makeListItemKey(kind, id);
+        if (now && now != then) {
+            (then ? refreshed.changed : refreshed.added).push_back(key);
+            model.updateRow(key);
+        } else if (!now && then) {
+            refreshed.removed = true;
+            model.removeRow(key);
+        }
     }
+}
+
+// The rows the user should see after a change: the new ones; otherwise, unless rows went, the
+// changed ones. Entries win over the groups that changed with them, so that an edited entry is
+// the one selected.
+std::vector<ListItemKey> rowsToShow(const RefreshedRows& refreshed)
+{
+    std::vector<ListItemKey> shown = !refreshed.added.empty() ? refreshed.added
+                                     : refreshed.removed      ? std::vector<ListItemKey>()
+                                                              : refreshed.changed;
+    if (std::any_of(shown.begin(), shown.end(), [](ListItemKey key) { return !isGroupKey(key); }))
+        shown.erase(std::remove_if(shown.begin(), shown.end(), isGroupKey), shown.end());
+    return shown;
 }
 
 std::function<qint64()> steadyClock()
@@ -107,7 +135,8 @@ std::function<qint64()> steadyClock()
 
 CAbeListView::CAbeListView(IListDocument* document, QWidget* parent)
     : QTreeView(parent), m_document(document), m_model(new EntryListModel(document, this)),
-      m_failureMessage(new QLabel(loadString(IDS_COMMUNICATION_FAILURE), this)), m_clock(steadyClock()),
+      m_failureMessage(new QLabel(loadString(IDS_COMMUNICATION_FAILURE), this)),
+      m_noMatchMessage(new QLabel(loadString(IDS_NO_ENTRIES_MATCH), this)), m_clock(steadyClock()),
       m_drag(new ListDragSession(this)), m_dragScroll(new QTimer(this))
 {
     setObjectName(QStringLiteral("entryList"));
@@ -125,6 +154,13 @@ CAbeListView::CAbeListView(IListDocument* document, QWidget* parent)
     m_failureMessage->setAutoFillBackground(true);
     m_failureMessage->setBackgroundRole(QPalette::Base);
     m_failureMessage->hide();
+    m_noMatchMessage->setObjectName(QStringLiteral("noMatchMessage"));
+    m_noMatchMessage->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_noMatchMessage->setForegroundRole(QPalette::PlaceholderText);
+    // Clicks go through to the empty list below, which offers its context menu there.
+    m_noMatchMessage->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_noMatchMessage->hide();
+    setAccessibleName(loadString(IDS_ACCESSIBLE_ENTRY_LIST));
     setUpHeader();
     setUpDrag();
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &CAbeListView::detailChanged);
@@ -141,14 +177,20 @@ void CAbeListView::setUpHeader()
     QHeaderView* columns = header();
     columns->setSectionsMovable(true);
     columns->setSectionsClickable(true);
-    columns->setStretchLastSection(false);
+    // The last column takes the width the others leave.
+    columns->setStretchLastSection(true);
+    columns->setResizeContentsPrecision(kMeasuredRows);
     columns->setSortIndicatorShown(false);
     connect(columns, &QHeaderView::sectionClicked, this,
             [this](int section) { sortByColumn(m_model->columns().value(section), true); });
     connect(columns, &QHeaderView::sectionMoved, this, &CAbeListView::onSectionMoved);
-    connect(columns, &QHeaderView::sectionResized, this, [this] {
-        if (!m_restoringHeader)
-            CaptureHeaderLayout();
+    connect(columns, &QHeaderView::sectionResized, this, [this](int section) {
+        if (m_restoringHeader)
+            return;
+        // Widths the user gives are kept; the stretched last column follows the window.
+        if (m_document && section != header()->logicalIndex(header()->count() - 1))
+            m_document->columnLayout().setWidthsChosen();
+        CaptureHeaderLayout();
     });
 }
 
@@ -211,21 +253,81 @@ void CAbeListView::Fill(TreeNodeKind node, const QString& searchText)
     showSortIndicator();
     if (!searchText.isEmpty())
         filterRows(searchText);
+    showNoMatch(!unreachable && !searchText.isEmpty() && m_model->rowCount() == 0);
+    // An empty list keeps the widths its rows had, so that they do not jump while the user types.
+    if (fitsColumns() && isVisible() && m_model->rowCount() > 0)
+        fitColumns();
     updateStatusText();
     emit detailChanged();
+}
+
+void CAbeListView::selectRows(const std::vector<ListItemKey>& keys)
+{
+    QItemSelection selection;
+    int first = -1;
+    for (const ListItemKey key : keys) {
+        const int row = m_model->rowOf(key);
+        if (row < 0)
+            continue;
+        selection.select(m_model->index(row, 0), m_model->index(row, m_model->columnCount() - 1));
+        first = first < 0 ? row : std::min(first, row);
+    }
+    if (first < 0)
+        return;
+    selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    selectionModel()->setCurrentIndex(m_model->index(first, 0), QItemSelectionModel::NoUpdate);
+    scrollTo(m_model->index(first, 0), QAbstractItemView::EnsureVisible);
+}
+
+void CAbeListView::showNoMatch(bool shown)
+{
+    m_noMatchMessage->setVisible(shown);
+    // The message lies over the rows, where a screen reader does not look.
+    setAccessibleDescription(shown ? m_noMatchMessage->text() : QString());
+    if (shown)
+        placeMessages();
+}
+
+void CAbeListView::fitColumns()
+{
+    QHeaderView* columns = header();
+    const int last = columns->logicalIndex(columns->count() - 1);
+    m_restoringHeader = true;
+    for (int section = 0; section < columns->count(); ++section) {
+        if (section != last)
+            columns->resizeSection(section,
+                                   std::max(columns->sectionSizeHint(section), sizeHintForColumn(section)));
+    }
+    m_restoringHeader = false;
+    CaptureHeaderLayout();
+}
+
+bool CAbeListView::fitsColumns() const
+{
+    return m_document && !m_document->columnLayout().widthsChosen();
+}
+
+void CAbeListView::showEvent(QShowEvent* event)
+{
+    QTreeView::showEvent(event);
+    if (fitsColumns())
+        fitColumns();
 }
 
 bool CAbeListView::RefreshChanged(const CAdrData* current, const CAdrData* before)
 {
     if (!current || !before)
         return false;
-    refreshKind(*m_model, BookKind::PcFax, current->pcFaxEntryMap(), before->pcFaxEntryMap());
-    refreshKind(*m_model, BookKind::PcFaxGroup, current->pcFaxGroupMap(), before->pcFaxGroupMap());
-    refreshKind(*m_model, BookKind::Fax, current->faxEntryMap(), before->faxEntryMap());
-    refreshKind(*m_model, BookKind::FaxGroup, current->faxGroupMap(), before->faxGroupMap());
-    refreshKind(*m_model, BookKind::Mail, current->mailEntryMap(), before->mailEntryMap());
-    refreshKind(*m_model, BookKind::MailGroup, current->mailGroupMap(), before->mailGroupMap());
-    refreshKind(*m_model, BookKind::Server, current->serverEntryMap(), before->serverEntryMap());
+    RefreshedRows refreshed;
+    refreshKind(*m_model, BookKind::PcFax, current->pcFaxEntryMap(), before->pcFaxEntryMap(), refreshed);
+    refreshKind(*m_model, BookKind::PcFaxGroup, current->pcFaxGroupMap(), before->pcFaxGroupMap(), refreshed);
+    refreshKind(*m_model, BookKind::Fax, current->faxEntryMap(), before->faxEntryMap(), refreshed);
+    refreshKind(*m_model, BookKind::FaxGroup, current->faxGroupMap(), before->faxGroupMap(), refreshed);
+    refreshKind(*m_model, BookKind::Mail, current->mailEntryMap(), before->mailEntryMap(), refreshed);
+    refreshKind(*m_model, BookKind::MailGroup, current->mailGroupMap(), before->mailGroupMap(), refreshed);
+    refreshKind(*m_model, BookKind::Server, current->serverEntryMap(), before->serverEntryMap(), refreshed);
+    selectRows(rowsToShow(refreshed));
+    showNoMatch(false);
     viewport()->update();
     updateStatusText();
     emit detailChanged();
@@ -241,22 +343,22 @@ void CAbeListView::showCommunicationFailure(bool shown)
     setVerticalScrollBarPolicy(shown ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
     setHorizontalScrollBarPolicy(shown ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
     if (shown)
-        placeCommunicationFailure();
+        placeMessages();
 }
 
-void CAbeListView::placeCommunicationFailure()
+void CAbeListView::placeMessages()
 {
     const QRect area = contentsRect();
     const int top = area.top() + header()->height() + kMessageTopGap;
-    m_failureMessage->setGeometry(area.left() + kMessageLeft, top, area.width() - kMessageLeft,
-                                  area.bottom() - top);
+    const QRect place(area.left() + kMessageLeft, top, area.width() - kMessageLeft, area.bottom() - top);
+    m_failureMessage->setGeometry(place);
+    m_noMatchMessage->setGeometry(place);
 }
 
 void CAbeListView::resizeEvent(QResizeEvent* event)
 {
     QTreeView::resizeEvent(event);
-    if (m_failureMessage->isVisible())
-        placeCommunicationFailure();
+    placeMessages();
 }
 
 void CAbeListView::setNodeTitles()

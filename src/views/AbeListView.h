@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class CAdrData;
 class CDlgSearch;
@@ -83,6 +84,7 @@ public:
 
     EntryListModel* entryModel() const { return m_model; }
     QLabel* communicationFailure() const { return m_failureMessage; }
+    QLabel* noMatchMessage() const { return m_noMatchMessage; }
 
     // Dragging the selected rows onto a group row or a tree node (AbeListViewDrag.cpp).
     // Starts the drag at a viewport point; false when the selection may not be dragged.
@@ -107,6 +109,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void startDrag(Qt::DropActions supportedActions) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
@@ -119,7 +122,15 @@ private:
     void setUpHeader();
     void onSectionMoved(int logical, int oldVisual, int newVisual);
     void showCommunicationFailure(bool shown);
-    void placeCommunicationFailure();
+    // "No entries match" over the empty list, when the search bar's text left no row.
+    void showNoMatch(bool shown);
+    void placeMessages();
+    // Until the user sizes a column, a new user's columns fit their contents at every fill.
+    bool fitsColumns() const;
+    // Sizes every column but the stretched last one to its title and the rows' texts.
+    void fitColumns();
+    // Selects the rows of keys that are listed and scrolls the first one into view.
+    void selectRows(const std::vector<ListItemKey>& keys);
     void setNodeTitles();
     void sortRows();
     void showSortIndicator();
@@ -137,6 +148,7 @@ private:
     CommandActions* m_actions = nullptr;
     EntryListModel* m_model;
     QLabel* m_failureMessage;
+    QLabel* m_noMatchMessage;
     TreeNodeKind m_node = TreeNodeKind::NODE_NONE;
     int m_sortKey = -1;
     bool m_sortAscending = true;

@@ -80,6 +80,9 @@ CAbeTreeView::CAbeTreeView(ITreeDocument* document, QWidget* parent)
     setObjectName(QStringLiteral("categoryTree"));
     setHeaderHidden(true);
     setColumnCount(1);
+    // A screen reader names the tree and reads its hidden header: both say what the nodes are.
+    setAccessibleName(loadString(IDS_ACCESSIBLE_CATEGORY_TREE));
+    setHeaderLabels({accessibleName()});
     setRootIsDecorated(false);
     setItemsExpandable(false);
     setExpandsOnDoubleClick(false);

@@ -2,6 +2,7 @@
 
 #include "app/DialogButtons.h"
 #include "app/HelpWindow.h"
+#include "app/LinkedLabel.h"
 #include "app/MessageBox.h"
 #include "resources/StringIds.h"
 #include "resources/StringTable.h"
@@ -25,13 +26,6 @@ constexpr int kMaxSearchTextLength = 254;
 constexpr StringId kModeTexts[] = {IDS_MATCH_ANY, IDS_MATCH_ALL, IDS_MATCH_NONE, IDS_MATCH_START,
                                    IDS_MATCH_END};
 
-QLabel* newLabel(StringId text, const char* objectName, QWidget* buddy)
-{
-    auto* label = new QLabel(loadString(text));
-    label->setObjectName(QLatin1String(objectName));
-    label->setBuddy(buddy);
-    return label;
-}
 } // namespace
 
 CDlgSearch::CDlgSearch(CAbeListView& list)
@@ -55,10 +49,10 @@ CDlgSearch::CDlgSearch(CAbeListView& list)
     QPushButton* close = newButton(IDS_CLOSE, "closeButton");
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(newLabel(IDS_SEARCH_INDEX_LABEL, "searchTextLabel", m_text), 0, 0);
+    grid->addWidget(newLinkedLabel(IDS_SEARCH_INDEX_LABEL, "searchTextLabel", m_text), 0, 0);
     grid->addWidget(m_text, 0, 1);
     grid->addWidget(m_next, 0, 2);
-    grid->addWidget(newLabel(IDS_SEARCH_OPTIONS_LABEL, "searchOptionsLabel", m_mode), 1, 0);
+    grid->addWidget(newLinkedLabel(IDS_SEARCH_OPTIONS_LABEL, "searchOptionsLabel", m_mode), 1, 0);
     grid->addWidget(m_mode, 1, 1);
     grid->addWidget(clearButton, 1, 2);
     grid->addLayout(directionRow, 2, 0, 1, 2);

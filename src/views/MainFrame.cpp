@@ -119,11 +119,11 @@ void CMainFrame::createPanes()
     m_list->setCommandActions(m_actions);
     m_detail = new CAbeDetailView(m_innerSplitter);
     m_detail->setObjectName(QStringLiteral("detail"));
-    // When the window grows, the tree and the list keep their sizes; the list and the detail
-    // pane take the room.
+    // When the window grows, the tree keeps its width; the list and the detail pane share the
+    // room in proportion to their heights.
     m_outerSplitter->setStretchFactor(0, 0);
     m_outerSplitter->setStretchFactor(1, 1);
-    m_innerSplitter->setStretchFactor(0, 0);
+    m_innerSplitter->setStretchFactor(0, 1);
     m_innerSplitter->setStretchFactor(1, 1);
     setCentralWidget(m_outerSplitter);
     connect(m_tree, &CAbeTreeView::selectedNodeChanged, this, [this] { Fill(); });
@@ -133,6 +133,7 @@ void CMainFrame::createPanes()
         updateCommandStates();
     });
     connect(m_outerSplitter, &CAbeSplitterWnd::handleDoubleClicked, this, &CMainFrame::fitTreeToLabels);
+    connect(m_innerSplitter, &QSplitter::splitterMoved, this, [this] { m_pendingSplit.reset(); });
 }
 
 void CMainFrame::updateCommandStates()

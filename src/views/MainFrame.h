@@ -6,6 +6,7 @@
 #include <QMainWindow>
 
 #include <memory>
+#include <optional>
 
 class CAbeSplitterWnd;
 class CommandActions;
@@ -89,12 +90,18 @@ private:
     void showDetails();
     // The panes in the order F6 moves through them; step 1 forwards, -1 backwards.
     void moveToPane(int step);
+    // Focuses the stop after (step 1) or before (step -1) the one holding the focus, passing over
+    // stops that take no focus; the first stop when none holds it.
+    void focusNextStop(const QList<QWidget*>& stops, int step);
     bool filterKey(QObject* watched, QKeyEvent* event);
     bool filterShortcut(QObject* watched, QKeyEvent* event);
 
     // Stored layout (MainFrameLayout.cpp).
     void restoreBars();
     void restorePlacement();
+    // Gives the list its stored or default height once the panes have their real size; later
+    // the list and the detail pane share what the window gains or loses in proportion.
+    void applyPendingSplit();
     void saveLayout();
 
     CAddressEditorDoc& m_document;
@@ -110,6 +117,12 @@ private:
     QLabel* m_statusText = nullptr;
     CommandActions* m_actions = nullptr;
     bool m_restoreMaximized = false;
+    struct PendingSplit
+    {
+        int listHeight; // pixels, when listShare is 0
+        int listShare;  // per cent of the panes' height
+    };
+    std::optional<PendingSplit> m_pendingSplit;
     // The tree or the list, whichever had the focus last: the active view of the commands.
     QWidget* m_lastActivePane = nullptr;
 };

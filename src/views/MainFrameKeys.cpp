@@ -1,5 +1,5 @@
-// The main window's keyboard rules: Tab between the tree and the list, the search box that keeps
-// its keys to itself, F6 through the panes, and shortcut keys that act only while enabled.
+// The main window's keyboard rules: Tab and F6 through the panes, the search box that keeps its
+// keys to itself, and shortcut keys that act only while enabled.
 #include "views/MainFrame.h"
 
 #include "views/AbeDetailView.h"
@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QSplitter>
 
 namespace
 {
@@ -34,6 +35,11 @@ bool contains(const QWidget* pane, const QWidget* widget)
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_innerSplitter && event->type() == QEvent::Resize && m_pendingSplit) {
+        // The splitter has its new size already and lays its panes out after this.
+        applyPendingSplit();
+        return false;
+    }
     // Keys of other windows, and every key while a dialog is in front, are none of ours.
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || widget->window() != this || QApplication::activeWindow() != this)
@@ -69,28 +75,36 @@ bool CMainFrame::filterKey(QObject* watched, QKeyEvent* event)
             runCommand(kCmdEdit);
             return true;
         }
-        // Tab in the search box stays there.
-        return isTab(*event);
     }
     if (!isTab(*event))
         return false;
-    const QWidget* focus = QApplication::focusWidget();
-    if (contains(m_list, focus) || contains(m_detail, focus))
-        m_tree->setFocus(Qt::TabFocusReason);
-    else
-        m_list->setFocus(Qt::TabFocusReason);
+    // Tab goes round the search box, the tree, the list and the detail pane, so that each is
+    // reached from the keyboard; Shift+Tab goes the other way. Inside a pane Tab never wanders
+    // from one of its controls to the next.
+    const bool backwards = event->key() == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier);
+    QList<QWidget*> stops{m_tree, m_list, m_detail};
+    if (m_searchBar->isVisible())
+        stops.prepend(m_searchBar->searchEdit());
+    focusNextStop(stops, backwards ? -1 : 1);
     return true;
 }
 
 void CMainFrame::moveToPane(int step)
 {
-    const QList<QWidget*> panes{m_tree, m_list, m_detail};
+    focusNextStop({m_tree, m_list, m_detail}, step);
+}
+
+void CMainFrame::focusNextStop(const QList<QWidget*>& stops, int step)
+{
     const QWidget* focus = QApplication::focusWidget();
     qsizetype current = -1;
-    for (qsizetype i = 0; i < panes.size(); ++i) {
-        if (contains(panes.at(i), focus))
+    for (qsizetype i = 0; i < stops.size(); ++i) {
+        if (contains(stops.at(i), focus))
             current = i;
     }
-    const qsizetype next = current < 0 ? 0 : (current + step + panes.size()) % panes.size();
-    panes.at(next)->setFocus(Qt::OtherFocusReason);
+    qsizetype next = current < 0 ? 0 : (current + step + stops.size()) % stops.size();
+    // A list without rows behind the communication failure takes no focus: it is passed over.
+    for (qsizetype tried = 0; tried < stops.size() && stops.at(next)->focusPolicy() == Qt::NoFocus; ++tried)
+        next = (next + step + stops.size()) % stops.size();
+    stops.at(next)->setFocus(step < 0 ? Qt::BacktabFocusReason : Qt::TabFocusReason);
 }

@@ -13,6 +13,7 @@
 #include "views/WindowPlacement.h"
 
 #include <QDataStream>
+#include <QGuiApplication>
 #include <QIODevice>
 #include <QScreen>
 #include <QStatusBar>
@@ -20,8 +21,9 @@
 
 namespace
 {
-const QSize kDefaultTreeSize(250, 200);
-const QSize kDefaultListSize(200, 200);
+constexpr int kDefaultTreeWidth = 250;
+// The list shows most of the rows; the detail pane below needs a few lines only.
+constexpr int kDefaultListShare = 67;
 const QSize kDefaultWindowSize(960, 640);
 constexpr int kBarFlagsSize = 8;
 constexpr quint32 kBarStateVersion = 1;
@@ -88,19 +90,37 @@ void CMainFrame::restorePlacement()
     std::optional<QSize> listSize =
         paneSizeFromBytes(m_settings.GetProfileBinary(listPaneName()).value_or(QByteArray()));
     const bool saved = placement && treeSize && listSize;
-    if (!saved) {
-        treeSize = kDefaultTreeSize;
-        listSize = kDefaultListSize;
-    }
-    m_outerSplitter->setSizes({treeSize->width(), kDefaultWindowSize.width()});
-    m_innerSplitter->setSizes({listSize->height(), kDefaultWindowSize.height()});
 
-    const QRect workArea = screen()->availableGeometry();
+    // The work area of the screen the window was left on; the primary screen's when that screen
+    // is gone.
+    const QScreen* shownOn = saved ? QGuiApplication::screenAt(placement->normalRect.center()) : nullptr;
+    const QRect workArea = (shownOn ? shownOn : screen())->availableGeometry();
     // On a small screen the window leaves room for its frame, so that it opens whole.
     QRect centred(QPoint(), kDefaultWindowSize.boundedTo(workArea.size() * 0.9));
     centred.moveCenter(workArea.center());
-    setGeometry(saved ? placeSavedWindow(placement->normalRect, workArea, centred) : centred);
+    setGeometry(
+        saved ? fitWindowToWorkArea(placeSavedWindow(placement->normalRect, workArea, centred), workArea)
+              : centred);
     m_restoreMaximized = saved && placement->showCommand == WindowPlacement::kShowMaximized;
+
+    m_outerSplitter->setSizes({saved ? treeSize->width() : kDefaultTreeWidth, kDefaultWindowSize.width()});
+    // The list's height waits for the panes' real height (applyPendingSplit).
+    m_pendingSplit = saved ? PendingSplit{listSize->height(), 0} : PendingSplit{0, kDefaultListShare};
+}
+
+void CMainFrame::applyPendingSplit()
+{
+    // Read from the splitter itself: its panes are laid out only after it has its size.
+    const int paneHeights = m_innerSplitter->contentsRect().height() - m_innerSplitter->handleWidth();
+    if (!m_pendingSplit || paneHeights <= 0)
+        return;
+    const int listHeight = m_pendingSplit->listShare > 0 ? paneHeights * m_pendingSplit->listShare / 100
+                                                         : m_pendingSplit->listHeight;
+    // A window left maximised reaches its size in steps that the platform decides: its list keeps
+    // the stored height through them until the user moves the split.
+    if (!m_restoreMaximized)
+        m_pendingSplit.reset();
+    m_innerSplitter->setSizes({listHeight, std::max(1, paneHeights - listHeight)});
 }
 
 void CMainFrame::showAsSaved()

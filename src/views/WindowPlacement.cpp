@@ -7,6 +7,8 @@
 namespace
 {
 constexpr int kPaneSizeBytes = 8;
+// A window shrunk to the work area leaves this share of it for its frame, as a new window does.
+constexpr double kShrunkShare = 0.9;
 
 void put(QByteArray& bytes, int at, qint32 value)
 {
@@ -81,4 +83,20 @@ QRect placeSavedWindow(const QRect& saved, const QRect& workArea, const QRect& c
     if (touches)
         return saved;
     return QRect(centred.topLeft(), saved.size());
+}
+
+QRect fitWindowToWorkArea(const QRect& window, const QRect& workArea)
+{
+    const bool fits = window.width() <= workArea.width() && window.height() <= workArea.height();
+    QRect fitted(window.topLeft(),
+                 fits ? window.size() : window.size().boundedTo(workArea.size() * kShrunkShare));
+    if (fitted.right() > workArea.right())
+        fitted.moveRight(workArea.right());
+    if (fitted.bottom() > workArea.bottom())
+        fitted.moveBottom(workArea.bottom());
+    if (fitted.left() < workArea.left())
+        fitted.moveLeft(workArea.left());
+    if (fitted.top() < workArea.top())
+        fitted.moveTop(workArea.top());
+    return fitted;
 }

@@ -38,3 +38,8 @@ std::optional<QSize> paneSizeFromBytes(const QByteArray& bytes);
 // that touches the work area is used as it is; one that lies wholly outside keeps its size at
 // the centred position; one with its right or bottom edge before its left or top gives centred.
 QRect placeSavedWindow(const QRect& saved, const QRect& workArea, const QRect& centred);
+
+// The window's rectangle moved, and shrunk where it is larger than the work area, so that all of
+// it lies in the work area: a size stored at another scale or on a larger screen would otherwise
+// leave the window's edges and its status bar out of reach. A rectangle that fits keeps its size.
+QRect fitWindowToWorkArea(const QRect& window, const QRect& workArea);

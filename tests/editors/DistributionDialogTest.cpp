@@ -15,6 +15,7 @@
 #include "support/TemporaryJournal.h"
 #include "support/WidgetDriver.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -261,6 +262,38 @@ TEST_F(DistributionDialogTest, TicksAndRowsHaveTheirLimits)
     tick(CDlgDistribution::kMaxTickedRows);
     EXPECT_FALSE(isTicked(CDlgDistribution::kMaxTickedRows));
     EXPECT_EQ(QStringList{loadString(IDS_MAXIMUM_DATA_EXCEEDED)}, messages.shownTexts());
+}
+
+// A device added by its address is named as its agent answers, and its row reads well: the list
+// has a name, an unticked row says it can be ticked, and rows leave room between their boxes.
+TEST_F(DistributionDialogTest, DeviceAddedByAddressIsNamedByItsAgent)
+{
+    SimulatorFleet fleet;
+    QString error;
+    QList<SimulatedDevice> devices = SimulatorFleet::loopbackDevices(1, 30);
+    devices[0].name = QStringLiteral("Branch North");
+    ASSERT_TRUE(fleet.start(devices, &error)) << error.toStdString();
+    criteria.snmpPort = fleet.snmpPort();
+    criteria.discoveryTimeOut = kDeviceSearchSeconds;
+    open();
+    auto* nameSearch = dialog->findChild<DeviceSearch*>(QStringLiteral("deviceNameSearch"));
+    ASSERT_NE(nullptr, nameSearch);
+    QSignalSpy asked(nameSearch, &DeviceSearch::searchEnded);
+    addByHand(devices[0].address);
+    ASSERT_EQ(1, dialog->rowCount());
+    ASSERT_TRUE(asked.wait(kSearchCeilingMs));
+    EXPECT_EQ(QStringLiteral("Branch North"), dialog->rowData(0).name);
+    EXPECT_EQ(QStringLiteral("Branch North"), list->topLevelItem(0)->text(0));
+
+    EXPECT_FALSE(list->accessibleName().isEmpty());
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(list);
+    ASSERT_NE(nullptr, table);
+    ASSERT_NE(nullptr, table->tableInterface());
+    QAccessibleInterface* tick = table->tableInterface()->cellAt(0, 0);
+    ASSERT_NE(nullptr, tick);
+    EXPECT_TRUE(tick->state().checkable);
+    EXPECT_FALSE(tick->state().checked);
+    EXPECT_GE(list->visualItemRect(list->topLevelItem(0)).height(), list->fontMetrics().height() * 3 / 2);
 }
 
 // Rows typed by hand follow the devices a new search finds, with their password, tick and status.

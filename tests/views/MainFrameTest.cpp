@@ -128,11 +128,18 @@ protected:
     std::unique_ptr<CMainFrame> frame;
 };
 
+// The share of the list and detail pane's height that the list takes.
+double listShare(CMainFrame& window)
+{
+    const QList<int> heights = window.innerSplitter()->sizes();
+    return static_cast<double>(heights.value(0)) / (heights.value(0) + heights.value(1));
+}
+
 TEST_F(MainFrameTest, FirstStartShowsDefaultPanesCentredWithEveryBar)
 {
     CMainFrame& window = openFrame();
     EXPECT_EQ(250, window.treeView()->width());
-    EXPECT_EQ(200, window.entryList()->height());
+    EXPECT_NEAR(2.0 / 3, listShare(window), 0.02) << "the list takes most of the height";
     EXPECT_EQ(centredDefault(), window.geometry());
     EXPECT_FALSE(window.isMaximized());
     EXPECT_TRUE(window.standardBar()->isVisible());
@@ -165,6 +172,9 @@ TEST_F(MainFrameTest, SavedPlacementFollowsTheRulesForOddRectangles)
         {"reversed", reversed, WindowPlacement::kShowNormal, true, std::nullopt, false},
         {"maximised", inside, WindowPlacement::kShowMaximized, true, inside, true},
         {"without pane sizes", inside, WindowPlacement::kShowNormal, false, std::nullopt, false},
+        // Stored at twice the scale: the window shrinks into the work area.
+        {"larger than the screen", QRect(area.topLeft(), area.size() * 2), WindowPlacement::kShowNormal, true,
+         std::nullopt, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -180,12 +190,29 @@ TEST_F(MainFrameTest, SavedPlacementFollowsTheRulesForOddRectangles)
         CMainFrame& window = openFrame();
         EXPECT_EQ(c.maximised, window.isMaximized());
         const QRect shown = c.maximised ? window.normalGeometry() : window.geometry();
-        EXPECT_EQ(c.expected.value_or(centredDefault()), shown);
+        if (c.saved.width() > area.width())
+            EXPECT_EQ(area.size() * 0.9, shown.size());
+        else
+            EXPECT_EQ(c.expected.value_or(centredDefault()), shown);
         EXPECT_EQ(c.paneSizes ? 180 : 250, window.treeView()->width());
-        EXPECT_EQ(c.paneSizes ? 150 : 200, window.entryList()->height());
+        if (c.paneSizes)
+            EXPECT_EQ(150, window.entryList()->height()) << "the stored split wins";
+        else
+            EXPECT_NEAR(2.0 / 3, listShare(window), 0.02);
+        EXPECT_TRUE(workArea().contains(window.geometry()));
         document->setViews(nullptr);
         frame.reset();
     }
+}
+
+TEST_F(MainFrameTest, ListAndDetailPaneShareTheRoomTheWindowGains)
+{
+    CMainFrame& window = openFrame();
+    window.innerSplitter()->setSizes({300, 100});
+    const double share = listShare(window);
+    window.resize(window.width(), window.height() + 100);
+    QTRY_VERIFY(window.innerSplitter()->sizes().value(0) > 300);
+    EXPECT_NEAR(share, listShare(window), 0.02);
 }
 
 TEST_F(MainFrameTest, ClosingStoresTheLayoutThatTheNextStartRestores)
@@ -266,23 +293,29 @@ TEST_F(MainFrameTest, SearchBarFiltersAsTypedOrOnEnterByTheSetting)
     }
 }
 
-TEST_F(MainFrameTest, TabMovesBetweenTreeAndListAndStaysInTheSearchBox)
+TEST_F(MainFrameTest, TabGoesRoundTheSearchBoxAndThePanesAndF6RoundThePanes)
 {
+    addPcFax(1, QStringLiteral("Alice"));
     CMainFrame& window = openFrame();
-    window.entryList()->setFocus();
-    QTest::keyClick(window.entryList(), Qt::Key_Tab);
-    EXPECT_TRUE(window.treeView()->hasFocus());
-    QTest::keyClick(window.treeView(), Qt::Key_Tab);
-    EXPECT_TRUE(window.entryList()->hasFocus());
+    window.treeView()->SelectNode(TreeNodeKind::NODE_PCFAX_BOOK);
+    QLineEdit* search = window.searchBar()->searchEdit();
+    const QList<QWidget*> stops{search, window.treeView(), window.entryList(), window.detailView()};
+    search->setFocus();
+    for (int step = 1; step <= stops.size(); ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(stops.at(step % stops.size()), QApplication::focusWidget()) << "Tab " << step;
+    }
+    for (int step = 1; step <= stops.size(); ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(stops.at((stops.size() - step) % stops.size()), QApplication::focusWidget())
+            << "Shift+Tab " << step;
+    }
+    // Without the search bar, Tab passes it by.
+    window.runCommand(kCmdToggleSearchBar);
     window.detailView()->setFocus();
     QTest::keyClick(window.detailView(), Qt::Key_Tab);
     EXPECT_TRUE(window.treeView()->hasFocus());
-    QLineEdit* search = window.searchBar()->searchEdit();
-    search->setFocus();
-    QTest::keyClick(search, Qt::Key_Tab);
-    EXPECT_TRUE(search->hasFocus());
     // F6 walks through the three panes.
-    window.treeView()->setFocus();
     QTest::keyClick(window.treeView(), Qt::Key_F6);
     EXPECT_TRUE(window.entryList()->hasFocus());
     QTest::keyClick(window.entryList(), Qt::Key_F6);
@@ -415,6 +448,34 @@ TEST_F(MainFrameTest, MenusShowEveryCommandEnabledByTheDocumentBeforeTheyOpen)
     EXPECT_FALSE(searchToggle->isChecked());
 }
 
+// A screen reader reads the items of closed menus: they follow the document without being opened.
+TEST_F(MainFrameTest, ClosedMenusFollowTheDocument)
+{
+    CMainFrame& window = openFrame();
+    QAction* undo = nullptr;
+    for (QAction* menu : window.menuBar()->actions())
+        undo = undo ? undo : findCommand(*menu->menu(), kCmdUndo);
+    ASSERT_NE(nullptr, undo);
+    EXPECT_FALSE(undo->isEnabled());
+    addPcFax(1, QStringLiteral("Alice"));
+    EXPECT_TRUE(undo->isEnabled());
+    window.runCommand(kCmdUndo);
+    EXPECT_FALSE(undo->isEnabled());
+
+    // Commands on the selection follow it, whether the selection changed by mouse or by key.
+    addPcFax(2, QStringLiteral("Bob"));
+    window.treeView()->SelectNode(TreeNodeKind::NODE_PCFAX_BOOK);
+    window.entryList()->setFocus();
+    QAction* remove = nullptr;
+    for (QAction* menu : window.menuBar()->actions())
+        remove = remove ? remove : findCommand(*menu->menu(), kCmdDelete);
+    ASSERT_NE(nullptr, remove);
+    window.entryList()->selectOneRow(0);
+    EXPECT_TRUE(remove->isEnabled());
+    window.entryList()->clearSelection();
+    EXPECT_FALSE(remove->isEnabled());
+}
+
 TEST_F(MainFrameTest, ToolBarButtonsAndTheirDropDownMenus)
 {
     CMainFrame& window = openFrame();
@@ -475,6 +536,87 @@ TEST_F(MainFrameTest, DetailPaneShowsTheOneSelectedRecord)
     EXPECT_NE(0u, window.detailView()->shownKind());
     addPcFax(3, QStringLiteral("Carol"));
     EXPECT_EQ(3, list->rowCountShown()) << "the edit added its row";
+}
+
+TEST_F(MainFrameTest, NewAndEditedEntriesAreSelectedAndScrolledIntoView)
+{
+    for (quint16 id = 1; id <= 60; ++id)
+        addPcFax(id, QStringLiteral("Entry %1").arg(id));
+    CMainFrame& window = openFrame();
+    window.treeView()->SelectNode(TreeNodeKind::NODE_PCFAX_BOOK);
+    CAbeListView* list = window.entryList();
+    const auto shownAlone = [&](quint16 id) {
+        const ListItemKey key = makeListItemKey(BookKind::PcFax, id);
+        EXPECT_EQ(QList<ListItemKey>{key}, list->selectedKeys());
+        const QModelIndex row = list->entryModel()->index(list->entryModel()->rowOf(key), 0);
+        EXPECT_TRUE(list->viewport()->rect().contains(list->visualRect(row))) << "row of " << id;
+    };
+    list->scrollToTop();
+    addPcFax(200, QStringLiteral("Newcomer"));
+    shownAlone(200);
+    list->scrollToBottom();
+    addPcFax(2, QStringLiteral("Renamed"));
+    shownAlone(2);
+    EXPECT_EQ(static_cast<quint32>(kindBit(BookKind::PcFax)), window.detailView()->shownKind());
+    // Undoing an addition only removes its row: the selection stays as it was.
+    ASSERT_TRUE(document->runCommand(kCmdUndo));
+    ASSERT_TRUE(document->runCommand(kCmdUndo));
+    EXPECT_TRUE(list->selectedKeys().isEmpty() || list->selectedKeys().size() == 1);
+}
+
+TEST_F(MainFrameTest, SearchThatLeavesNoRowSaysSo)
+{
+    addPcFax(1, QStringLiteral("Branch North"));
+    CMainFrame& window = openFrame();
+    window.treeView()->SelectNode(TreeNodeKind::NODE_PCFAX_BOOK);
+    QLabel* message = window.entryList()->noMatchMessage();
+    EXPECT_FALSE(message->isVisible());
+    struct Case
+    {
+        const char* text;
+        bool matches;
+    };
+    // A row matches when one of its texts starts with the whole search text.
+    const Case cases[] = {{"branch n", true}, {"north", false}, {"", true}, {"zzz", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        window.searchBar()->searchEdit()->setText(QString::fromLatin1(c.text));
+        EXPECT_EQ(c.matches ? 1 : 0, window.entryList()->rowCountShown());
+        EXPECT_EQ(!c.matches, message->isVisible());
+    }
+    EXPECT_EQ(loadString(IDS_NO_ENTRIES_MATCH), message->text());
+    EXPECT_EQ(message->text(), window.entryList()->accessibleDescription());
+}
+
+TEST_F(MainFrameTest, NewUsersColumnsFitTitlesAndTextsAndTheLastTakesTheRest)
+{
+    addPcFax(1, QStringLiteral("A name far longer than the column's default width of the list"));
+    CMainFrame& window = openFrame();
+    window.treeView()->SelectNode(TreeNodeKind::NODE_PCFAX_BOOK);
+    CAbeListView* list = window.entryList();
+    QHeaderView* header = list->header();
+    const int last = header->logicalIndex(header->count() - 1);
+    int total = 0;
+    for (int section = 0; section < header->count(); ++section) {
+        SCOPED_TRACE(section);
+        total += header->sectionSize(section);
+        if (section == last)
+            continue;
+        EXPECT_GE(header->sectionSize(section), header->sectionSizeHint(section)) << "the title fits";
+        EXPECT_GE(header->sectionSize(section),
+                  static_cast<QAbstractItemView*>(list)->sizeHintForColumn(section))
+            << "the texts fit";
+    }
+    EXPECT_GE(total, list->viewport()->width()) << "no room left empty";
+
+    // Once the user sized a column, the widths stay the user's.
+    const int name = list->entryModel()->sectionOf(COL_NAME);
+    header->resizeSection(name, 90);
+    document->setViews(nullptr);
+    frame.reset();
+    CMainFrame& second = openFrame();
+    second.treeView()->SelectNode(TreeNodeKind::NODE_PCFAX_BOOK);
+    EXPECT_EQ(90, second.entryList()->header()->sectionSize(name));
 }
 
 TEST_F(MainFrameTest, CustomizeViewRebuildsTheColumnsAndTheNextStartKeepsThem)

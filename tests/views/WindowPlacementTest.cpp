@@ -40,4 +40,26 @@ TEST(WindowPlacement, RefusesValuesOfTheWrongSize)
     // Only the first 8 bytes of a pane size count.
     EXPECT_EQ(QSize(250, -3), paneSizeFromBytes(littleEndianFields({250, -3, 99})));
 }
+TEST(WindowPlacement, FitsAWindowIntoTheWorkArea)
+{
+    const QRect area(0, 30, 1600, 970);
+    const struct
+    {
+        const char* name;
+        QRect window;
+        QRect fitted;
+    } cases[] = {
+        {"inside", QRect(100, 100, 800, 600), QRect(100, 100, 800, 600)},
+        {"over the right and bottom edges", QRect(1200, 700, 800, 600), QRect(800, 400, 800, 600)},
+        {"over the top edge", QRect(100, 0, 800, 600), QRect(100, 30, 800, 600)},
+        {"as large as the area", area, area},
+        // Stored at twice the scale.
+        {"larger than the area", QRect(0, 30, 1920, 1280), QRect(0, 30, 1440, 873)},
+        {"wider than the area", QRect(500, 100, 1700, 500), QRect(160, 100, 1440, 500)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.fitted, fitWindowToWorkArea(c.window, area));
+    }
+}
 } // namespace

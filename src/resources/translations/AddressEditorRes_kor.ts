@@ -2047,5 +2047,25 @@ The devices not yet sent keep their address book and are listed as &quot;Not sen
         <source>%s (from the column &quot;%s&quot;)</source>
         <translation>%s(열 &quot;%s&quot;에서)</translation>
     </message>
+    <message>
+        <source>Entries</source>
+        <translation>항목</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>세부 정보</translation>
+    </message>
+    <message>
+        <source>No entries match</source>
+        <translation>일치하는 항목이 없습니다</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>장치</translation>
+    </message>
+    <message>
+        <source>Rows of the file</source>
+        <translation>파일의 행</translation>
+    </message>
 </context>
 </TS>

@@ -2047,5 +2047,25 @@ The devices not yet sent keep their address book and are listed as &quot;Not sen
         <source>%s (from the column &quot;%s&quot;)</source>
         <translation>%s（来自列“%s”）</translation>
     </message>
+    <message>
+        <source>Entries</source>
+        <translation>条目</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>详细信息</translation>
+    </message>
+    <message>
+        <source>No entries match</source>
+        <translation>没有匹配的条目</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>Rows of the file</source>
+        <translation>文件中的行</translation>
+    </message>
 </context>
 </TS>

@@ -2047,5 +2047,25 @@ The devices not yet sent keep their address book and are listed as &quot;Not sen
         <source>%s (from the column &quot;%s&quot;)</source>
         <translation>%s（來自欄位「%s」）</translation>
     </message>
+    <message>
+        <source>Entries</source>
+        <translation>項目</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>詳細資料</translation>
+    </message>
+    <message>
+        <source>No entries match</source>
+        <translation>沒有符合的項目</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>裝置</translation>
+    </message>
+    <message>
+        <source>Rows of the file</source>
+        <translation>檔案中的列</translation>
+    </message>
 </context>
 </TS>
