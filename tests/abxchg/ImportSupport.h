@@ -15,15 +15,16 @@ public:
     // preview is then accepted.
     explicit ScriptedUser(bool reviewing = false)
     {
-        AbifUiHooks hooks{};
+        AbifUiHooksEx hooks{};
+        hooks.size = sizeof(hooks);
         hooks.userData = this;
         hooks.chooseImportFile = &ScriptedUser::chooseImportFile;
         hooks.reportImport = &ScriptedUser::reportImport;
         if (reviewing)
             hooks.reviewImport = &ScriptedUser::reviewImport;
-        Abif_SetUiHooks(&hooks);
+        Abif_SetUiHooksEx(&hooks);
     }
-    ~ScriptedUser() { Abif_SetUiHooks(nullptr); }
+    ~ScriptedUser() { Abif_SetUiHooksEx(nullptr); }
     ScriptedUser(const ScriptedUser&) = delete;
     ScriptedUser& operator=(const ScriptedUser&) = delete;
 

@@ -29,6 +29,7 @@
 #include "support/ScriptedMessageBox.h"
 #include "support/SettingsSandbox.h"
 #include "support/TemporaryHome.h"
+#include "support/TemporaryJournal.h"
 #include "support/WidgetDriver.h"
 #include "views/AbeDetailView.h"
 #include "views/AbeListView.h"
@@ -205,6 +206,7 @@ TEST_F(AccessibilityTest, EditorsAndPickersNameEveryControlAndLetTabThrough)
     ColumnChoice columns;
     columns.columns = {{COL_NAME, QStringLiteral("Name")}, {COL_NOTE, QStringLiteral("Note")}};
     columns.displayed = {COL_NAME};
+    const TemporaryJournal writes;
 
     const struct
     {
@@ -220,8 +222,8 @@ TEST_F(AccessibilityTest, EditorsAndPickersNameEveryControlAndLetTabThrough)
         {"membership picker", [&] { return std::make_unique<CDlgAioPcEditMember>(picker, picked, books); }},
         {"distribution",
          [&] {
-             return std::make_unique<CDlgDistribution>(std::make_shared<const PrinterBookSend>(&books),
-                                                       DiscoverySettings());
+             return std::make_unique<CDlgDistribution>(
+                 std::make_shared<const PrinterBookSend>(&books, writes.journal()), DiscoverySettings());
          }},
         {"customize view", [&] { return std::make_unique<CDlgDisplayItemConfig>(columns); }},
         {"configuration", [&] { return std::make_unique<CDlgConfiguration>(ConfigurationChoice()); }},

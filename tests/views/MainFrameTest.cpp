@@ -452,10 +452,7 @@ TEST_F(MainFrameTest, MenusShowEveryCommandEnabledByTheDocumentBeforeTheyOpen)
 TEST_F(MainFrameTest, ClosedMenusFollowTheDocument)
 {
     CMainFrame& window = openFrame();
-    QAction* undo = nullptr;
-    for (QAction* menu : window.menuBar()->actions())
-        undo = undo ? undo : findCommand(*menu->menu(), kCmdUndo);
-    ASSERT_NE(nullptr, undo);
+    QAction* undo = window.commandActions()->action(kCmdUndo);
     EXPECT_FALSE(undo->isEnabled());
     addPcFax(1, QStringLiteral("Alice"));
     EXPECT_TRUE(undo->isEnabled());
@@ -466,10 +463,7 @@ TEST_F(MainFrameTest, ClosedMenusFollowTheDocument)
     addPcFax(2, QStringLiteral("Bob"));
     window.treeView()->SelectNode(TreeNodeKind::NODE_PCFAX_BOOK);
     window.entryList()->setFocus();
-    QAction* remove = nullptr;
-    for (QAction* menu : window.menuBar()->actions())
-        remove = remove ? remove : findCommand(*menu->menu(), kCmdDelete);
-    ASSERT_NE(nullptr, remove);
+    QAction* remove = window.commandActions()->action(kCmdDelete);
     window.entryList()->selectOneRow(0);
     EXPECT_TRUE(remove->isEnabled());
     window.entryList()->clearSelection();
