@@ -4,6 +4,8 @@
 
 #include <QStringEncoder>
 
+#include "support/CaseName.h"
+
 #include <gtest/gtest.h>
 
 namespace
@@ -430,7 +432,7 @@ TEST_P(ImportLayoutTest, FileIsReadAsItsLayoutSays)
 
 INSTANTIATE_TEST_SUITE_P(Files, ImportLayoutTest, testing::ValuesIn(kLayoutCases),
                          [](const testing::TestParamInfo<LayoutCase>& info) {
-                             return "case" + std::to_string(info.index);
+                             return caseNameOf(info.param.what);
                          });
 
 // Whether the user must map the columns before anything can be imported.

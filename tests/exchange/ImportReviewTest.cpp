@@ -9,6 +9,8 @@
 #include <QStringEncoder>
 #include <QTemporaryDir>
 
+#include "support/CaseName.h"
+
 #include <gtest/gtest.h>
 
 namespace
@@ -261,6 +263,6 @@ const RealExport kRealExports[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Files, RealExportsTest, ::testing::ValuesIn(kRealExports),
                          [](const ::testing::TestParamInfo<RealExport>& info) {
-                             return "Export" + std::to_string(info.index);
+                             return caseNameOf(info.param.what);
                          });
 } // namespace
