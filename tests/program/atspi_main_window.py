@@ -6,9 +6,9 @@ with 77 (skipped) when the accessibility bus does not answer.
 import os
 import subprocess
 import sys
-import time
 
 import pyatspi
+from gi.repository import GLib
 
 TIMEOUT_SECONDS = 60
 # The list may hold many rows: a walk looks at no more children of one node than this.
@@ -73,24 +73,46 @@ def main():
     environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
     program = subprocess.Popen(sys.argv[1:], env=environment)
     found = {}
-    try:
-        deadline = time.monotonic() + TIMEOUT_SECONDS
-        while time.monotonic() < deadline and program.poll() is None:
-            application = program_application(program.pid)
-            if application is not None:
-                entries = find(application, is_entry_list)
-                if entries is not None:
-                    found["rows"] = row_count(entries)
-                    found["entry list"] = entries.name
-                item = find(application, is_named_command)
-                if item is not None:
-                    found["menu item"] = item.name
-                if found.get("rows", 0) > 0 and "menu item" in found:
-                    print("found:", found)
-                    return 0
-            time.sleep(0.5)
+    outcome = {"code": 1}
+
+    def done(code):
+        outcome["code"] = code
+        pyatspi.Registry.stop()
+
+    # The tree is read again whenever the program says something changed in it: a window shown,
+    # children added, the list's rows filled.
+    def read_tree(_event=None):
+        application = program_application(program.pid)
+        if application is None:
+            return
+        entries = find(application, is_entry_list)
+        if entries is not None:
+            found["rows"] = row_count(entries)
+            found["entry list"] = entries.name
+        item = find(application, is_named_command)
+        if item is not None:
+            found["menu item"] = item.name
+        if found.get("rows", 0) > 0 and "menu item" in found:
+            print("found:", found)
+            done(0)
+
+    def gave_up():
         print("not found in the program's accessibility tree; found only:", found, file=sys.stderr)
-        return 1
+        done(1)
+        return False
+
+    def program_ended(_pid, status):
+        print("the program ended before its tree was read:", status, file=sys.stderr)
+        done(1)
+
+    try:
+        pyatspi.Registry.registerEventListener(read_tree, "object", "window")
+        GLib.child_watch_add(GLib.PRIORITY_DEFAULT, program.pid, program_ended)
+        GLib.timeout_add_seconds(TIMEOUT_SECONDS, gave_up)
+        # The program may have shown everything before the listener was there.
+        GLib.idle_add(lambda: read_tree() and False)
+        pyatspi.Registry.start()
+        return outcome["code"]
     finally:
         program.terminate()
         try:
