@@ -71,7 +71,7 @@ status=0
 wait "$abectl" || status=$?
 end=$(date +%s%N)
 
-ok=$(grep -c ' ok$' "$work/out" || true)
+ok=$(grep -cE ' ok( \(snapshot [^)]*\))?$' "$work/out" || true)
 printf 'abectl distribute to %d devices of %d ms latency: %.2f s (budget 5 s), %d of %d written, exit %d\n' \
     "$devices" "$latency_ms" "$(awk "BEGIN { print ($end - $start) / 1e9 }")" "$ok" "$devices" "$status"
 printf 'abectl peak resident memory: %.1f MiB; most descriptors open at once: %d\n' \

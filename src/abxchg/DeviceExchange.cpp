@@ -153,8 +153,10 @@ size_t DeviceExchange::onBody(char* data, size_t size, size_t count, void* excha
 int DeviceExchange::onConnected(void* exchange, char* peerAddress, char* localAddress, int peerPort,
                                 int localPort)
 {
-    // Called once connected, before the first byte of the request goes out.
-    if (!ListenerOwner::isLoopback(peerAddress))
+    // Called once connected, before the first byte of the request goes out. Only the USB link's
+    // proxy port on this machine can be taken by another local user first; reading the kernel's
+    // socket tables for every loopback device would cost a fleet of simulated devices seconds.
+    if (!ListenerOwner::isLoopback(peerAddress) || peerPort != DeviceConfig::current().usbPort)
         return CURL_PREREQFUNC_OK;
     if (ListenerOwner::checkConnection(peerAddress, static_cast<uint16_t>(peerPort), localAddress,
                                        static_cast<uint16_t>(localPort))

@@ -28,9 +28,9 @@ struct DeviceReply
 // kMaxHeaderBytes, the body DeviceProtocol::kMaxPayloadBytes (an answer beyond any of these is
 // damaged: ABIF_E_CORRUPT); an answer slower than kMinBytesPerSecond over the read timeout, or
 // not done by the deadline (the connect timeout and twice the read timeout), ends with
-// ABIF_E_CONNECTION. A book version named twice or unreadable makes the answer damaged too. On a
-// loopback address nothing is sent until the connection is known to be answered by a trusted
-// program (ListenerOwner): ABIF_E_FOREIGN_LISTENER otherwise. The timeouts are DeviceConfig's
+// ABIF_E_CONNECTION. A book version named twice or unreadable makes the answer damaged too. On the USB
+// link's proxy port of a loopback address nothing is sent until the connection is known to be
+// answered by a trusted program (ListenerOwner): ABIF_E_FOREIGN_LISTENER otherwise. The timeouts are DeviceConfig's
 // when the exchange is made.
 //
 // Run it with perform(), or add handle() to a multi handle and hand its outcome to finish().

@@ -14,9 +14,8 @@ quint32 readBookAt(const QString& address, int password, CAdrData& books)
 {
     LibraryText addressText;
     LibraryText passwordText;
-    const QString panelPassword = password >= 0 && password <= 9999
-                                      ? QStringLiteral("%1").arg(password, 4, 10, QLatin1Char('0'))
-                                      : QString();
+    const QString panelPassword =
+        isPanelPassword(password) ? QStringLiteral("%1").arg(password, 4, 10, QLatin1Char('0')) : QString();
     if (!toLibraryText(address, addressText) || !toLibraryText(panelPassword, passwordText))
         return ABIF_E_INVALID_ARGUMENT;
     LibraryText device{};

@@ -10,11 +10,6 @@ namespace
 {
 const quint16 kPrinterKinds = kindsOfSections(kSectionPrinter);
 
-bool isPanelPassword(int password)
-{
-    return password >= 0 && password <= 9999;
-}
-
 ResultCode writeResultCode(quint32 result)
 {
     return CAdrInputOutput::MapLibraryResult(result == ABIF_OK ? ResultCode::Ok : ResultCode::WriteFailed,

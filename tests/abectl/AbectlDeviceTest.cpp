@@ -657,10 +657,12 @@ TEST_F(AbectlDeviceTest, AListenerOfAnotherUserGetsNothingAndTheUserHearsWhy)
     DeviceSimulator impostor;
     impostor.setPanelPassword(kPanelPassword);
     impostor.runAs(other.uid(), other.gid());
-    ASSERT_TRUE(startSimulator(impostor, {QStringLiteral("--demo")}, 1));
+    // It answers where the USB link's proxy does: 127.0.0.1, port 60000, which abectl always asks.
+    QString error;
+    if (!impostor.start(QStringLiteral("127.0.0.1"), 60000, {QStringLiteral("--demo")}, &error))
+        GTEST_SKIP() << "the USB proxy's port is not free here: " << error.toStdString();
 
-    const AbectlResult read =
-        abectl.run({QStringLiteral("read"), QStringLiteral("--net"), deviceOption(impostor)});
+    const AbectlResult read = abectl.run({QStringLiteral("read"), QStringLiteral("--usb")});
     EXPECT_EQ(2, read.exitCode);
     EXPECT_TRUE(read.out.isEmpty()) << read.out.toStdString();
     EXPECT_TRUE(read.err.contains("another user")) << read.err.toStdString();

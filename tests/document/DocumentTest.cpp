@@ -405,9 +405,13 @@ TEST_F(DocumentTest, AListenerOfAnotherUserIsToldAndGetsNothing)
         GTEST_SKIP() << "no account of another user: " << other.reason().toStdString();
     device.setPanelPassword(QStringLiteral("1234"));
     device.runAs(other.uid(), other.gid());
-    startDevice();
+    // It answers where the USB link's proxy does, on 127.0.0.1.
+    QString error;
+    ASSERT_TRUE(device.start(QStringLiteral("127.0.0.1"), 0, {QStringLiteral("--demo")}, &error))
+        << error.toStdString();
+    ASSERT_EQ(ABIF_OK, Abif_SetDevicePorts(80, device.port()));
     ui.exchange.m_panelPasswords = {QStringLiteral("1234")};
-    ui.connectionChoices = {choice(kNetwork, device.address())};
+    ui.connectionChoices = {choice(ConnectionType::Usb)};
     startDocument();
 
     EXPECT_EQ((QStringList{loadString(IDS_FOREIGN_LISTENER)}), messages.shownTexts());
