@@ -2,29 +2,49 @@
 
 #include "app/MessageBox.h"
 #include "app/UserInfo.h"
+#include "document/ColumnLayout.h"
 #include "document/CommandIds.h"
 #include "document/DocumentUi.h"
 #include "document/DocumentViews.h"
 #include "document/EditSteps.h"
 #include "document/ScanFolderUpkeep.h"
 #include "document/SortCommands.h"
+#include "exchange/AdrInputOutput.h"
+#include "exchange/AuditLog.h"
+#include "exchange/DeviceWriteJournal.h"
+#include "model/AdrHistory.h"
 #include "resources/StringIds.h"
 #include "resources/StringTable.h"
 
 #include <QDateTime>
 
+namespace
+{
+// How the audit log names the writes this program makes (abectl's say "abectl").
+const QString kAuditSource = QStringLiteral("program");
+} // namespace
+
 CAddressEditorDoc::CAddressEditorDoc(CUserInfo& settings, IDocumentUi& documentUi,
                                      const StartUpRequest& request)
-    : m_userInfo(settings), m_ui(documentUi), m_startUp(request), m_exchange(request.languageId, &documentUi),
+    : m_userInfo(settings), m_ui(documentUi), m_startUp(request),
+      m_columnLayout(std::make_unique<ColumnLayout>()),
+      m_exchange(std::make_unique<CAdrInputOutput>(request.languageId, &documentUi)),
+      m_writeJournal(std::make_unique<DeviceWriteJournal>(kAuditSource)),
+      m_history(std::make_unique<CAdrHistory>()), m_scanAccount(std::make_unique<ScanAccount>()),
       m_clock(&QDateTime::currentSecsSinceEpoch), m_clipboard(std::make_unique<CAdrData>()),
       m_clipboardSource(std::make_unique<CAdrData>())
 {
-    m_history.setSharingPrompt(&m_ui);
+    m_history->setSharingPrompt(&m_ui);
+}
+
+void CAddressEditorDoc::setAuditLog(AuditLog log)
+{
+    *m_writeJournal = DeviceWriteJournal(kAuditSource, std::move(log));
 }
 
 void CAddressEditorDoc::setClock(std::function<qint64()> clock)
 {
-    m_exchange.setClock(clock);
+    m_exchange->setClock(clock);
     m_clock = std::move(clock);
 }
 
@@ -217,15 +237,15 @@ bool CAddressEditorDoc::isCommandEnabled(int commandId, const CommandSource& sou
     }
     case kCmdShowChanges:
     case kCmdDeviceHistory:
-        return m_deviceOnline && m_exchange.hasDeviceImage();
+        return m_deviceOnline && m_exchange->hasDeviceImage();
     case kCmdDistribute:
         // A distribution replaces each device's whole book, so there must be a book read from a
         // device and still shown: never the empty stand-in of an offline window or a failed read.
         return m_printerLoaded;
     case kCmdUndo:
-        return m_history.CanUndo();
+        return m_history->CanUndo();
     case kCmdRedo:
-        return m_history.CanRedo();
+        return m_history->CanRedo();
     case kCmdCopy:
         return canCopy(source.origin);
     case kCmdPaste:
@@ -246,8 +266,8 @@ bool CAddressEditorDoc::applyEdit(const EditSteps& steps)
         return false;
     CAdrData before;
     {
-        CAdrHistory::Transaction change(m_history);
-        if (!change.isOpen() || !steps.applyTo(m_history) || !change.Commit(&before))
+        CAdrHistory::Transaction change(*m_history);
+        if (!change.isOpen() || !steps.applyTo(*m_history) || !change.Commit(&before))
             return false;
     }
     noteRecordedChange(before, steps.touchesPrinterBook(), steps.touchesPcFaxBook());
@@ -261,7 +281,7 @@ void CAddressEditorDoc::noteRecordedChange(const CAdrData& before, bool printerB
     if (pcFaxBook)
         m_pcFaxModified = true;
     if (m_views)
-        m_views->RefreshChanged(*m_history.GetCurrent(), before);
+        m_views->RefreshChanged(*m_history->GetCurrent(), before);
 }
 
 bool CAddressEditorDoc::takesIdsFromLargest(BookKind kind) const
@@ -272,23 +292,23 @@ bool CAddressEditorDoc::takesIdsFromLargest(BookKind kind) const
 
 void CAddressEditorDoc::onUndo()
 {
-    if (m_deviceWorkRunning || !m_history.CanUndo())
+    if (m_deviceWorkRunning || !m_history->CanUndo())
         return;
-    m_history.Undo();
+    m_history->Undo();
     refill();
 }
 
 void CAddressEditorDoc::onRedo()
 {
-    if (m_deviceWorkRunning || !m_history.CanRedo())
+    if (m_deviceWorkRunning || !m_history->CanRedo())
         return;
-    m_history.Redo();
+    m_history->Redo();
     refill();
 }
 
 int CAddressEditorDoc::getChangedMark(BookKind kind, quint16 id) const
 {
-    const CAdrData* state = m_history.GetCurrent();
+    const CAdrData* state = m_history->GetCurrent();
     return state ? state->changedMarkOf(kind, id) : 0;
 }
 
@@ -316,7 +336,7 @@ bool CAddressEditorDoc::canClose()
 
 void CAddressEditorDoc::storeSettings()
 {
-    m_userInfo.SetColumnData(m_columnLayout.save());
+    m_userInfo.SetColumnData(m_columnLayout->save());
     m_userInfo.SetLastFileName(m_pcFaxFileName);
 }
 
@@ -325,10 +345,10 @@ void CAddressEditorDoc::onCustomizeView()
     // The dialog opens on the columns as the user last arranged them in the list's header.
     if (m_views)
         m_views->CaptureHeaderLayout();
-    ColumnChoice choice = m_columnLayout.choice();
+    ColumnChoice choice = m_columnLayout->choice();
     if (!m_ui.runCustomizeViewDialog(choice))
         return;
-    m_columnLayout.setDisplayedKeys(choice.displayed);
+    m_columnLayout->setDisplayedKeys(choice.displayed);
     // The list drops its sort column itself when that column is no longer shown.
     if (m_views)
         m_views->ApplyColumns();
@@ -363,7 +383,7 @@ void CAddressEditorDoc::reportDeviceError(ResultCode code)
         break;
     case ResultCode::SnapshotFailed:
         ShowMessageBox(
-            formatResource(loadString(IDS_SNAPSHOT_FAILED), {m_writeJournal.snapshots().folder()}));
+            formatResource(loadString(IDS_SNAPSHOT_FAILED), {m_writeJournal->snapshots().folder()}));
         return;
     default:
         if (!m_deviceOnline)
@@ -385,32 +405,32 @@ ResultCode CAddressEditorDoc::runOnDevice(StringId activity, const std::function
 
 bool CAddressEditorDoc::recordChange(const std::function<bool()>& steps, CAdrData* before)
 {
-    CAdrHistory::Transaction change(m_history);
+    CAdrHistory::Transaction change(*m_history);
     return change.isOpen() && steps() && change.Commit(before);
 }
 
 bool CAddressEditorDoc::loadSections(const CAdrData& source, quint16 sections, ReplaceMode mode)
 {
     if (mode == ReplaceMode::ClearChanged)
-        return m_history.SyncSections(&source, sections);
-    return m_history.ClearAndReplaceSections(&source, sections, mode);
+        return m_history->SyncSections(&source, sections);
+    return m_history->ClearAndReplaceSections(&source, sections, mode);
 }
 
 void CAddressEditorDoc::copyCurrent(CAdrData& target) const
 {
-    m_history.CopyCurrentTo(&target);
+    m_history->CopyCurrentTo(&target);
 }
 
 void CAddressEditorDoc::readScannerAccount()
 {
     if (m_upkeep)
-        m_upkeep->ReadScanAccountFile(m_history, m_scanAccount);
+        m_upkeep->ReadScanAccountFile(*m_history, *m_scanAccount);
 }
 
 void CAddressEditorDoc::writeScannerAccount()
 {
     if (m_upkeep)
-        m_upkeep->WriteScanAccountFile(m_scanAccount);
+        m_upkeep->WriteScanAccountFile(*m_scanAccount);
 }
 
 void CAddressEditorDoc::updateConnectionState()

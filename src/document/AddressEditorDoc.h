@@ -1,15 +1,10 @@
 #pragma once
 
-#include "document/ColumnLayout.h"
 #include "document/CommandIds.h"
-#include "document/ScanFolderUpkeep.h"
 #include "document/TreeNodeKind.h"
-#include "exchange/AdrInputOutput.h"
-#include "exchange/AuditLog.h"
-#include "exchange/BookDifference.h"
 #include "exchange/ConnectionType.h"
-#include "exchange/DeviceWriteJournal.h"
-#include "model/AdrHistory.h"
+#include "exchange/ExchangeResult.h"
+#include "model/KindCodes.h"
 #include "model/ListItemKey.h"
 #include "resources/StringId.h"
 
@@ -19,10 +14,24 @@
 #include <functional>
 #include <memory>
 
+// The document's parts are held through pointers so that its users (the views, the program,
+// the tests) compile against the commands and the reading interface only, not against the
+// exchange, the audit log and the history's records.
+class AuditLog;
+class BookDifference;
+class CAdrData;
+class CAdrHistory;
+class CAdrInputOutput;
+class ColumnLayout;
 class CUserInfo;
+class DeviceWriteJournal;
 class EditSteps;
 class IDocumentUi;
 class IDocumentViews;
+class IScanFolderUpkeep;
+struct AbifDestination;
+struct ScanAccount;
+enum class ReplaceMode;
 
 // What the program was started with: the connection and the PC Fax file of the command line.
 struct StartUpRequest
@@ -53,8 +62,8 @@ public:
     void setScanFolderUpkeep(IScanFolderUpkeep* upkeep) { m_upkeep = upkeep; }
     // Where every write to a device is recorded, with the snapshots of the books it replaced
     // beside it; the user's own audit log unless set.
-    void setAuditLog(AuditLog log) { m_writeJournal = DeviceWriteJournal(kAuditSource, std::move(log)); }
-    const ScanAccount& scanAccount() const { return m_scanAccount; }
+    void setAuditLog(AuditLog log);
+    const ScanAccount& scanAccount() const { return *m_scanAccount; }
 
     // Chooses the connection, reads the device and the PC Fax file and loads both into the
     // history. False when the user cancelled the connection: the program then ends with exit
@@ -112,7 +121,7 @@ public:
     void reportDeviceError(ResultCode code);
 
     // What the views read.
-    const CAdrHistory& history() const { return m_history; }
+    const CAdrHistory& history() const { return *m_history; }
     bool isPcFaxModified() const { return m_pcFaxModified; }
     bool isPrinterModified() const { return m_printerModified; }
     bool isDeviceOnline() const { return m_deviceOnline; }
@@ -123,8 +132,8 @@ public:
     // The change mark of a record of the current state; 0 when there is none.
     int getChangedMark(BookKind kind, quint16 id) const;
     // The entry list's columns; the list keeps it up to date with its header.
-    ColumnLayout& columnLayout() { return m_columnLayout; }
-    const ColumnLayout& columnLayout() const { return m_columnLayout; }
+    ColumnLayout& columnLayout() { return *m_columnLayout; }
+    const ColumnLayout& columnLayout() const { return *m_columnLayout; }
 
 private:
     // The File commands.
@@ -244,11 +253,10 @@ private:
     CUserInfo& m_userInfo;
     IDocumentUi& m_ui;
     StartUpRequest m_startUp;
-    ColumnLayout m_columnLayout;
-    CAdrInputOutput m_exchange;
-    static inline const QString kAuditSource = QStringLiteral("program");
-    DeviceWriteJournal m_writeJournal{kAuditSource};
-    CAdrHistory m_history;
+    std::unique_ptr<ColumnLayout> m_columnLayout;
+    std::unique_ptr<CAdrInputOutput> m_exchange;
+    std::unique_ptr<DeviceWriteJournal> m_writeJournal;
+    std::unique_ptr<CAdrHistory> m_history;
     bool m_pcFaxModified = false;
     bool m_printerModified = false;
     bool m_deviceOnline = false;
@@ -259,7 +267,7 @@ private:
     IDocumentViews* m_views = nullptr;
     IScanFolderUpkeep* m_upkeep = nullptr;
     // The scanner account, shared by every wizard run and every wizard-made server entry.
-    ScanAccount m_scanAccount;
+    std::unique_ptr<ScanAccount> m_scanAccount;
     std::function<qint64()> m_clock;
     // The last Copy: its records and the whole state they were taken from.
     std::unique_ptr<CAdrData> m_clipboard;

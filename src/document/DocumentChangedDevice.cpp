@@ -5,7 +5,9 @@
 #include "app/MessageBox.h"
 #include "document/ChangeKindTitle.h"
 #include "document/DocumentUi.h"
+#include "exchange/AdrInputOutput.h"
 #include "exchange/BookConflicts.h"
+#include "model/AdrData.h"
 #include "model/AdrMember.h"
 #include "resources/StringIds.h"
 #include "resources/StringTable.h"
@@ -47,21 +49,21 @@ ResultCode CAddressEditorDoc::resolveChangedDevice(CAdrData& target)
 {
     CAdrData asRead;
     CAdrData deviceNow;
-    if (!m_exchange.copyDeviceImage(asRead) || !m_exchange.copyChangedDeviceBook(deviceNow))
+    if (!m_exchange->copyDeviceImage(asRead) || !m_exchange->copyChangedDeviceBook(deviceNow))
         return ResultCode::BookChanged;
     const quint16 kinds = kindsOfSections(kSectionPrinter);
     switch (m_ui.askChangedDevice(diffBooks(asRead, deviceNow, kinds))) {
     case ChangedDeviceChoice::Cancel:
         return ResultCode::Cancelled;
     case ChangedDeviceChoice::Reload:
-        return m_exchange.ReloadChangedDeviceBook(&target);
+        return m_exchange->ReloadChangedDeviceBook(&target);
     case ChangedDeviceChoice::Merge:
         break;
     }
     bool mineWin = true;
     if (!askConflictWinner(conflictingChanges(asRead, deviceNow, target, kinds), mineWin))
         return ResultCode::Cancelled;
-    const ResultCode merged = m_exchange.MergeWithChangedDeviceBook(&target, mineWin);
+    const ResultCode merged = m_exchange->MergeWithChangedDeviceBook(&target, mineWin);
     // The merge is saved like any edit: against the device's book as it now is, and refused
     // again should someone else have changed it once more meanwhile.
     return merged == ResultCode::Ok ? writePrinterBook(target) : merged;

@@ -4,6 +4,10 @@
 
 #include "document/CommandIds.h"
 #include "document/DocumentUi.h"
+#include "exchange/AdrInputOutput.h"
+#include "exchange/BookDifference.h"
+#include "exchange/DeviceWriteJournal.h"
+#include "model/AdrData.h"
 #include "resources/StringIds.h"
 
 BookDifference CAddressEditorDoc::printerChanges() const
@@ -16,7 +20,7 @@ BookDifference CAddressEditorDoc::printerChanges() const
 BookDifference CAddressEditorDoc::changesFromDevice(const CAdrData& books) const
 {
     CAdrData deviceImage;
-    if (!m_exchange.copyDeviceImage(deviceImage))
+    if (!m_exchange->copyDeviceImage(deviceImage))
         return {};
     return diffBooks(deviceImage, books, kindsOfSections(kSectionPrinter));
 }
@@ -45,19 +49,19 @@ ResultCode CAddressEditorDoc::updateDeviceBook(CAdrData& target)
         if (changes) {
             // What the device holds now, not what it held when last read: that is what the
             // write replaces.
-            const ResultCode read = m_exchange.ReadDeviceBook(before);
+            const ResultCode read = m_exchange->ReadDeviceBook(before);
             if (read != ResultCode::Ok)
                 return read;
-            snapshot = m_writeJournal.keepBefore(device, before);
+            snapshot = m_writeJournal->keepBefore(device, before);
             if (snapshot.isEmpty())
                 return ResultCode::SnapshotFailed;
         }
-        return m_exchange.UpdatePrinterBook(&target);
+        return m_exchange->UpdatePrinterBook(&target);
     });
     const bool written = result == ResultCode::Ok || result == ResultCode::FaxDelayed;
     const BookDifference changed =
         written && changes ? diffBooks(before, target, kindsOfSections(kSectionPrinter)) : intended;
     // A log that cannot be written does not undo a save that reached the device.
-    m_writeJournal.note(QStringLiteral("save"), device, snapshot, countsByKind(changed), result);
+    m_writeJournal->note(QStringLiteral("save"), device, snapshot, countsByKind(changed), result);
     return result;
 }

@@ -7,6 +7,7 @@
 #include "document/DocumentViews.h"
 #include "document/RowRecords.h"
 #include "exchange/RecordBytes.h"
+#include "model/AdrHistory.h"
 
 #include <algorithm>
 
@@ -79,7 +80,7 @@ void CAddressEditorDoc::onCopy()
 {
     m_clipboard = std::make_unique<CAdrData>();
     m_clipboardSource = std::make_unique<CAdrData>();
-    if (!m_history.CopyCurrentTo(m_clipboardSource.get()) || !m_views)
+    if (!m_history->CopyCurrentTo(m_clipboardSource.get()) || !m_views)
         return;
     copyRowRecords(*m_clipboardSource, m_views->SelectedKeys(), *m_clipboard);
     m_placedRecords = placeOnSystemClipboard(m_ui, *m_clipboard, *m_clipboardSource);

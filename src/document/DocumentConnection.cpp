@@ -3,16 +3,19 @@
 
 #include "app/MessageBox.h"
 #include "app/UserInfo.h"
+#include "document/ColumnLayout.h"
 #include "document/DocumentUi.h"
+#include "exchange/AdrInputOutput.h"
+#include "model/AdrHistory.h"
 #include "resources/StringIds.h"
 #include "resources/StringTable.h"
 
 bool CAddressEditorDoc::StartUp()
 {
-    m_exchange.setHelpFile(m_startUp.helpFile);
+    m_exchange->setHelpFile(m_startUp.helpFile);
     // A missing or unreadable column choice leaves the defaults, stored at once.
-    if (!m_columnLayout.load(m_userInfo.GetColumnData()))
-        m_userInfo.SetColumnData(m_columnLayout.save());
+    if (!m_columnLayout->load(m_userInfo.GetColumnData()))
+        m_userInfo.SetColumnData(m_columnLayout->save());
     m_pcFaxFileName = m_startUp.pcFaxFile.isEmpty() ? m_userInfo.GetLastFileName() : m_startUp.pcFaxFile;
 
     bool ask = false;
@@ -35,12 +38,12 @@ bool CAddressEditorDoc::StartUp()
         return false;
     m_connection.retryMode = false;
 
-    m_exchange.OpenPcFaxFile(&books, m_pcFaxFileName, true);
+    m_exchange->OpenPcFaxFile(&books, m_pcFaxFileName, true);
 
     recordChange([&] {
         if (connected == ResultCode::Ok) {
             readScannerAccount();
-            m_history.RenumberShareRecords(&books);
+            m_history->RenumberShareRecords(&books);
         }
         return loadSections(books, kSectionAll, ReplaceMode::KeepMarks);
     });
@@ -106,7 +109,7 @@ void CAddressEditorDoc::restoreConnection(const ConnectionRecord& kept)
 {
     m_connection = kept;
     if (isDeviceConnection(m_connection.destType))
-        m_exchange.SetDevice(m_connection.destType, m_connection.deviceUri);
+        m_exchange->SetDevice(m_connection.destType, m_connection.deviceUri);
 }
 
 void CAddressEditorDoc::storeConnection()
@@ -129,8 +132,8 @@ ResultCode CAddressEditorDoc::read(CAdrData& target)
     const ConnectionType type = m_connection.destType;
     const QString address = m_connection.deviceUri;
     const ResultCode result = runOnDevice(IDS_BUSY_READING_DEVICE, [&] {
-        m_exchange.SetDevice(type, address);
-        return m_exchange.ReadPrinterBook(&target);
+        m_exchange->SetDevice(type, address);
+        return m_exchange->ReadPrinterBook(&target);
     });
     if (result == ResultCode::Ok) {
         if (m_connection.conTypeSave == 1)
@@ -205,7 +208,7 @@ void CAddressEditorDoc::onCheckForUpdate()
     }
     recordChange([&] {
         readScannerAccount();
-        m_history.RenumberShareRecords(&books);
+        m_history->RenumberShareRecords(&books);
         return loadSections(books, kSectionPrinter, ReplaceMode::ClearChanged);
     });
     m_printerModified = false;
@@ -224,10 +227,10 @@ void CAddressEditorDoc::onConnectToAnotherDevice()
         reportDeviceError(result);
         return;
     }
-    m_history.Reset();
+    m_history->Reset();
     if (m_connection.destType == ConnectionType::Offline) {
         CAdrData pcFaxBook;
-        m_exchange.OpenPcFaxFile(&pcFaxBook, m_pcFaxFileName, true);
+        m_exchange->OpenPcFaxFile(&pcFaxBook, m_pcFaxFileName, true);
         recordChange([&] { return loadSections(pcFaxBook, kSectionPcFax, ReplaceMode::ClearChanged); });
         m_pcFaxModified = false;
         m_deviceOnline = false;
@@ -235,7 +238,7 @@ void CAddressEditorDoc::onConnectToAnotherDevice()
     } else {
         recordChange([&] {
             readScannerAccount();
-            m_history.RenumberShareRecords(&books);
+            m_history->RenumberShareRecords(&books);
             return loadSections(books, kSectionAll, ReplaceMode::ClearChanged);
         });
     }

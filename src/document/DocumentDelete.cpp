@@ -4,6 +4,7 @@
 
 #include "app/MessageBox.h"
 #include "document/DocumentViews.h"
+#include "model/AdrHistory.h"
 #include "resources/StringIds.h"
 #include "resources/StringTable.h"
 
@@ -20,13 +21,13 @@ void CAddressEditorDoc::onDelete()
     bool pcFaxBook = false;
     CAdrData before;
     {
-        CAdrHistory::Transaction change(m_history);
+        CAdrHistory::Transaction change(*m_history);
         if (!change.isOpen())
             return;
         for (const ListItemKey key : keys) {
             const BookKind kind = listItemKind(key);
             // A shared server whose question was cancelled stays; the other rows still go.
-            if (!m_history.Delete(kind, listItemId(key)))
+            if (!m_history->Delete(kind, listItemId(key)))
                 continue;
             // Only the book that lost records is marked: deleting PC Fax entries leaves the
             // printer's mark as it was.

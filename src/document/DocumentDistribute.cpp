@@ -5,6 +5,7 @@
 #include "document/CommandIds.h"
 #include "document/DocumentUi.h"
 #include "exchange/PrinterBookSend.h"
+#include "model/AdrHistory.h"
 #include "resources/StringIds.h"
 #include "resources/StringTable.h"
 
@@ -36,7 +37,7 @@ void CAddressEditorDoc::onDistribute()
         onSaveAll();
     // The dialog sends from its own threads: the journal goes with the book, by value.
     m_ui.runDistributionDialog(
-        std::make_shared<const PrinterBookSend>(m_history.GetCurrent(), m_writeJournal));
+        std::make_shared<const PrinterBookSend>(m_history->GetCurrent(), *m_writeJournal));
 }
 
 ResultCode CAddressEditorDoc::distributePrinterBook(AbifDestination* destinations, int count)
@@ -48,7 +49,7 @@ ResultCode CAddressEditorDoc::distributePrinterBook(AbifDestination* destination
         return ResultCode::InvalidCall;
     CAdrData books;
     copyCurrent(books);
-    const PrinterBookSend send(&books, m_writeJournal);
+    const PrinterBookSend send(&books, *m_writeJournal);
     return runOnDevice(IDS_BUSY_DISTRIBUTING, [&] {
         bool allWritten = true;
         for (int i = 0; i < count; ++i) {

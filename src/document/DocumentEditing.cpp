@@ -7,6 +7,9 @@
 #include "document/DocumentUi.h"
 #include "document/DocumentViews.h"
 #include "document/EditSteps.h"
+#include "document/ScanFolderUpkeep.h"
+#include "model/AdrHistory.h"
+#include "model/GroupRoom.h"
 #include "resources/StringIds.h"
 #include "resources/StringTable.h"
 
@@ -80,7 +83,7 @@ EditSteps editEntry(const CAdrData& books, Entry entry, const CAdrMap<Group>& gr
         const bool wasMember = group.isMember(entry.GetId());
         group.RemoveMember(entry.GetId());
         const bool member = chosen.contains(id);
-        if (member && group.GetFreeMemberCount() > 0)
+        if (member && hasRoomFor(1, group.GetMemberCount(), group.capacity()))
             group.AddMember(entry.GetId());
         if (wasMember != member) {
             stamp(group, time);
@@ -143,7 +146,7 @@ EditSteps CAddressEditorDoc::editServer(const CAdrData& books, quint16 id, bool 
     const CAdrMemberAioServer original(server);
     const CAdrShareData originalShare(share);
     EditSteps steps;
-    if (!m_ui.editServerEntry(books, server, share, m_scanAccount)
+    if (!m_ui.editServerEntry(books, server, share, *m_scanAccount)
         || (server.IsEqual(&original) && share.IsEqual(&originalShare)))
         return steps;
     // The sharing record stays with the entry only while it names the server and a share.
@@ -189,7 +192,7 @@ bool CAddressEditorDoc::isEditable(ListItemKey key) const
 
 void CAddressEditorDoc::onNewRecord(BookKind kind)
 {
-    const CAdrData* current = m_history.GetCurrent();
+    const CAdrData* current = m_history->GetCurrent();
     CAdrData empty;
     const CAdrData& books = current ? *current : empty;
     const quint16 id = books.NextFreeId(takesIdsFromLargest(kind), kind);

@@ -8,7 +8,11 @@
 #include "document/CommandIds.h"
 #include "document/DocumentUi.h"
 #include "document/DocumentViews.h"
+#include "exchange/AdrInputOutput.h"
+#include "exchange/BookDifference.h"
+#include "exchange/DeviceWriteJournal.h"
 #include "exchange/ServerEntryRules.h"
+#include "model/AdrHistory.h"
 #include "resources/StringIds.h"
 #include "resources/StringTable.h"
 
@@ -76,7 +80,7 @@ void CAddressEditorDoc::onImport()
     const int limitFax = m_deviceOnline ? books.CountFreeIds(fromLargest, BookKind::Fax) : 0;
     const int limitMail = m_deviceOnline ? books.CountFreeIds(fromLargest, BookKind::Mail) : 0;
     ExchangeBook imported = ExchangeBook::PcFax;
-    const ResultCode result = m_exchange.Import(&books, m_deviceOnline, fromLargest, limitPcFax, limitFax,
+    const ResultCode result = m_exchange->Import(&books, m_deviceOnline, fromLargest, limitPcFax, limitFax,
                                                 limitMail, m_userInfo.internationalPrefix(), imported);
     if (result != ResultCode::Ok) {
         reportFileResult(result, IDS_IMPORT_COMPLETED, IDS_CANNOT_READ_FILE);
@@ -92,10 +96,10 @@ void CAddressEditorDoc::onImport()
         (kind == BookKind::PcFax ? m_pcFaxModified : m_printerModified) = true;
         if (recorded && m_views) {
             m_views->ShowKind(kind);
-            m_views->RefreshChanged(*m_history.GetCurrent(), before);
+            m_views->RefreshChanged(*m_history->GetCurrent(), before);
         }
     }
-    const ImportSummary& summary = m_exchange.lastImportSummary();
+    const ImportSummary& summary = m_exchange->lastImportSummary();
     const QString counts =
         formatResource(loadString(IDS_IMPORT_RESULT_COUNTS),
                        {QString::number(summary.rowsImported), QString::number(summary.rowsSkipped)});
@@ -107,7 +111,7 @@ void CAddressEditorDoc::onExport()
 {
     CAdrData books;
     copyCurrent(books);
-    reportFileResult(m_exchange.Export(&books, m_deviceOnline), IDS_EXPORT_COMPLETED, IDS_CANNOT_WRITE_FILE);
+    reportFileResult(m_exchange->Export(&books, m_deviceOnline), IDS_EXPORT_COMPLETED, IDS_CANNOT_WRITE_FILE);
 }
 
 void CAddressEditorDoc::onBackup()
@@ -119,7 +123,7 @@ void CAddressEditorDoc::onBackup()
         onSaveAll();
     CAdrData books;
     copyCurrent(books);
-    reportFileResult(m_exchange.Backup(&books), IDS_BACKUP_COMPLETED, IDS_CANNOT_WRITE_FILE);
+    reportFileResult(m_exchange->Backup(&books), IDS_BACKUP_COMPLETED, IDS_CANNOT_WRITE_FILE);
 }
 
 void CAddressEditorDoc::onRestore()
@@ -127,7 +131,7 @@ void CAddressEditorDoc::onRestore()
     CAdrData books;
     copyCurrent(books);
     RefusedServerEntry refused;
-    const ResultCode result = m_exchange.Restore(&books, refused);
+    const ResultCode result = m_exchange->Restore(&books, refused);
     if (result == ResultCode::BackupRefused) {
         reportRefusedBackup(refused);
         return;
@@ -147,7 +151,7 @@ void CAddressEditorDoc::loadRestoredBook(CAdrData& books)
     CAdrData before;
     const bool recorded = recordChange(
         [&] {
-            m_history.RenumberShareRecords(&books);
+            m_history->RenumberShareRecords(&books);
             return loadSections(books, kSectionPrinter, ReplaceMode::MarkChanged);
         },
         &before);
@@ -155,7 +159,7 @@ void CAddressEditorDoc::loadRestoredBook(CAdrData& books)
     if (recorded && m_views) {
         const TreeNodeKind shown = m_views->SelectedNode();
         if (shown == TreeNodeKind::NODE_ROOT || shown == TreeNodeKind::NODE_PRINTER_BOOK)
-            m_views->RefreshChanged(*m_history.GetCurrent(), before);
+            m_views->RefreshChanged(*m_history->GetCurrent(), before);
         else
             m_views->SelectNode(TreeNodeKind::NODE_PRINTER_BOOK);
     }
@@ -166,10 +170,10 @@ void CAddressEditorDoc::onDeviceHistory()
     if (!isCommandEnabled(kCmdDeviceHistory))
         return;
     const QString device = auditDeviceName();
-    QList<AuditEntry> writes = m_writeJournal.log().read(device);
+    QList<AuditEntry> writes = m_writeJournal->log().read(device);
     // A snapshot pushed out by newer ones can no longer be restored: its write shows without it.
     for (AuditEntry& write : writes) {
-        if (m_writeJournal.snapshots().fileOf(write.snapshot).isEmpty())
+        if (m_writeJournal->snapshots().fileOf(write.snapshot).isEmpty())
             write.snapshot.clear();
     }
     std::reverse(writes.begin(), writes.end());
@@ -184,7 +188,7 @@ void CAddressEditorDoc::restoreSnapshot(const QString& snapshot)
     copyCurrent(books);
     RefusedServerEntry refused;
     const ResultCode result =
-        CAdrInputOutput::RestoreFrom(m_writeJournal.snapshots().fileOf(snapshot), &books, refused);
+        CAdrInputOutput::RestoreFrom(m_writeJournal->snapshots().fileOf(snapshot), &books, refused);
     if (result == ResultCode::BackupRefused) {
         reportRefusedBackup(refused);
         return;

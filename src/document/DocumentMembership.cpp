@@ -4,6 +4,8 @@
 #include "app/MessageBox.h"
 #include "document/DocumentViews.h"
 #include "document/EditSteps.h"
+#include "model/AdrHistory.h"
+#include "model/GroupRoom.h"
 #include "resources/StringIds.h"
 #include "resources/StringTable.h"
 
@@ -35,8 +37,8 @@ EditSteps joinGroup(const QList<quint16>& entryIds, Group group, const CAdrMap<E
     EditSteps steps;
     const auto joining =
         std::count_if(entryIds.begin(), entryIds.end(), [&group](quint16 id) { return !group.isMember(id); });
-    if (joining > group.GetFreeMemberCount()) {
-        ShowMessageBox(loadString(joining == 1 ? IDS_GROUP_MEMBERS_FULL : IDS_MAXIMUM_DATA_EXCEEDED));
+    if (!hasRoomFor(joining, group.GetMemberCount(), group.capacity())) {
+        ShowMessageBox(loadString(noRoomMessage(joining)));
         return steps;
     }
     for (const quint16 id : entryIds) {
@@ -62,7 +64,7 @@ EditSteps joinGroup(const QList<quint16>& entryIds, const CAdrMap<Group>& groups
 
 ListItemKey CAddressEditorDoc::membershipGroupKey(int n) const
 {
-    const CAdrData* books = m_history.GetCurrent();
+    const CAdrData* books = m_history->GetCurrent();
     if (!m_views || !books)
         return 0;
     const QList<ListItemKey> keys = m_views->SelectedKeys();

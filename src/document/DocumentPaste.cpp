@@ -6,6 +6,7 @@
 #include "document/DocumentViews.h"
 #include "document/EditSteps.h"
 #include "document/RowRecords.h"
+#include "model/AdrHistory.h"
 #include "model/FieldLengths.h"
 #include "resources/StringIds.h"
 #include "resources/StringTable.h"
@@ -380,7 +381,7 @@ void CAddressEditorDoc::dropRows(TreeNodeKind node, const QList<ListItemKey>& ke
 {
     // The dragged rows are the state they come from, so pasted groups keep all their members.
     CAdrData source;
-    if (!m_history.CopyCurrentTo(&source))
+    if (!m_history->CopyCurrentTo(&source))
         return;
     CAdrData records;
     copyRowRecords(source, keys, records);

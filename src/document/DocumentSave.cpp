@@ -6,6 +6,8 @@
 #include "app/UserInfo.h"
 #include "document/DocumentUi.h"
 #include "document/ScanFolderUpkeep.h"
+#include "exchange/AdrInputOutput.h"
+#include "model/AdrHistory.h"
 #include "resources/StringIds.h"
 #include "resources/StringTable.h"
 
@@ -53,9 +55,9 @@ ResultCode CAddressEditorDoc::writePrinterBook(CAdrData& target)
     // Without an image of the device there is nothing to update against: the device is read
     // instead, which writes nothing and so leaves nothing to record.
     ResultCode result =
-        m_exchange.hasDeviceImage()
+        m_exchange->hasDeviceImage()
             ? updateDeviceBook(target)
-            : runOnDevice(IDS_BUSY_WRITING_DEVICE, [&] { return m_exchange.ReadPrinterBook(&target); });
+            : runOnDevice(IDS_BUSY_WRITING_DEVICE, [&] { return m_exchange->ReadPrinterBook(&target); });
     if (result == ResultCode::BookChanged)
         result = resolveChangedDevice(target);
     if (result != ResultCode::Ok)
@@ -69,7 +71,7 @@ ResultCode CAddressEditorDoc::savePcFaxBook(CAdrData& target)
 {
     if (m_pcFaxFileName.isEmpty())
         return runSaveAsDialog(target);
-    return m_exchange.UpdatePcFaxFile(&target, m_pcFaxFileName);
+    return m_exchange->UpdatePcFaxFile(&target, m_pcFaxFileName);
 }
 
 ResultCode CAddressEditorDoc::runSaveAsDialog(CAdrData& target)
@@ -81,7 +83,7 @@ ResultCode CAddressEditorDoc::runSaveAsDialog(CAdrData& target)
     QString path;
     if (!m_ui.chooseSaveFile(request, path))
         return ResultCode::Cancelled;
-    const ResultCode result = m_exchange.WritePcFaxFile(&target, path);
+    const ResultCode result = m_exchange->WritePcFaxFile(&target, path);
     if (result == ResultCode::Ok)
         m_pcFaxFileName = path;
     return result;
@@ -127,7 +129,7 @@ ResultCode CAddressEditorDoc::onSavePrinter()
         ShowMessageBox(loadString(IDS_DELAYED_START_NOT_SAVED));
     recordChange([&] {
         if (m_upkeep)
-            m_upkeep->RunSharingUpkeep(m_history, before, books, m_scanAccount);
+            m_upkeep->RunSharingUpkeep(*m_history, before, books, *m_scanAccount);
         const quint16 saved = result == ResultCode::FaxDelayed ? kSectionsMailAndServers : kSectionPrinter;
         return loadSections(books, saved, ReplaceMode::ClearChanged);
     });
@@ -162,7 +164,7 @@ ResultCode CAddressEditorDoc::onSaveAll()
     if (sections != 0) {
         recordChange([&] {
             if (isWritten(printerResult) && m_upkeep)
-                m_upkeep->RunSharingUpkeep(m_history, before, books, m_scanAccount);
+                m_upkeep->RunSharingUpkeep(*m_history, before, books, *m_scanAccount);
             return loadSections(books, sections, ReplaceMode::ClearChanged);
         });
         writeScannerAccount();
@@ -199,7 +201,7 @@ void CAddressEditorDoc::onOpenPcFaxFile()
     QString path;
     if (!m_ui.chooseOpenFile(request, path))
         return;
-    const ResultCode result = m_exchange.OpenPcFaxFile(&books, path, false);
+    const ResultCode result = m_exchange->OpenPcFaxFile(&books, path, false);
     if (result == ResultCode::Cancelled)
         return;
     if (result != ResultCode::Ok) {

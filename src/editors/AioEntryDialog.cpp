@@ -66,6 +66,7 @@ void CAioEntryDialog::editMembership()
 {
     MembershipRequest request;
     request.mode = MembershipRequest::kEntryMode;
+    request.entryId = m_entry.GetId();
     for (const StoredGroup& group : m_groups)
         request.selectable.append({group.id, group.name});
     request.current = m_list->items();

@@ -7,6 +7,7 @@
 #include "app/MessageBox.h"
 #include "editors/IdNameListSorter.h"
 #include "model/AdrData.h"
+#include "model/GroupRoom.h"
 #include "resources/StringIds.h"
 #include "resources/StringTable.h"
 
@@ -22,8 +23,8 @@ namespace
 constexpr int kIdColumnWidth = 60;
 constexpr int kNameColumnWidth = 150;
 
-// The stored member count of a group of the request's kind; groups that are not stored hold none.
-int storedMemberCount(const CAdrData& books, quint16 kind, quint16 groupId)
+// The stored group of the request's kind; null for one that is not stored.
+const CAdrGroup* storedGroup(const CAdrData& books, quint16 kind, quint16 groupId)
 {
     const CAdrGroup* group = nullptr;
     switch (kind) {
@@ -39,7 +40,7 @@ int storedMemberCount(const CAdrData& books, quint16 kind, quint16 groupId)
     default:
         break;
     }
-    return group ? group->GetMemberCount() : 0;
+    return group;
 }
 
 bool containsId(const QList<IdMember>& items, quint16 id)
@@ -169,17 +170,17 @@ bool CDlgAioPcEditMember::selectionFits() const
     const QList<QTreeWidgetItem*> selected = m_selectable->selectedItems();
     bool fits = true;
     if (m_request.mode == MembershipRequest::kEntryMode) {
-        // Each group chosen must still have room for this entry.
-        fits = std::none_of(selected.cbegin(), selected.cend(), [this](const QTreeWidgetItem* row) {
-            return storedMemberCount(m_books, m_request.kind, CDlgListCtrl::keyOf(row)) >= m_request.capacity;
+        // Each group chosen must still have room for this entry, unless it already holds it.
+        fits = std::all_of(selected.cbegin(), selected.cend(), [this](const QTreeWidgetItem* row) {
+            const CAdrGroup* group = storedGroup(m_books, m_request.kind, CDlgListCtrl::keyOf(row));
+            return !group || group->isMember(m_request.entryId)
+                   || hasRoomFor(1, group->GetMemberCount(), m_request.capacity);
         });
     } else {
-        fits = selected.size() + m_chosen->count() <= m_request.capacity;
+        fits = hasRoomFor(selected.size(), m_chosen->count(), m_request.capacity);
     }
-    if (!fits) {
-        ShowMessageBox(loadString(selected.size() == 1 ? IDS_GROUP_MEMBERS_FULL : IDS_MAXIMUM_DATA_EXCEEDED),
-                       MessageButtons::Ok, MessageIcon::Warning);
-    }
+    if (!fits)
+        ShowMessageBox(loadString(noRoomMessage(selected.size())), MessageButtons::Ok, MessageIcon::Warning);
     return fits;
 }
 

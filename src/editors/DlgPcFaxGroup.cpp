@@ -26,9 +26,7 @@ CDlgPcFaxGroup::CDlgPcFaxGroup(const CAdrData& books, CAdrGroupPcFax& group, QWi
     m_name = fields.addLineEdit(IDS_GROUP_NAME_LABEL, "groupNameEdit", FieldLengths::kName);
     m_members = new CMemberList(false, loadString(IDS_COLUMN_NAME_TITLE), PcFaxBook::entryIcon());
     fields.addField(IDS_MEMBERS_IN_GROUP_LABEL, "membersList", m_members);
-    m_membership = newButton(IDS_GROUP_MEMBERSHIP_BUTTON, "groupMembershipButton");
-    m_membership->setAutoDefault(false);
-    layout->addWidget(m_membership, 0, Qt::AlignRight);
+    m_membership = PcFaxBook::addMembershipButton(layout);
     addDialogButtons(this, layout, kHelpPcFaxGroup);
 
     m_name->setText(group.GetName());

@@ -50,9 +50,7 @@ CDlgPcFaxMember::CDlgPcFaxMember(const CAdrData& books, CAdrMemberPcFax& entry, 
     fields.addField(IDS_NOTE_FIELD_LABEL, "noteEdit", m_note);
     m_memberOf = new CMemberList(false, loadString(IDS_GROUP_NAME), PcFaxBook::groupIcon());
     fields.addField(IDS_MEMBER_OF_LABEL, "memberOfList", m_memberOf);
-    m_membership = newButton(IDS_GROUP_MEMBERSHIP_BUTTON, "groupMembershipButton");
-    m_membership->setAutoDefault(false);
-    layout->addWidget(m_membership, 0, Qt::AlignRight);
+    m_membership = PcFaxBook::addMembershipButton(layout);
     addDialogButtons(this, layout, kHelpPcFaxEntry);
 
     m_name->setText(entry.GetName());
@@ -83,6 +81,7 @@ void CDlgPcFaxMember::chooseGroups()
 {
     MembershipRequest request = PcFaxBook::membershipRequest(*this);
     request.mode = MembershipRequest::kEntryMode;
+    request.entryId = m_initialId;
     request.selectable = PcFaxBook::storedGroups(m_books);
     request.current = m_memberOf->items();
     QList<IdMember> chosen;

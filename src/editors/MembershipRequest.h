@@ -32,4 +32,7 @@ struct MembershipRequest
     bool noIdColumn = false; // the PC Fax book shows names only
     quint16 kind = kPrinterFax;
     int capacity = 0; // the most members one group of the kind holds
+    // Entry mode: the id of the entry whose groups are chosen, which a full group already
+    // holding it takes back.
+    quint16 entryId = 0;
 };

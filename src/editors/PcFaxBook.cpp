@@ -1,9 +1,13 @@
 #include "editors/PcFaxBook.h"
 
+#include "app/DialogButtons.h"
 #include "editors/FieldRules.h"
 #include "model/AdrData.h"
+#include "resources/StringIds.h"
 
+#include <QBoxLayout>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QWidget>
 
 namespace
@@ -60,5 +64,13 @@ bool nameFieldPasses(QLineEdit* field, const QString& label)
     ShowInvalidCharsError(label, printableRuleText());
     focusField(field);
     return false;
+}
+
+QPushButton* addMembershipButton(QBoxLayout* layout)
+{
+    QPushButton* button = newButton(IDS_GROUP_MEMBERSHIP_BUTTON, "groupMembershipButton");
+    button->setAutoDefault(false);
+    layout->addWidget(button, 0, Qt::AlignRight);
+    return button;
 }
 } // namespace PcFaxBook

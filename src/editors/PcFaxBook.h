@@ -5,7 +5,9 @@
 #include <QIcon>
 
 class CAdrData;
+class QBoxLayout;
 class QLineEdit;
+class QPushButton;
 class QWidget;
 
 // What the PC Fax entry and group dialogs share.
@@ -18,6 +20,9 @@ QIcon groupIcon();
 // The parts of a Group Membership request that both dialogs fill in alike: the dialog's caption
 // and icon, names only, the PC Fax kind and its group capacity.
 MembershipRequest membershipRequest(const QWidget& dialog);
+
+// The "Group Membership..." button, right-aligned under the dialog's list; Enter stays with OK.
+QPushButton* addMembershipButton(QBoxLayout* layout);
 
 // Every stored group, as (id, name), in id order.
 QList<IdMember> storedGroups(const CAdrData& books);

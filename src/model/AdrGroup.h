@@ -34,7 +34,7 @@ public:
     void setChanged(qint32 mark) { changed = mark; }
 
     // Enters the id as a member. A full group (capacity() ids held) silently stays as it is:
-    // callers that must tell the user check GetFreeMemberCount first.
+    // callers that must tell the user check hasRoomFor (model/GroupRoom.h) first.
     void AddMember(quint16 entryId);
     // Removes the id; an absent id is no error.
     void RemoveMember(quint16 entryId);

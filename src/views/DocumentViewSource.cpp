@@ -1,6 +1,8 @@
 #include "views/ListDocument.h"
 
 #include "document/AddressEditorDoc.h"
+#include "document/ColumnLayout.h"
+#include "model/AdrHistory.h"
 
 bool DocumentViewSource::isDeviceOnline() const
 {

@@ -5,6 +5,7 @@
 #include "DocumentOnDevice.h"
 #include "abxchg/AbifDestinationList.h"
 #include "document/EditSteps.h"
+#include "exchange/AdrInputOutput.h"
 #include "exchange/AuditFields.h"
 #include "exchange/AuditLog.h"
 #include "exchange/LibrarySet.h"

@@ -5,6 +5,7 @@
 #include "document/CommandIds.h"
 #include "document/DocumentEdits.h"
 #include "document/EditSteps.h"
+#include "model/AdrHistory.h"
 #include "resources/StringIds.h"
 #include "resources/StringTable.h"
 #include "support/ScriptedMessageBox.h"

@@ -5,6 +5,7 @@
 #include "app/UserInfo.h"
 #include "document/AddressEditorDoc.h"
 #include "document/CommandIds.h"
+#include "model/AdrHistory.h"
 #include "support/DeviceTestSupport.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/SettingsSandbox.h"

@@ -250,7 +250,8 @@ TEST_F(MembershipPickerTest, AddingBeyondAGroupsCapacityIsRefused)
         int groupMembers[2]; // entry mode: stored members of the groups 1 and 2
         const char* added;
         bool byDrag;
-        QString message; // empty: the move goes through
+        QString message;     // empty: the move goes through
+        quint16 entryId = 0; // entry mode: the edited entry (members are ids 1..n)
     } cases[] = {
         {"group 9 + 1 of 10", MembershipRequest::kGroupMode, Mail, 10, 9, {}, "50", false, QString()},
         {"group 9 + 2 of 10", MembershipRequest::kGroupMode, Mail, 10, 9, {}, "50 51", false, kDataExceeded},
@@ -311,6 +312,17 @@ TEST_F(MembershipPickerTest, AddingBeyondAGroupsCapacityIsRefused)
          false,
          kDataExceeded},
         {"e-mail group holding 9", MembershipRequest::kEntryMode, Mail, 10, 0, {9, 0}, "1", false, QString()},
+        // Taken out and put back, a full group that holds the entry takes it again.
+        {"full e-mail group holding this entry",
+         MembershipRequest::kEntryMode,
+         Mail,
+         10,
+         0,
+         {10, 0},
+         "1",
+         false,
+         QString(),
+         10},
         {"fax group holding 200",
          MembershipRequest::kEntryMode,
          Fax,
@@ -383,6 +395,7 @@ TEST_F(MembershipPickerTest, AddingBeyondAGroupsCapacityIsRefused)
                                         : groupModeRequest({1, 2, 3}, {}, c.capacity);
         request.mode = c.mode;
         request.kind = kind[c.kind];
+        request.entryId = c.entryId;
         open(request);
         const Keys leftBefore = left->keys();
         const Keys rightBefore = right->keys();

@@ -2,6 +2,7 @@
 // the window goes on handling events, and the library's prompts are answered there.
 #include "app/UserInfo.h"
 #include "document/AddressEditorDoc.h"
+#include "model/AdrHistory.h"
 #include "program/QtDocumentUi.h"
 #include "support/DeviceTestSupport.h"
 #include "support/ScriptedMessageBox.h"

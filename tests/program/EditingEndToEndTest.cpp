@@ -3,6 +3,7 @@
 #include "app/UserInfo.h"
 #include "document/AddressEditorDoc.h"
 #include "document/CommandIds.h"
+#include "model/AdrHistory.h"
 #include "program/QtDocumentUi.h"
 #include "resources/StringIds.h"
 #include "resources/StringTable.h"

@@ -1,5 +1,7 @@
 #include "views/MainFrame.h"
 
+#include "document/ColumnLayout.h"
+#include "model/AdrHistory.h"
 #include "views/AbeDetailView.h"
 
 #include "MenuText.h"
