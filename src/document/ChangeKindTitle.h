@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/KindCodes.h"
-#include "resources/StringIds.h"
+#include "resources/StringId.h"
 
 // The title a kind of record goes by where changes to a book are listed.
 StringId changeKindTitle(BookKind kind);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "document/DocumentUi.h"
-#include "resources/StringIds.h"
+#include "resources/StringId.h"
 
 #include <QDialog>
 
