@@ -4,38 +4,33 @@
 
 namespace
 {
-constexpr quint32 kKindBits = 0xFFFF0000;
-constexpr quint32 kGroupByte = 0xFF000000;
-constexpr quint32 kEntryByte = 0x00FF0000;
+constexpr quint16 kGroupKinds = kKindFaxGroup | kKindMailGroup | kKindPcFaxGroup;
+// A group kind's bit is its entry kind's bit moved up by this much.
+constexpr int kGroupKindShift = 8;
 
-constexpr quint32 maskOf(quint16 kinds)
-{
-    return static_cast<quint32>(kinds) << 16;
-}
-
-bool hasSeveralBits(quint32 bits)
+bool hasSeveralBits(quint16 bits)
 {
     return (bits & (bits - 1)) != 0;
 }
 
 // The kinds a node takes; the device's nodes take their own kinds, the two books' nodes also the
 // kinds they convert (printer fax and PC Fax entries).
-quint32 nodeMask(TreeNodeKind node)
+quint16 nodeMask(TreeNodeKind node)
 {
     switch (node) {
     case TreeNodeKind::NODE_ROOT:
-        return maskOf(kKindFaxGroup | kKindMailGroup | kKindPcFaxGroup | kKindFax | kKindMail | kKindServer
-                      | kKindPcFax);
+        return kKindFaxGroup | kKindMailGroup | kKindPcFaxGroup | kKindFax | kKindMail | kKindServer
+               | kKindPcFax;
     case TreeNodeKind::NODE_PRINTER_BOOK:
-        return maskOf(kKindFaxGroup | kKindMailGroup | kKindFax | kKindMail | kKindServer);
+        return kKindFaxGroup | kKindMailGroup | kKindFax | kKindMail | kKindServer;
     case TreeNodeKind::NODE_FAX:
-        return maskOf(kKindFaxGroup | kKindFax | kKindPcFax);
+        return kKindFaxGroup | kKindFax | kKindPcFax;
     case TreeNodeKind::NODE_EMAIL:
-        return maskOf(kKindMailGroup | kKindMail);
+        return kKindMailGroup | kKindMail;
     case TreeNodeKind::NODE_SERVER:
-        return maskOf(kKindServer);
+        return kKindServer;
     case TreeNodeKind::NODE_PCFAX_BOOK:
-        return maskOf(kKindPcFaxGroup | kKindFax | kKindPcFax);
+        return kKindPcFaxGroup | kKindFax | kKindPcFax;
     case TreeNodeKind::NODE_NONE:
         break;
     }
@@ -56,15 +51,15 @@ BookKind memberKind(ListItemKey group)
 }
 } // namespace
 
-std::optional<quint32> dragKindMask(const QList<ListItemKey>& keys)
+std::optional<quint16> dragKindMask(const QList<ListItemKey>& keys)
 {
     if (keys.isEmpty())
         return std::nullopt;
-    quint32 mask = 0;
+    quint16 mask = 0;
     for (const ListItemKey key : keys) {
-        mask |= key & kKindBits;
-        const quint32 groups = (mask & kGroupByte) >> 24;
-        const quint32 entries = (mask & kEntryByte) >> 16;
+        mask |= kindBit(listItemKind(key));
+        const quint16 groups = (mask & kGroupKinds) >> kGroupKindShift;
+        const quint16 entries = mask & ~kGroupKinds;
         if (keys.size() > 1
             && (hasSeveralBits(groups) || hasSeveralBits(entries)
                 || (groups && entries && groups != entries)))
@@ -73,7 +68,7 @@ std::optional<quint32> dragKindMask(const QList<ListItemKey>& keys)
     return mask;
 }
 
-bool nodeAcceptsDrop(TreeNodeKind node, quint32 mask, bool deviceOnline)
+bool nodeAcceptsDrop(TreeNodeKind node, quint16 mask, bool deviceOnline)
 {
     const bool deviceNode = node == TreeNodeKind::NODE_FAX || node == TreeNodeKind::NODE_EMAIL
                             || node == TreeNodeKind::NODE_SERVER;
@@ -82,16 +77,16 @@ bool nodeAcceptsDrop(TreeNodeKind node, quint32 mask, bool deviceOnline)
     return (mask & ~nodeMask(node)) == 0;
 }
 
-bool groupAcceptsDrop(ListItemKey target, quint32 mask)
+bool groupAcceptsDrop(ListItemKey target, quint16 mask)
 {
-    quint32 accepted = 0;
+    quint16 accepted = 0;
     switch (listItemKind(target)) {
     case BookKind::FaxGroup:
     case BookKind::PcFaxGroup:
-        accepted = maskOf(kKindFax | kKindPcFax);
+        accepted = kKindFax | kKindPcFax;
         break;
     case BookKind::MailGroup:
-        accepted = maskOf(kKindMail);
+        accepted = kKindMail;
         break;
     default:
         return false;

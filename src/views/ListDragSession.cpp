@@ -7,7 +7,7 @@
 
 bool ListDragSession::begin(const QList<ListItemKey>& keys)
 {
-    const std::optional<quint32> mask = dragKindMask(keys);
+    const std::optional<quint16> mask = dragKindMask(keys);
     if (!mask)
         return false;
     m_keys = keys;

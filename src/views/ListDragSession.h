@@ -27,7 +27,7 @@ public:
     void end();
     bool isDragging() const { return m_dragging; }
     const QList<ListItemKey>& keys() const { return m_keys; }
-    quint32 mask() const { return m_mask; }
+    quint16 mask() const { return m_mask; }
 
 signals:
     void ended();
@@ -35,7 +35,7 @@ signals:
 private:
     bool m_dragging = false;
     QList<ListItemKey> m_keys;
-    quint32 m_mask = 0;
+    quint16 m_mask = 0;
 };
 
 // What a drag of list rows carries: only the session it belongs to. Drags from elsewhere carry
