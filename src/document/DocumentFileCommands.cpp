@@ -81,7 +81,7 @@ void CAddressEditorDoc::onImport()
     const int limitMail = m_deviceOnline ? books.CountFreeIds(fromLargest, BookKind::Mail) : 0;
     ExchangeBook imported = ExchangeBook::PcFax;
     const ResultCode result = m_exchange->Import(&books, m_deviceOnline, fromLargest, limitPcFax, limitFax,
-                                                limitMail, m_userInfo.internationalPrefix(), imported);
+                                                 limitMail, m_userInfo.internationalPrefix(), imported);
     if (result != ResultCode::Ok) {
         reportFileResult(result, IDS_IMPORT_COMPLETED, IDS_CANNOT_READ_FILE);
         return;

@@ -125,5 +125,6 @@ bool CDlgPcFaxMember::duplicateAccepted() const
         if (const CAdrMemberPcFax* entry = stored.Lookup(id))
             entries.append({id, entry->GetName(), entry->getPhoneNumber()});
     }
-    return confirmUniqueEntry(entries, m_initialId, {0, m_name->text(), m_phone->text()}, IDS_DUPLICATE_PHONE);
+    return confirmUniqueEntry(entries, m_initialId, {0, m_name->text(), m_phone->text()},
+                              IDS_DUPLICATE_PHONE);
 }

@@ -41,11 +41,12 @@ CMainFrame::CMainFrame(CAddressEditorDoc& document, CUserInfo& settings, QWidget
     // The title names the program only: the window shows two books, never one document.
     setWindowTitle(loadString(IDS_APP_TITLE).section(u'\n', 0, 0));
     setWindowIcon(QIcon(QStringLiteral(":/images/program.svg")));
-    m_actions = new CommandActions([this](int command, const CommandSource& source) { runCommand(command, source); },
-                                   [this](int command, const CommandSource& source) {
-                                       return m_document.isCommandEnabled(command, source);
-                                   },
-                                   this);
+    m_actions =
+        new CommandActions([this](int command, const CommandSource& source) { runCommand(command, source); },
+                           [this](int command, const CommandSource& source) {
+                               return m_document.isCommandEnabled(command, source);
+                           },
+                           this);
     // The pane keys have no menu item: the window itself holds them.
     addActions({m_actions->action(kCmdNextPane), m_actions->action(kCmdPreviousPane)});
     createMenus();

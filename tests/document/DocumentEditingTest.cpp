@@ -256,7 +256,8 @@ TEST_F(DocumentEditingTest, TheTreeMenuKeepsThePcFaxBooksPasteOffline)
     ui.treeActive = true;
     ui.selectedNode = TreeNodeKind::NODE_PCFAX_BOOK;
     EXPECT_FALSE(document->isCommandEnabled(kCmdPaste));
-    EXPECT_TRUE(document->isCommandEnabled(kCmdPaste, {CommandOrigin::TreeMenu, TreeNodeKind::NODE_PCFAX_BOOK}));
+    EXPECT_TRUE(
+        document->isCommandEnabled(kCmdPaste, {CommandOrigin::TreeMenu, TreeNodeKind::NODE_PCFAX_BOOK}));
     EXPECT_FALSE(document->isCommandEnabled(kCmdPaste, {CommandOrigin::TreeMenu, TreeNodeKind::NODE_FAX}));
 }
 } // namespace

@@ -396,16 +396,19 @@ TEST_F(MainFrameTest, MenusShowEveryCommandEnabledByTheDocumentBeforeTheyOpen)
     for (QAction* menu : window.menuBar()->actions())
         menus.append(menu->text().remove(u'&') + u'{' + describeMenu(*menu->menu()) + u'}');
     const QStringList expected{
-        QStringLiteral("File{Check for Updated Information,Connect to Another Device...,-,"
-                       "New PC Fax Address Book File...,Open PC Fax Address Book File...,-,Import...,Export...,-,"
-                       "Backup Printer Address Book...,Restore Printer Address Book...,Distribute Address Book...,"
-                       "-,Show Changes...,Device History...,Save All,Save{Save Printer Address Book,Save PC Fax Address Book},"
-                       "Save PC Fax Address Book as...,-,Environmental Settings...,-,Exit}"),
+        QStringLiteral(
+            "File{Check for Updated Information,Connect to Another Device...,-,"
+            "New PC Fax Address Book File...,Open PC Fax Address Book File...,-,Import...,Export...,-,"
+            "Backup Printer Address Book...,Restore Printer Address Book...,Distribute Address Book...,"
+            "-,Show Changes...,Device History...,Save All,Save{Save Printer Address Book,Save PC Fax Address "
+            "Book},"
+            "Save PC Fax Address Book as...,-,Environmental Settings...,-,Exit}"),
         QStringLiteral("Edit{Undo,Redo,-,Copy,Paste,-,Delete,-,Select All,-,Search...}"),
-        QStringLiteral("View{Toolbar{Standard,Search},Status Bar,-,Sort{Type,Register / Group,ID,Name,"
-                       "Register / Group Information,Updated On,Phone Number,EMail Address,"
-                       "Server Name / IP Address,Server Type,Share Name,Path,Login Name,Port Number,Company,Note},"
-                       "Customize View...}"),
+        QStringLiteral(
+            "View{Toolbar{Standard,Search},Status Bar,-,Sort{Type,Register / Group,ID,Name,"
+            "Register / Group Information,Updated On,Phone Number,EMail Address,"
+            "Server Name / IP Address,Server Type,Share Name,Path,Login Name,Port Number,Company,Note},"
+            "Customize View...}"),
         QStringLiteral("Tool{New (Printer Address Book){Fax{New Entry...,New Group...},"
                        "EMail{New Entry...,New Group...},Server...},"
                        "New (PC Fax Address Book){New Entry...,New Group...},-,Edit...,-,"
