@@ -33,7 +33,7 @@ function(_abe_precompiled_set set)
     # The compiler takes a set only where every macro it was compiled with is defined alike, so
     # the owner defines no more than its users all do: the tests' set sees the widget headers
     # through their folders alone, as some tests link QtCore only.
-    if(set STREQUAL "core")
+    if(set STREQUAL "core" OR set STREQUAL "core_hidden")
         target_link_libraries(${owner} PRIVATE Qt6::Core)
         target_precompile_headers(${owner} PRIVATE ${ABE_PCH_CORE_HEADERS})
     elseif(set STREQUAL "widgets")
@@ -45,10 +45,17 @@ function(_abe_precompiled_set set)
             $<TARGET_PROPERTY:Qt6::Widgets,INTERFACE_INCLUDE_DIRECTORIES>)
         target_precompile_headers(${owner} PRIVATE ${ABE_PCH_TESTS_HEADERS})
     endif()
+    if(set STREQUAL "core_hidden")
+        # The interface library's parts export their C API only: clang takes a set only where
+        # the default visibility is the same, and GCC would give its inline functions the wrong one.
+        set_target_properties(${owner} PROPERTIES
+            POSITION_INDEPENDENT_CODE ON CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+    endif()
     abe_set_warnings(${owner})
 endfunction()
 
-# abe_precompile_headers(<target> core|widgets|tests): the target's files start from that set.
+# abe_precompile_headers(<target> core|core_hidden|widgets|tests): the target's files start from
+# that set; core_hidden is the QtCore set for targets built with hidden visibility.
 function(abe_precompile_headers target set)
     if(NOT ABE_PRECOMPILE_HEADERS)
         return()

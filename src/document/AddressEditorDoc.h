@@ -18,7 +18,6 @@
 // the tests) compile against the commands and the reading interface only, not against the
 // exchange, the audit log and the history's records.
 class AuditLog;
-class BookDifference;
 class CAdrData;
 class CAdrHistory;
 class CAdrInputOutput;
@@ -30,6 +29,7 @@ class IDocumentUi;
 class IDocumentViews;
 class IScanFolderUpkeep;
 struct AbifDestination;
+struct BookDifference;
 struct ScanAccount;
 enum class ReplaceMode;
 
