@@ -127,7 +127,8 @@ int measureDistributionRun(const CAdrData& full)
 // The dialog's whole send: every device read and compared with the book, then every device sent.
 int measurePreviewedDistribution(const CAdrData& full)
 {
-    const auto book = std::make_shared<const PrinterBookSend>(&full);
+    const TemporaryJournal writes;
+    const auto book = std::make_shared<const PrinterBookSend>(&full, writes.journal());
     DistributionPreview preview(book);
     DistributionRun run(book);
     QList<DistributionTarget> targets;
