@@ -39,7 +39,7 @@ packages=()
 for purpose in "$@"; do
     case "$purpose" in
     run) packages+=("${build[@]}" "${desktop[@]}" "${sharing[@]}") ;;
-    test) packages+=("${build[@]}" "${desktop[@]}" "${sharing[@]}" "${packaging[@]}" "${keyring[@]}" "${fleet[@]}" "${accessibility[@]}" libgtest-dev libgmock-dev googletest) ;;
+    test) packages+=("${build[@]}" "${desktop[@]}" "${sharing[@]}" "${packaging[@]}" "${keyring[@]}" "${fleet[@]}" "${accessibility[@]}" libgtest-dev libgmock-dev googletest libbenchmark-dev) ;;
     bench) packages+=("${build[@]}" libbenchmark-dev hyperfine) ;;
     # The distribution's default clang and the runtime (libFuzzer, sanitizers) that goes with it.
     fuzz) packages+=("${build[@]}" clang libclang-rt-dev) ;;
