@@ -30,6 +30,8 @@ function(_abe_precompiled_set set)
         file(WRITE ${source} "")
     endif()
     add_library(${owner} OBJECT ${source})
+    # Nothing of Qt's to generate for it: moc would only warn about the empty source.
+    set_target_properties(${owner} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
     # The compiler takes a set only where every macro it was compiled with is defined alike, so
     # the owner defines no more than its users all do: the tests' set sees the widget headers
     # through their folders alone, as some tests link QtCore only.
